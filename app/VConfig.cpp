@@ -1,0 +1,253 @@
+// The configuration store: a wxFileConfig in the XDG place, and Tessel's folders.
+#include "app/VConfig.h"
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include <clocale>
+#include <cstdlib>
+
+namespace
+{
+const char* const AppName = "Tessel";
+const char* const VendorName = "BERO";
+
+// $VAR when set and not empty, else $HOME/fallback.
+wxString XdgFolder(const char* var, const char* fallback)
+{
+    wxString folder;
+    if (wxGetEnv(var, &folder) && !folder.empty())
+        return folder;
+    return wxFileName::GetHomeDir() + wxFILE_SEP_PATH + fallback;
+}
+
+wxString WithoutTrailingSeparator(wxString folder)
+{
+    while (folder.length() > 1 && wxFileName::IsPathSeparator(folder.Last()))
+        folder.RemoveLast();
+    return folder;
+}
+
+// The build tree keeps its resources beside the programs; an installed
+// Tessel finds them in the share folder.
+wxString ResourceFolder(const wxString& programFolder)
+{
+    const wxString inBuild = programFolder + wxFILE_SEP_PATH + "resources";
+    if (wxDirExists(inBuild))
+        return inBuild;
+    return TESSEL_INSTALL_DATADIR;
+}
+}  // namespace
+
+wxString VConfig::ConfigFileName()
+{
+    wxString file;
+    if (wxGetEnv("TESSEL_CONFIG", &file) && !file.empty())
+        return file;
+    return XdgFolder("XDG_CONFIG_HOME", ".config") + wxFILE_SEP_PATH + AppName + wxFILE_SEP_PATH + AppName + ".conf";
+}
+
+VConfig::VConfig()
+    : wxFileConfig(AppName, VendorName, ConfigFileName(), wxEmptyString, wxCONFIG_USE_LOCAL_FILE)
+{
+    // Values stay literal texts: a "$" in a folder name expands nothing.
+    SetExpandEnvVars(false);
+    SetUmask(0077);
+    m_programFolder = wxPathOnly(wxStandardPaths::Get().GetExecutablePath());
+}
+
+VConfig::~VConfig()
+{
+    Flush();
+}
+
+bool VConfig::DoWriteString(const wxString& key, const wxString& value)
+{
+    return wxFileConfig::DoWriteString(key, value) && Flush();
+}
+
+bool VConfig::DeleteEntry(const wxString& key, bool deleteGroupIfEmpty)
+{
+    return wxFileConfig::DeleteEntry(key, deleteGroupIfEmpty) && Flush();
+}
+
+bool VConfig::DeleteGroup(const wxString& key)
+{
+    return wxFileConfig::DeleteGroup(key) && Flush();
+}
+
+bool VConfig::DeleteAll()
+{
+    return wxFileConfig::DeleteAll();
+}
+
+bool VConfig::RenameGroup(const wxString& oldName, const wxString& newName)
+{
+    return wxFileConfig::RenameGroup(oldName, newName) && Flush();
+}
+
+wxString VConfig::Read(const ConfigKey& key) const
+{
+    return wxFileConfig::Read(key.name, wxString(key.def));
+}
+
+void VConfig::Write(const ConfigKey& key, const wxString& value)
+{
+    wxFileConfig::Write(key.name, value);
+}
+
+wxString VConfig::ReadUser(const wxString& code, const ConfigKey& suffix) const
+{
+    return wxFileConfig::Read(cfg::UserKey(code, suffix.name), wxString(suffix.def));
+}
+
+void VConfig::WriteUser(const wxString& code, const ConfigKey& suffix, const wxString& value)
+{
+    wxFileConfig::Write(cfg::UserKey(code, suffix.name), value);
+}
+
+bool VConfig::IsOn(const ConfigKey& key) const
+{
+    return Read(key) == "Yes";
+}
+
+bool VConfig::IsOn(const wxString& key, bool defaultOn) const
+{
+    return wxFileConfig::Read(key, defaultOn ? "Yes" : "No") == "Yes";
+}
+
+void VConfig::WriteFlag(const wxString& key, bool on)
+{
+    wxFileConfig::Write(key, on ? "Yes" : "No");
+}
+
+long VConfig::ReadNumber(const ConfigKey& key) const
+{
+    return std::atol(Read(key).utf8_str());
+}
+
+long VConfig::ReadNumber(const wxString& key, long defaultValue) const
+{
+    wxString text;
+    if (!wxFileConfig::Read(key, &text))
+        return defaultValue;
+    return std::atol(text.utf8_str());
+}
+
+void VConfig::WriteNumber(const wxString& key, long value)
+{
+    wxFileConfig::Write(key, wxString::Format("%ld", value));
+}
+
+wxString VConfig::FolderOf(int kind) const
+{
+    switch (kind)
+    {
+    case PATH_CWD:
+        return wxGetCwd();
+    case PATH_SYSTEM:
+        return "/usr/lib";
+    case PATH_PROGRAM:
+        return m_programFolder;
+    case PATH_SHARED:
+    case PATH_RESOURCES:
+        return ResourceFolder(m_programFolder);
+    case PATH_LOCALDATA:
+        return XdgFolder("XDG_DATA_HOME", ".local/share") + wxFILE_SEP_PATH + AppName;
+    case PATH_DATABASE:
+    {
+        const wxString folder = Read(cfg::DataPath);
+        return folder.empty() ? FolderOf(PATH_LOCALDATA) : WithoutTrailingSeparator(folder);
+    }
+    case PATH_REPORT:
+    {
+        const wxString folder = Read(cfg::ReportPath);
+        if (!folder.empty())
+            return WithoutTrailingSeparator(folder);
+        return wxStandardPaths::Get().GetDocumentsDir() + wxFILE_SEP_PATH + AppName;
+    }
+    default:
+        return wxEmptyString;
+    }
+}
+
+wxString VConfig::GetPath(int kind, const wxString& name) const
+{
+    const wxString folder = FolderOf(kind);
+    if (folder.empty())
+        return name;
+    if (wxFileName::IsPathSeparator(folder.Last()))
+        return folder + name;
+    return folder + wxFILE_SEP_PATH + name;
+}
+
+wxString VConfig::GetDataArchivePath(const wxString& name) const
+{
+    return GetPath(PATH_SHARED, "tessel.data#zip:" + name);
+}
+
+int VConfig::ListCatalogues(wxArrayString& list) const
+{
+    const wxString localeFolder = GetPath(PATH_RESOURCES, "locale");
+    wxArrayString files;
+    if (wxDirExists(localeFolder))
+        wxDir::GetAllFiles(localeFolder, &files, "*.mo");
+    files.Sort();
+    const wxString english = wxString("en_EN") + wxFILE_SEP_PATH + "english.mo";
+    bool hasEnglish = false;
+    for (const wxString& file : files)
+    {
+        wxFileName name(file);
+        if (name.GetName() == "wxstd")
+            continue;
+        name.MakeRelativeTo(localeFolder);
+        const wxString relative = name.GetFullPath();
+        hasEnglish = hasEnglish || relative == english;
+        list.Add(relative);
+    }
+    if (!hasEnglish)
+        list.Add(english);
+    return static_cast<int>(list.size());
+}
+
+wxArrayString SplitList(const wxString& text)
+{
+    wxArrayString items;
+    size_t start = 0;
+    while (start < text.length())
+    {
+        const size_t bar = text.find('|', start);
+        if (bar == wxString::npos)
+        {
+            items.Add(text.Mid(start));
+            break;
+        }
+        items.Add(text.Mid(start, bar - start));
+        start = bar + 1;
+    }
+    return items;
+}
+
+double ParseNumber(const wxString& text)
+{
+    // The number ends at a second separator of either kind, so taking the
+    // first ',' as '.' and reading in the C locale reads both notations.
+    std::string digits = text.utf8_string();
+    const size_t comma = digits.find(',');
+    if (comma != std::string::npos)
+        digits[comma] = '.';
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(0));
+    return strtod_l(digits.c_str(), nullptr, cLocale);
+}
+
+wxString DefaultLongitude(int offsetMinutesEast)
+{
+    return wxString::Format("%c%3.1f", offsetMinutesEast < 0 ? 'W' : 'E', std::abs(offsetMinutesEast) * 0.25);
+}
+
+wxString DefaultLatitude()
+{
+    return wxString::Format("%+3.1f", 45.0);
+}

@@ -1,0 +1,100 @@
+// The program's one configuration store: settings, folders and small shared utilities.
+#pragma once
+
+#include "app/ConfigKeys.h"
+#include "app/Singleton.h"
+
+#include <wx/arrstr.h>
+#include <wx/fileconf.h>
+
+// Folder kinds of VConfig::GetPath.
+enum PathKind
+{
+    PATH_CWD = 0,        // the current working folder
+    PATH_SYSTEM = 1,     // the system's library folder
+    PATH_PROGRAM = 2,    // the folder of the running executable
+    PATH_SHARED = 3,     // shared data: holds tessel.data and the help book
+    PATH_LOCALDATA = 4,  // the user's data folder: holds tessel.rpt
+    PATH_DATABASE = 5,   // Directories/DataPath, default the user's data folder
+    PATH_REPORT = 6,     // Directories/Report, default Documents/Tessel
+    PATH_RESOURCES = 7   // resources: holds the "locale" folder
+};
+
+// Settings live in a text file, one "key=value" a line under [group] headings.
+// The file is $TESSEL_CONFIG when that is set, else
+// $XDG_CONFIG_HOME/Tessel/Tessel.conf (XDG_CONFIG_HOME defaults to ~/.config).
+// Every change is written to disk at once, so a crash loses no setting.
+class VConfig : public wxFileConfig, public Singleton<VConfig>
+{
+    friend class Singleton<VConfig>;
+
+public:
+    ~VConfig() override;
+
+    // The store itself, not the toolkit's global configuration object.
+    using Singleton<VConfig>::Get;
+
+    using wxFileConfig::GetPath;
+    // The folder of the kind, a separator, then the name (which may be empty
+    // or hold sub-folders). An unknown kind yields the name alone.
+    wxString GetPath(int kind, const wxString& name) const;
+
+    // A path the virtual file system opens as the entry `name` of tessel.data.
+    wxString GetDataArchivePath(const wxString& name) const;
+
+    // Fills `list` with the translation catalogues under the resources'
+    // "locale" folder (relative paths such as "hu_HU/magyar.mo"), adds
+    // "en_EN/english.mo" when missing, and returns the count.
+    int ListCatalogues(wxArrayString& list) const;
+
+    using wxFileConfig::Read;
+    using wxFileConfig::Write;
+    // The key's text, or its default when it is missing.
+    wxString Read(const ConfigKey& key) const;
+    void Write(const ConfigKey& key, const wxString& value);
+    // A per-observer key: "User/" + code + "/" + suffix.
+    wxString ReadUser(const wxString& code, const ConfigKey& suffix) const;
+    void WriteUser(const wxString& code, const ConfigKey& suffix, const wxString& value);
+
+    // A Yes/No key is on only when its text is exactly "Yes".
+    bool IsOn(const ConfigKey& key) const;
+    bool IsOn(const wxString& key, bool defaultOn) const;
+    void WriteFlag(const wxString& key, bool on);
+    // A decimal-text key read as a plain text-to-integer conversion.
+    long ReadNumber(const ConfigKey& key) const;
+    long ReadNumber(const wxString& key, long defaultValue) const;
+    void WriteNumber(const wxString& key, long value);
+
+    const wxString& GetProgramFolder() const { return m_programFolder; }
+
+    // Where the settings file is: $TESSEL_CONFIG or the XDG place.
+    static wxString ConfigFileName();
+
+    bool DeleteEntry(const wxString& key, bool deleteGroupIfEmpty = true) override;
+    bool DeleteGroup(const wxString& key) override;
+    bool DeleteAll() override;
+    bool RenameGroup(const wxString& oldName, const wxString& newName) override;
+
+protected:
+    bool DoWriteString(const wxString& key, const wxString& value) override;
+
+private:
+    VConfig();
+
+    wxString FolderOf(int kind) const;
+
+    wxString m_programFolder;
+};
+
+// "U|B|V|" gives U, B and V; "a||b|" gives a, an empty item and b.
+wxArrayString SplitList(const wxString& text);
+
+// A number with '.' or ',' as the decimal separator, whatever the locale;
+// a text that is no number gives 0.
+double ParseNumber(const wxString& text);
+
+// Default station longitude: 'E' (or 'W' west of Greenwich) and the time
+// zone's meridian, the offset in minutes times 0.25 degrees, "%c%3.1f".
+wxString DefaultLongitude(int offsetMinutesEast);
+// Default station latitude: 45 written "%+3.1f".
+wxString DefaultLatitude();

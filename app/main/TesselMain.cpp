@@ -1,0 +1,4 @@
+// The tessel program.
+#include "app/ui/TesselApp.h"
+
+wxIMPLEMENT_APP(TesselApp);

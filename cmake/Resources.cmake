@@ -1,0 +1,56 @@
+# Builds the run-time resources into ${TESSEL_RESOURCE_DIR}:
+#   tessel.data           zip of resources/data (validation, alias and product lists)
+#   tessel_en.htb         help book zipped from resources/help
+#   locale/<dir>/<n>.mo   translation catalogues compiled from resources/locale/<dir>/<n>.po
+
+set(res_outputs)
+
+file(GLOB data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/data/*)
+list(SORT data_files)
+add_custom_command(
+  OUTPUT ${TESSEL_RESOURCE_DIR}/tessel.data
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TESSEL_RESOURCE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${TESSEL_RESOURCE_DIR}/tessel.data --format=zip -- ${data_files}
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/resources/data
+  DEPENDS ${data_files}
+  COMMENT "Packing the data archive tessel.data")
+list(APPEND res_outputs ${TESSEL_RESOURCE_DIR}/tessel.data)
+
+file(GLOB help_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/help/*)
+list(SORT help_files)
+add_custom_command(
+  OUTPUT ${TESSEL_RESOURCE_DIR}/tessel_en.htb
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TESSEL_RESOURCE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${TESSEL_RESOURCE_DIR}/tessel_en.htb --format=zip -- ${help_files}
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/resources/help
+  DEPENDS ${help_files}
+  COMMENT "Packing the help book")
+list(APPEND res_outputs ${TESSEL_RESOURCE_DIR}/tessel_en.htb)
+
+find_program(MSGFMT msgfmt REQUIRED)
+file(GLOB_RECURSE po_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/locale/*.po)
+foreach(po ${po_files})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/resources/locale ${po})
+  string(REGEX REPLACE "\\.po$" ".mo" rel_mo ${rel})
+  get_filename_component(mo_dir ${TESSEL_RESOURCE_DIR}/locale/${rel_mo} DIRECTORY)
+  add_custom_command(
+    OUTPUT ${TESSEL_RESOURCE_DIR}/locale/${rel_mo}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${mo_dir}
+    COMMAND ${MSGFMT} --check -o ${TESSEL_RESOURCE_DIR}/locale/${rel_mo} ${po}
+    DEPENDS ${po}
+    COMMENT "Compiling catalogue ${rel_mo}")
+  list(APPEND res_outputs ${TESSEL_RESOURCE_DIR}/locale/${rel_mo})
+endforeach()
+
+# Catalogues shipped already compiled (the toolkit's own "wxstd" texts).
+file(GLOB_RECURSE plain_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/locale/*.mo)
+foreach(f ${plain_files})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/resources ${f})
+  add_custom_command(
+    OUTPUT ${TESSEL_RESOURCE_DIR}/${rel}
+    COMMAND ${CMAKE_COMMAND} -E copy ${f} ${TESSEL_RESOURCE_DIR}/${rel}
+    DEPENDS ${f})
+  list(APPEND res_outputs ${TESSEL_RESOURCE_DIR}/${rel})
+endforeach()
+
+add_custom_target(tessel_resources ALL DEPENDS ${res_outputs})

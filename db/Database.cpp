@@ -1,0 +1,220 @@
+// The shared connection to tessel.db, the prefs table and the table conventions.
+#include "db/Database.h"
+
+#include "app/VConfig.h"
+#include "db/Schema.h"
+
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include <memory>
+
+namespace
+{
+std::unique_ptr<wxSQLite3Database>& Connection()
+{
+    static std::unique_ptr<wxSQLite3Database> connection;
+    return connection;
+}
+
+// The default folder is made on first use; a folder the user chose is
+// never made here, so a missing drive cannot leave a new, empty log elsewhere.
+void EnsureDefaultFolder()
+{
+    if (!VConfig::Get().Read(cfg::DataPath).empty())
+        return;
+    const wxString folder = VConfig::Get().GetPath(PATH_DATABASE, wxEmptyString);
+    if (!wxDirExists(folder))
+        wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
+}
+
+void Open(wxSQLite3Database& db)
+{
+    EnsureDefaultFolder();
+    db.Open(GetDatabaseFilePath(), wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+    try
+    {
+        CreateMissingTables(db);
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        // Not a database, or unreadable: leave the file alone and fail.
+        db.Close();
+        throw;
+    }
+}
+}  // namespace
+
+wxString GetDatabaseFileName()
+{
+    return "tessel.db";
+}
+
+wxString GetDatabaseFilePath()
+{
+    return VConfig::Get().GetPath(PATH_DATABASE, GetDatabaseFileName());
+}
+
+bool DatabaseExists()
+{
+    return wxFileExists(GetDatabaseFilePath());
+}
+
+wxSQLite3Database& GetDatabase()
+{
+    std::unique_ptr<wxSQLite3Database>& connection = Connection();
+    if (!connection)
+        connection = std::make_unique<wxSQLite3Database>();
+    if (!connection->IsOpen())
+        Open(*connection);
+    return *connection;
+}
+
+void CloseDatabase()
+{
+    std::unique_ptr<wxSQLite3Database>& connection = Connection();
+    if (connection && connection->IsOpen())
+        connection->Close();
+    connection.reset();
+}
+
+wxString GetPref(const wxString& id)
+{
+    wxString value;
+    db::Query(
+        "select value from prefs where id=?1", [&](wxSQLite3Statement& st) { st.Bind(1, id); },
+        [&](wxSQLite3ResultSet& row) {
+            if (value.empty())
+                value = row.GetAsString(0);
+        });
+    return value;
+}
+
+int SetPref(const wxString& id, const wxString& value)
+{
+    // Looks for the row itself, not for a non-empty value, so that a key
+    // stored empty is updated and never gets a second row.
+    return db::InTransaction([&](wxSQLite3Database& db) {
+        wxSQLite3Statement count = db.PrepareStatement("select count(*) from prefs where id=?1");
+        count.Bind(1, id);
+        const bool exists = count.ExecuteScalar() > 0;
+        wxSQLite3Statement st = db.PrepareStatement(exists ? "update prefs set value=?2 where id=?1"
+                                                           : "insert into prefs(id,value) values(?1,?2)");
+        st.Bind(1, id);
+        st.Bind(2, value);
+        return st.ExecuteUpdate() > 0 ? 1 : -1;
+    });
+}
+
+wxString GetDbVersion()
+{
+    return GetPref("db_version");
+}
+
+int SetDbVersion(const wxString& version)
+{
+    return SetPref("db_version", version);
+}
+
+namespace db
+{
+int InTransaction(const std::function<int(wxSQLite3Database&)>& work)
+{
+    wxSQLite3Database* db = nullptr;
+    try
+    {
+        db = &GetDatabase();
+    }
+    catch (const wxSQLite3Exception& e)
+    {
+        wxLogDebug("database: %s", e.GetMessage());
+        return -1;
+    }
+    // Inside a caller's transaction the work is part of it: an exception
+    // reaches the caller, which rolls the whole back.
+    if (!db->GetAutoCommit())
+        return work(*db);
+    try
+    {
+        db->Begin();
+        const int result = work(*db);
+        if (result < 0)
+        {
+            db->Rollback();
+            return -1;
+        }
+        db->Commit();
+        return result;
+    }
+    catch (const wxSQLite3Exception& e)
+    {
+        wxLogDebug("database: %s", e.GetMessage());
+        try
+        {
+            if (!db->GetAutoCommit())
+                db->Rollback();
+        }
+        catch (const wxSQLite3Exception&)
+        {
+        }
+        return -1;
+    }
+}
+
+int Modify(const wxString& sql, const Binder& bind)
+{
+    return InTransaction([&](wxSQLite3Database& db) {
+        wxSQLite3Statement st = db.PrepareStatement(sql);
+        if (bind)
+            bind(st);
+        const int changed = st.ExecuteUpdate();
+        return changed > 0 ? changed : -1;
+    });
+}
+
+bool Query(const wxString& sql, const Binder& bind, const std::function<void(wxSQLite3ResultSet&)>& row)
+{
+    try
+    {
+        wxSQLite3Statement st = GetDatabase().PrepareStatement(sql);
+        if (bind)
+            bind(st);
+        wxSQLite3ResultSet rows = st.ExecuteQuery();
+        while (rows.NextRow())
+            row(rows);
+        return true;
+    }
+    catch (const wxSQLite3Exception& e)
+    {
+        wxLogDebug("database: %s", e.GetMessage());
+        return false;
+    }
+}
+
+long long ScalarOr(const wxString& sql, const Binder& bind, long long missing)
+{
+    long long value = missing;
+    bool first = true;
+    Query(sql, bind, [&](wxSQLite3ResultSet& row) {
+        if (first && !row.IsNull(0))
+            value = row.GetInt64(0).GetValue();
+        first = false;
+    });
+    return value;
+}
+
+int NextId(const char* table)
+{
+    try
+    {
+        wxSQLite3ResultSet rows = GetDatabase().ExecuteQuery(wxString::Format("select max(id) from %s", table));
+        if (!rows.NextRow() || rows.IsNull(0))
+            return 1;
+        return rows.GetInt(0) + 1;
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        return -1;
+    }
+}
+}  // namespace db

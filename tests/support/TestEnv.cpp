@@ -1,0 +1,63 @@
+// Temporary folders and settings for tests.
+#include "support/TestEnv.h"
+
+#include "app/CurrentObserver.h"
+#include "app/VConfig.h"
+#include "db/Database.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <ctime>
+
+TestEnv::TestEnv()
+{
+    ResetProgramState();
+    char pattern[] = "/tmp/tessel-test-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made)
+        throw std::runtime_error("cannot make a temporary folder");
+    m_root = made;
+    for (const char* sub : {"home", "config", "data"})
+        wxMkdir(Path(sub));
+    wxSetEnv("HOME", Path("home"));
+    wxSetEnv("XDG_CONFIG_HOME", Path("config"));
+    wxSetEnv("XDG_DATA_HOME", Path("data"));
+    wxSetEnv("TESSEL_CONFIG", Path("config/tessel-test.conf"));
+}
+
+TestEnv::~TestEnv()
+{
+    ResetProgramState();
+    wxFileName::Rmdir(m_root, wxPATH_RMDIR_RECURSIVE);
+}
+
+wxString TestEnv::Path(const wxString& name) const
+{
+    return m_root + "/" + name;
+}
+
+void TestEnv::ResetProgramState()
+{
+    CloseDatabase();
+    VConfig::Destroy();
+    SetCurrentObserver(wxEmptyString);
+}
+
+ScopedTimeZone::ScopedTimeZone(const char* zone)
+{
+    m_hadPrevious = wxGetEnv("TZ", &m_previous);
+    wxSetEnv("TZ", zone);
+    tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone()
+{
+    if (m_hadPrevious)
+        wxSetEnv("TZ", m_previous);
+    else
+        wxUnsetEnv("TZ");
+    tzset();
+}
