@@ -1,0 +1,95 @@
+// Configuration utilities that touch windows.
+#include "app/ui/ConfigUi.h"
+
+#include "app/VConfig.h"
+
+#include <wx/ctrlsub.h>
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/intl.h>
+#include <wx/listctrl.h>
+#include <wx/window.h>
+
+namespace
+{
+const int FallbackColumnWidth = 100;
+const int MaxColumnWidth = 200;
+
+wxHtmlHelpController*& HelpController()
+{
+    static wxHtmlHelpController* controller = nullptr;
+    return controller;
+}
+}  // namespace
+
+void SetToolTips(wxWindow* window, const ToolTipEntry* table)
+{
+    if (!VConfig::Get().IsOn(cfg::UseTooltips))
+        return;
+    for (const ToolTipEntry* entry = table; entry->id > 0; ++entry)
+    {
+        if (wxWindow* child = window->FindWindow(entry->id))
+            child->SetToolTip(wxGetTranslation(entry->text));
+    }
+}
+
+void FillItems(wxWindow* window, int id, const wxString& list)
+{
+    auto* items = dynamic_cast<wxItemContainer*>(window->FindWindow(id));
+    if (!items)
+        return;
+    for (const wxString& item : SplitList(list))
+        items->Append(item);
+}
+
+void SaveColumns(wxListCtrl* list, const wxString& prefix)
+{
+    for (int i = 0; i < list->GetColumnCount(); ++i)
+        VConfig::Get().WriteNumber(cfg::ColumnWidth(prefix, i), list->GetColumnWidth(i));
+}
+
+void RestoreColumns(wxListCtrl* list, const wxString& headings, const wxString& prefix,
+                    const std::vector<int>& defaultWidths)
+{
+    const wxArrayString titles = SplitList(headings);
+    for (size_t i = 0; i < titles.size(); ++i)
+    {
+        long width = VConfig::Get().ReadNumber(cfg::ColumnWidth(prefix, static_cast<int>(i)), 0);
+        if (width <= 0 || width > MaxColumnWidth)
+            width = i < defaultWidths.size() ? defaultWidths[i] : FallbackColumnWidth;
+        list->InsertColumn(static_cast<long>(i), titles[i], wxLIST_FORMAT_LEFT, static_cast<int>(width));
+    }
+}
+
+wxString HelpBookPath()
+{
+    // Each catalogue may name its own book by translating "tessel_en".
+    return VConfig::Get().GetPath(PATH_SHARED, wxGetTranslation("tessel_en") + ".htb");
+}
+
+void ShowHelp(const wxString& page)
+{
+    wxHtmlHelpController*& controller = HelpController();
+    if (page == "None")
+    {
+        CloseHelp();
+        controller = new wxHtmlHelpController(wxHF_DEFAULT_STYLE);
+        controller->AddBook(wxFileName(HelpBookPath()));
+        return;
+    }
+    if (!controller)
+        ShowHelp("None");
+    if (page.empty())
+        controller->DisplayContents();
+    else
+        controller->Display(page);
+}
+
+void CloseHelp()
+{
+    wxHtmlHelpController*& controller = HelpController();
+    if (!controller)
+        return;
+    delete controller;
+    controller = nullptr;
+}
