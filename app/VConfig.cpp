@@ -30,6 +30,15 @@ wxString WithoutTrailingSeparator(wxString folder)
     return folder;
 }
 
+// The user's documents folder of the XDG user dirs, else ~/Documents
+// (the toolkit answers the bare home folder when none is configured).
+wxString DocumentsFolder()
+{
+    const wxString home = WithoutTrailingSeparator(wxFileName::GetHomeDir());
+    const wxString documents = WithoutTrailingSeparator(wxStandardPaths::Get().GetDocumentsDir());
+    return documents.empty() || documents == home ? home + wxFILE_SEP_PATH + "Documents" : documents;
+}
+
 // The build tree keeps its resources beside the programs; an installed
 // Tessel finds them in the share folder.
 wxString ResourceFolder(const wxString& programFolder)
@@ -166,7 +175,7 @@ wxString VConfig::FolderOf(int kind) const
         const wxString folder = Read(cfg::ReportPath);
         if (!folder.empty())
             return WithoutTrailingSeparator(folder);
-        return wxStandardPaths::Get().GetDocumentsDir() + wxFILE_SEP_PATH + AppName;
+        return DocumentsFolder() + wxFILE_SEP_PATH + AppName;
     }
     default:
         return wxEmptyString;

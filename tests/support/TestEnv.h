@@ -4,6 +4,14 @@
 #include <gtest/gtest.h>
 #include <wx/string.h>
 
+#include <ostream>
+
+// Readable wxString values in test failure messages.
+inline void PrintTo(const wxString& text, std::ostream* os)
+{
+    *os << '"' << text.utf8_string() << '"';
+}
+
 // Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and TESSEL_CONFIG at a fresh
 // temporary folder and drops the configuration object and the database
 // connection, so that nothing a test does reaches the user's own files.
