@@ -1,0 +1,85 @@
+// Applying the star lists of the data archive.
+#include "db/StarLists.h"
+
+#include "app/VConfig.h"
+#include "db/VStarDb.h"
+
+#include <wx/datetime.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+
+#include <memory>
+
+namespace
+{
+const char* const DateFormat = "%Y.%m.%d";
+
+std::unique_ptr<wxFSFile> OpenList(const wxString& name)
+{
+    const wxString location = VConfig::Get().GetDataArchivePath(name);
+    if (!wxFileSystem::HasHandlerForPath(location))
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    wxFileSystem fs;
+    std::unique_ptr<wxFSFile> file(fs.OpenFile(location));
+    if (file && !file->GetStream())
+        file.reset();
+    return file;
+}
+
+// Lists are dated by whole days, so a list applied on the day it was made
+// counts as current. An entry without a date counts as an old one.
+wxDateTime DayOf(const wxFSFile& list)
+{
+    const wxDateTime modified = list.GetModificationTime();
+    return modified.IsValid() ? modified.GetDateOnly() : wxDateTime(1, wxDateTime::Jan, 1970);
+}
+
+// True when the day stored under `key` is not before the day of the list.
+bool IsCurrent(const ConfigKey& key, const wxFSFile& list)
+{
+    const wxString text = VConfig::Get().Read(key);
+    wxDateTime applied;
+    wxString::const_iterator end;
+    if (!applied.ParseFormat(text, DateFormat, &end) || end != text.end())
+        return false;
+    return !applied.GetDateOnly().IsEarlierThan(DayOf(list));
+}
+
+void RecordApplied(const ConfigKey& key, const wxFSFile& list)
+{
+    VConfig::Get().Write(key, DayOf(list).Format(DateFormat));
+}
+}  // namespace
+
+int RefreshStarLists(BasePercentageReporter& progress)
+{
+    int applied = 0;
+    bool aliasesDue = false;
+    std::unique_ptr<wxFSFile> validation = OpenList("validation.txt");
+    std::unique_ptr<wxFSFile> aliases = OpenList("aliases.txt");
+
+    if (validation && !IsCurrent(cfg::ValidationFileDate, *validation))
+    {
+        if (VStarDb::Get().UpdateFromValidationList(*validation->GetStream(), aliases ? aliases->GetStream() : nullptr,
+                                                    progress, validation->GetLocation()))
+        {
+            RecordApplied(cfg::ValidationFileDate, *validation);
+            ++applied;
+        }
+        // Renames and merges change what the aliases name: apply them again,
+        // from a fresh stream since the update read the first one.
+        aliasesDue = true;
+        aliases = OpenList("aliases.txt");
+    }
+    else if (aliases && !IsCurrent(cfg::AliasFileDate, *aliases))
+    {
+        aliasesDue = true;
+    }
+
+    if (aliasesDue && aliases && VStarDb::Get().UpdateAliases(*aliases->GetStream(), progress, aliases->GetLocation()))
+    {
+        RecordApplied(cfg::AliasFileDate, *aliases);
+        ++applied;
+    }
+    return applied;
+}

@@ -1,0 +1,12 @@
+// Brings the star catalogue up to the lists shipped in the data archive.
+#pragma once
+
+class BasePercentageReporter;
+
+// Applies validation.txt and aliases.txt of tessel.data when they are newer
+// (by whole days) than the lists applied last (Directories/ValidationFileDate
+// and Directories/AliasFileDate). A new validation list brings the alias list
+// with it. The date of a list is recorded only when its update was applied,
+// so a failed update is tried again next time. Returns the number of lists
+// applied (0 when both were current or missing).
+int RefreshStarLists(BasePercentageReporter& progress);
