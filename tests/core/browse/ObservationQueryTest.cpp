@@ -1,0 +1,131 @@
+// The observation query: which observations of an interval and star condition it lists, and in what order.
+#include "core/db/ObservationFixture.h"
+
+#include <set>
+
+namespace
+{
+class ObservationQueryTest : public ObservationFixture
+{
+protected:
+    ObservationQueryTest()
+    {
+        AddStar(1, "R CAR", "M", "F", "0930-62", "000-BBC-001");
+        AddStar(2, "U GEM", "UGSS", "U", "", "000-BBC-002");
+        AddStar(3, "BET PER", "EA:", "F");
+        AddStar(4, "V1 CAS", "EA+BY", "U");
+        AddStar(5, "W UMA", "EW/KE", "E");
+        AddStar(6, "GK PER", "NA", "F");
+        AddStar(7, "NEW ONE", "EA", "I");  // made by an import
+        AddStar(8, "UGEC", "UGSU+E:", "F");
+        for (int star = 1; star <= 8; ++star)
+            ids[star] = Store(Make(star, 2456300.5 + star));
+        ids[9] = Store(Make(99, 2456310.5));  // its star was deleted
+    }
+
+    // The stars of the observations listed for the condition.
+    std::set<int> StarsOf(const wxString& condition)
+    {
+        std::set<int> stars;
+        for (const Observation& o : table.Query(0, 0, condition))
+            stars.insert(o.star);
+        return stars;
+    }
+
+    int ids[10] = {};
+};
+
+TEST_F(ObservationQueryTest, StarConditionsSelectTheirStars)
+{
+    const struct
+    {
+        const char* condition;
+        std::set<int> stars;
+    } cases[] = {
+        {"", {1, 2, 3, 4, 5, 6, 8}},  // sources F, U and E: not the imported star
+        {"%FU", {1, 2, 3, 4, 6, 8}},
+        {"%E", {5}},
+        {"=R CAR", {1}},
+        {"=R Car", {}},  // names compare exactly
+        {"E;EA;EB;EW;ELL;", {3, 4, 7}},  // EA: and EA+BY are EA; EW/KE is not EW; any source
+        {"~E;EA;EB;EW;ELL;", {1, 2, 5, 6, 8, 99}},  // a missing star has the type "?"
+        {"AM;CV;N;NA;UG;UGSS;UGSU;", {2, 6, 8}},
+        {"M;SR", {1}},  // a list without its last ";"
+        {"?;", {99}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StarsOf(c.condition), c.stars) << c.condition;
+}
+
+TEST_F(ObservationQueryTest, RowsCarryTheirStarsDisplayFields)
+{
+    const ObservationList list = table.Query(0, 0, "~X;");
+    ASSERT_EQ(list.size(), 9u);
+    const Observation& carina = list[list.IndexOfId(ids[1])];
+    EXPECT_EQ(carina.starName, "R CAR");
+    EXPECT_EQ(carina.harvard, "0930-62");
+    EXPECT_EQ(carina.auid, "000-BBC-001");
+    EXPECT_EQ(carina.gcvsType, "M");
+    EXPECT_EQ(list[list.IndexOfId(ids[2])].GetHarvardOrAuid(), "000-BBC-002");
+
+    const Observation& orphan = list[list.IndexOfId(ids[9])];
+    EXPECT_TRUE(orphan.starName.empty());
+    EXPECT_TRUE(orphan.GetHarvardOrAuid().empty());
+    EXPECT_EQ(orphan.gcvsType, "?");
+}
+
+TEST_F(ObservationQueryTest, IntervalIncludesItsStartAndExcludesItsEnd)
+{
+    Store(Make(1, 2456301.5, 10, "XYZ"));  // another observer's
+    const ObservationList list = table.Query(2456302.5, 2456305.5, "%FUEI");
+    std::set<int> stars;
+    for (const Observation& o : list)
+        stars.insert(o.star);
+    EXPECT_EQ(stars, (std::set<int>{2, 3, 4}));
+    EXPECT_EQ(list.From(), 2456302.5);
+    EXPECT_EQ(list.To(), 2456305.5);
+
+    EXPECT_EQ(table.Query(0, 0, "=R CAR", SORT_BY_ID, "XYZ").size(), 1u);
+    EXPECT_TRUE(table.Query(2456302.5, 2456302.5, "").empty());
+}
+
+TEST_F(ObservationQueryTest, ListComesInIdOrderThenInTheRequestedOne)
+{
+    GetDatabase().ExecuteUpdate("delete from observation");
+    // Stored out of JD order, and the row with the highest id first.
+    ASSERT_EQ(db::Modify("insert into observation(id,observer,status,type,star,jd,magnitude,scope,fainter_flag,"
+                         "uncertain_flag) values(50,'ABC',0,0,1,2456320.5,9.0,1,0,0)"),
+              1);
+    const int a = Store(Make(2, 2456310.5));
+    const int b = Store(Make(1, 2456305.5));
+    const int c = Store(Make(3, 2456315.5));
+
+    const ObservationList byId = table.Query(0, 0, "%FU");
+    ASSERT_EQ(byId.size(), 4u);
+    EXPECT_EQ(byId.SortKey(), SORT_BY_ID);
+    EXPECT_EQ(byId[0].id, 50);
+    EXPECT_EQ(byId[1].id, a);
+    EXPECT_EQ(byId[2].id, b);
+    EXPECT_EQ(byId[3].id, c);
+
+    const ObservationList byJd = table.Query(0, 0, "%FU", SORT_BY_JD);
+    EXPECT_EQ(byJd[0].id, b);
+    EXPECT_EQ(byJd[3].id, 50);
+
+    const ObservationList asQueried = table.Query(0, 0, "%FU", SORT_AS_QUERIED);
+    EXPECT_EQ(asQueried[0].id, 50);
+    EXPECT_EQ(asQueried[3].id, c);
+}
+
+TEST_F(ObservationQueryTest, ByStarNameListsEveryObservationOfThatStar)
+{
+    Store(Make(1, 2456200.5));
+    Store(Make(1, 2456400.5, 10, "XYZ"));
+    const ObservationList list = table.ByStarName("R CAR");
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].starName, "R CAR");
+    EXPECT_EQ(list[1].harvard, "0930-62");
+    EXPECT_TRUE(table.ByStarName("R Car").empty());
+    EXPECT_EQ(table.ByStarName("R CAR", "XYZ").size(), 1u);
+}
+}  // namespace

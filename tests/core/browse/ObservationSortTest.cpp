@@ -1,0 +1,96 @@
+// Sort keys and comparison of an observation list.
+#include "db/ObservationList.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+Observation Make(int id, double jd, const wxString& name = "", const wxString& harvard = "",
+                 const wxString& auid = "")
+{
+    Observation o;
+    o.id = id;
+    o.jd = jd;
+    o.starName = name;
+    o.harvard = harvard;
+    o.auid = auid;
+    return o;
+}
+
+std::vector<int> Ids(const ObservationList& list)
+{
+    std::vector<int> ids;
+    for (const Observation& o : list)
+        ids.push_back(o.id);
+    return ids;
+}
+
+ObservationList Sample()
+{
+    ObservationList list;
+    list.push_back(Make(3, 2456303.5, "U GEM", "", "000-BBC-002"));
+    list.push_back(Make(1, 2456301.5, "R CAR", "0930-62"));
+    list.push_back(Make(4, 2456300.5, "R CAR", "0930-62"));
+    list.push_back(Make(2, 2456302.5, "BET PER", "0301+40"));
+    return list;
+}
+
+TEST(ObservationSort, KeysOrderAsTheListColumns)
+{
+    ObservationList list = Sample();
+    list.Sort(SORT_BY_HARVARD);
+    EXPECT_EQ(Ids(list), (std::vector<int>{3, 2, 4, 1}));  // AUID stands in for a missing designation
+    list.Sort(SORT_BY_NAME);
+    EXPECT_EQ(Ids(list), (std::vector<int>{2, 4, 1, 3}));
+    list.Sort(SORT_BY_JD);
+    EXPECT_EQ(Ids(list), (std::vector<int>{4, 1, 2, 3}));
+    list.Sort(SORT_BY_ID);
+    EXPECT_EQ(Ids(list), (std::vector<int>{1, 2, 3, 4}));
+    list.Sort(SORT_BY_JD, -1);
+    EXPECT_EQ(Ids(list), (std::vector<int>{3, 2, 1, 4}));
+    EXPECT_EQ(list.SortKey(), SORT_BY_JD);
+    EXPECT_EQ(list.SortDirection(), -1);
+}
+
+TEST(ObservationSort, NewListCountsAsSortedById)
+{
+    ObservationList list = Sample();
+    list.Sort(SORT_BY_ID, 1);  // the state of a new list: the rows stay as they came
+    EXPECT_EQ(Ids(list), (std::vector<int>{3, 1, 4, 2}));
+    list.Sort(SORT_AS_QUERIED);
+    EXPECT_EQ(Ids(list), (std::vector<int>{3, 1, 4, 2}));
+    list.Sort(7);
+    EXPECT_EQ(list.SortKey(), SORT_BY_ID);
+
+    list.Sort(SORT_BY_ID, -1);
+    EXPECT_EQ(Ids(list), (std::vector<int>{4, 3, 2, 1}));
+    list.Sort(SORT_BY_ID, 0);  // any direction but -1 ascends
+    EXPECT_EQ(Ids(list), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(list.SortDirection(), 1);
+}
+
+TEST(ObservationSort, JdsWithinAHundredThousandthOfADayTie)
+{
+    const Observation a = Make(1, 2456300.500000);
+    const Observation b = Make(2, 2456300.500009);
+    const Observation c = Make(3, 2456300.500011);
+    EXPECT_EQ(CompareObservations(a, b, SORT_BY_JD), 0);
+    EXPECT_LT(CompareObservations(a, c, SORT_BY_JD), 0);
+    EXPECT_GT(CompareObservations(c, a, SORT_BY_JD), 0);
+
+    ObservationList list;
+    list.push_back(Make(2, 2456300.500009));
+    list.push_back(Make(1, 2456300.500000));
+    list.Sort(SORT_BY_JD);
+    EXPECT_EQ(Ids(list), (std::vector<int>{2, 1}));  // ties keep their order
+}
+
+TEST(ObservationSort, IndexOfId)
+{
+    const ObservationList list = Sample();
+    EXPECT_EQ(list.IndexOfId(4), 2);
+    EXPECT_EQ(list.IndexOfId(9), -1);
+}
+}  // namespace
