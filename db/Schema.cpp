@@ -43,9 +43,26 @@ const TableDef Tables[] = {
      "`group` int(6) DEFAULT NULL,`visual_flags` varchar(24) DEFAULT NULL,`remarks` varchar(64) DEFAULT NULL,"
      "`fainter_flag` tinyint(1) NOT NULL,`uncertain_flag` tinyint(1) NOT NULL, PRIMARY KEY (`id`))"},
 };
+
+// Version 2 adds an index for every lookup by value, so that no lookup has to
+// read a whole table; the table statements above stay those of version 1.
+const char* const SchemaVersion = "2";
+const char* const Indexes[] = {
+    "CREATE INDEX IF NOT EXISTS `star_name` ON `star` (`name`)",
+    // Prefix searches (LIKE) can use only an index of the same, case-blind collation.
+    "CREATE INDEX IF NOT EXISTS `star_name_nocase` ON `star` (`name` COLLATE NOCASE)",
+    "CREATE INDEX IF NOT EXISTS `alias_nocase` ON `alias` (`alias` COLLATE NOCASE)",
+    "CREATE INDEX IF NOT EXISTS `alias_star` ON `alias` (`id`)",
+    "CREATE INDEX IF NOT EXISTS `observation_observer_jd` ON `observation` (`observer`,`jd`)",
+    "CREATE INDEX IF NOT EXISTS `observation_star` ON `observation` (`star`)",
+    "CREATE INDEX IF NOT EXISTS `stardata_key` ON `stardata` (`id`,`type`,`subtype`)",
+    "CREATE INDEX IF NOT EXISTS `instrument_observer_name` ON `instrument` (`observer`,`name`)",
+};
 }  // namespace
 
-void CreateMissingTables(wxSQLite3Database& db)
+namespace
+{
+void CreateMissingParts(wxSQLite3Database& db)
 {
     for (const TableDef& table : Tables)
     {
@@ -53,6 +70,35 @@ void CreateMissingTables(wxSQLite3Database& db)
             continue;
         db.ExecuteUpdate(table.create);
         if (wxString(table.name) == "prefs")
-            db.ExecuteUpdate("insert into prefs(id,value) values('db_version','1')");
+            db.ExecuteUpdate(wxString::Format("insert into prefs(id,value) values('db_version','%s')", SchemaVersion));
+    }
+    // A version 1 file is brought forward.
+    for (const char* index : Indexes)
+        db.ExecuteUpdate(index);
+    db.ExecuteUpdate(
+        wxString::Format("update prefs set value='%s' where id='db_version' and value='1'", SchemaVersion));
+}
+}  // namespace
+
+void CreateMissingTables(wxSQLite3Database& db)
+{
+    // One transaction: a new file costs one write to disk, and an interrupted
+    // upgrade leaves the file as it was, to be brought forward at the next open.
+    db.Begin();
+    try
+    {
+        CreateMissingParts(db);
+        db.Commit();
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        try
+        {
+            db.Rollback();
+        }
+        catch (const wxSQLite3Exception&)
+        {
+        }
+        throw;
     }
 }

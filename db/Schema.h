@@ -4,6 +4,7 @@
 class wxSQLite3Database;
 
 // Creates each missing table (prefs, star, instrument, stardata, alias,
-// observation) and writes db_version "1" right after creating prefs. Tables
-// that exist are left as they are.
+// observation) and writes db_version "2" right after creating prefs; tables
+// that exist are left as they are. Then adds the missing indexes and moves a
+// version "1" file to "2". Other versions are kept.
 void CreateMissingTables(wxSQLite3Database& db);
