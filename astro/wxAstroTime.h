@@ -3,10 +3,12 @@
 
 #include <wx/string.h>
 
-// A moment, held as a Julian Date in UT, together with the computer's time
-// zone as the C library reported it when the object was made. Local civil
-// time follows the C library's rules for that zone (summer time on its own
-// dates, or none), so observations typed in local time land on the right UT.
+#include <ctime>
+
+// A moment, held as a Julian Date in UT. Local civil time follows the
+// computer's time zone as the C library knows it (the TZ variable is read
+// again whenever an object is made): its own offsets and summer-time dates,
+// or none, so observations typed in local time land on the right UT.
 // A new object holds the present moment.
 class wxAstroTime
 {
@@ -58,8 +60,9 @@ public:
     bool IsSummerTime() const { return m_summer != 0; }
 
 private:
-    // Judges the zone at the moment held: summer flag, offset, name.
-    void UpdateZone();
+    // Judges the zone at the moment held (as seconds since 1970 UT):
+    // summer flag, offset, name.
+    void UpdateZone(std::time_t instant);
     // The moment held, shifted into local civil time.
     double LocalJD() const;
 

@@ -1,0 +1,441 @@
+// Julian Date, civil time in the computer's time zone, sidereal time and the Moon's phase.
+#include "astro/wxAstroTime.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace
+{
+const double kJ2000 = 2451545;
+const double kDegToRad = 0.0174532925199433;
+const double kTwoPi = 6.28318530717959;
+const double kWaxingLimit = 3.1415926;
+const double kEarthRadiusKm = 6378.14;
+const double kEarthRadiusAU = 0.0000426352325194252;
+// Julian Day Number of 1970-01-01, the C library's day zero.
+const long kUnixEpochJDN = 2440588;
+const long kSecondsPerDay = 86400;
+// About half a year: the other season of the zone.
+const time_t kHalfYear = 182 * kSecondsPerDay;
+
+struct ZoneRow
+{
+    int offset;
+    const char* standard;
+    const char* summer;
+};
+
+// Searched in order, first match wins.
+const ZoneRow kZones[] = {
+    {0, "WET", "WEST"},      {60, "CET", "CEST"},     {120, "EET", "EEST"},   {180, "MSST", "MSDT"},
+    {210, "IRST", "IRDT"},   {240, "AZT", "AZST"},    {270, "AFT", ""},       {300, "YEKT", "YEKST"},
+    {330, "IST", ""},        {345, "NPT", ""},        {360, "NOVT", "NOVST"}, {390, "MMT", ""},
+    {420, "KRAT", "KRAST"},  {480, "WST", "WDT"},     {525, "ACWST", "ACWDT"}, {540, "YAKT", "YAKST"},
+    {570, "ACST", "ACDT"},   {600, "AEST", "AEDT"},   {630, "LHST", "LHDT"},  {660, "MAGT", "MAGST"},
+    {690, "NFT", ""},        {720, "NZST", "NZDT"},   {765, "CHAST", "CHADT"}, {780, "TOT", ""},
+    {840, "LINT", ""},       {-720, "BIT", ""},       {-660, "SST", ""},      {-600, "HAST", "HADT"},
+    {-570, "MIT", ""},       {-540, "AKST", "AKDT"},  {-480, "PST", "PDT"},   {-420, "MST", "MDT"},
+    {-360, "CST", "CDT"},    {-300, "EST", "EDT"},    {-270, "VST", ""},      {-240, "AST", "ADT"},
+    {-210, "NST", "NDT"},    {-180, "ART", "ARDT"},   {-60, "AZOST", "AZODT"},
+};
+
+const ZoneRow* FindZoneRow(int offset)
+{
+    for (const ZoneRow& row : kZones)
+        if (row.offset == offset)
+            return &row;
+    return nullptr;
+}
+
+long CalendarToJDN(long y, long m, long d)
+{
+    const long a = y + (m - 14) / 12;
+    return (a + 4800) * 1461 / 4 + ((m - 14) % 12 + 12) * 367 / 12 + d - (a + 4900) / 100 * 3 / 4 - 32075;
+}
+
+void JDNToCalendar(long jdn, int& year, int& month, int& day)
+{
+    long a = jdn + 68569;
+    const long b = 4 * a / 146097;
+    a = a - (146097 * b + 3) / 4;
+    const long c = 4000 * (a + 1) / 1461001;
+    a = a - 1461 * c / 4 + 31;
+    const long e = 80 * a / 2447;
+    day = a - 2447 * e / 80;
+    const long f = e / 11;
+    month = e + 2 - 12 * f;
+    year = 100 * (b - 49) + c + f;
+}
+
+double CalendarToJDValue(long jdn, int hour, int minute, int second)
+{
+    return jdn - 0.5 + (hour + (minute + second / 60.0) / 60.0) / 24;
+}
+
+time_t CalendarToSeconds(long jdn, int hour, int minute, int second)
+{
+    return static_cast<time_t>(jdn - kUnixEpochJDN) * kSecondsPerDay + hour * 3600L + minute * 60L + second;
+}
+
+// The calendar moment of a Julian Date, rounded to the nearest second.
+void SplitJD(double jd, int& year, int& month, int& day, int& hour, int& minute, int& second)
+{
+    long n = static_cast<long>(std::floor(jd + 0.5));
+    double x = (jd + 0.5 - n) * 24 + 0.0001388888888888889;
+    hour = static_cast<int>(x);
+    x = (x - hour) * 60;
+    minute = static_cast<int>(x);
+    second = static_cast<int>((x - minute) * 60);
+    // Half a second before midnight rounds into the next day.
+    if (hour >= 24)
+    {
+        hour -= 24;
+        ++n;
+    }
+    JDNToCalendar(n, year, month, day);
+}
+
+// What the C library says about the zone at one instant.
+struct ZoneState
+{
+    long offset = 0;   // seconds east of UTC
+    bool summer = false;
+    wxString name;
+};
+
+bool LocalTm(time_t t, tm& out)
+{
+    return localtime_r(&t, &out) != nullptr;
+}
+
+long OffsetAt(time_t t)
+{
+    tm local;
+    return LocalTm(t, local) ? local.tm_gmtoff : 0;
+}
+
+ZoneState ZoneAt(time_t t)
+{
+    ZoneState state;
+    tm local;
+    if (!LocalTm(t, local))
+    {
+        state.name = "UTC";
+        return state;
+    }
+    state.offset = local.tm_gmtoff;
+    state.name = local.tm_zone ? local.tm_zone : "";
+    const bool flagged = local.tm_isdst > 0;
+    state.summer = flagged;
+    // Some zones (Dublin) flag their winter time as the "daylight" one, with
+    // a negative shift; to an observer summer is the half with the later clock.
+    for (time_t other : {t - kHalfYear, t + kHalfYear})
+    {
+        tm season;
+        if (!LocalTm(other, season))
+            continue;
+        const bool otherFlagged = season.tm_isdst > 0;
+        if (flagged && !otherFlagged && season.tm_gmtoff > local.tm_gmtoff)
+            state.summer = false;
+        if (!flagged && otherFlagged && season.tm_gmtoff < local.tm_gmtoff)
+            state.summer = true;
+    }
+    return state;
+}
+
+// The zone's standard offset in seconds, judged at `now`.
+long StandardOffset(time_t now)
+{
+    const ZoneState state = ZoneAt(now);
+    if (!state.summer)
+        return state.offset;
+    for (time_t other : {now - kHalfYear, now + kHalfYear})
+    {
+        const ZoneState season = ZoneAt(other);
+        if (!season.summer)
+            return season.offset;
+    }
+    return state.offset - 3600;
+}
+
+// The offset in seconds that turns local clock seconds into an instant. A
+// clock time skipped by a change is read in the offset before the change; a
+// time shown twice is its first showing.
+long ResolveLocalOffset(time_t localSeconds)
+{
+    // No zone is more than 14 hours from UTC, so a day either side lies
+    // before and after any change near this moment.
+    const long before = OffsetAt(localSeconds - kSecondsPerDay);
+    const long after = OffsetAt(localSeconds + kSecondsPerDay);
+    if (OffsetAt(localSeconds - before) == before)
+        return before;
+    if (OffsetAt(localSeconds - after) == after)
+        return after;
+    return before;
+}
+
+void EclipticToEquatorial(double lambda, double beta, double epsilon, double& alpha, double& delta)
+{
+    alpha = Atan2Positive(std::sin(lambda) * std::cos(epsilon) - std::tan(beta) * std::sin(epsilon),
+                          std::cos(lambda));
+    delta = std::asin(std::sin(beta) * std::cos(epsilon) +
+                      std::cos(beta) * std::sin(epsilon) * std::sin(lambda));
+}
+} // namespace
+
+wxAstroTime::wxAstroTime()
+{
+    // The zone is read afresh: TZ may have changed since the last object.
+    tzset();
+    m_offset = static_cast<int>(StandardOffset(std::time(nullptr)) / 60);
+    SetNow();
+}
+
+void wxAstroTime::SetNow()
+{
+    const time_t now = std::time(nullptr);
+    tm utc;
+    gmtime_r(&now, &utc);
+    SetUT(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+}
+
+void wxAstroTime::SetUT(int year, int month, int day, int hour, int minute, int second)
+{
+    const long jdn = CalendarToJDN(year, month, day);
+    m_jd = CalendarToJDValue(jdn, hour, minute, second);
+    UpdateZone(CalendarToSeconds(jdn, hour, minute, second));
+}
+
+void wxAstroTime::SetLocal(int year, int month, int day, int hour, int minute, int second)
+{
+    const long jdn = CalendarToJDN(year, month, day);
+    const time_t localSeconds = CalendarToSeconds(jdn, hour, minute, second);
+    const long offset = ResolveLocalOffset(localSeconds);
+    m_jd = CalendarToJDValue(jdn, hour, minute, second) - offset / static_cast<double>(kSecondsPerDay);
+    UpdateZone(localSeconds - offset);
+}
+
+void wxAstroTime::SetJD(double jd)
+{
+    m_jd = jd;
+    // The instant to the second, as GetUT rounds it.
+    UpdateZone(static_cast<time_t>(std::llround((jd - (kUnixEpochJDN - 0.5)) * kSecondsPerDay)));
+}
+
+void wxAstroTime::UpdateZone(std::time_t instant)
+{
+    const ZoneState state = ZoneAt(instant);
+    m_summer = state.summer ? 1 : 0;
+    m_localOffset = state.offset;
+    // The usual names where the zone's offset is a known one; the system's
+    // own name otherwise (and for a clock off its standard, as in old dates).
+    const ZoneRow* row = FindZoneRow(m_offset);
+    if (row && state.summer && *row->summer)
+        m_zoneName = row->summer;
+    else if (row && !state.summer && state.offset == m_offset * 60L)
+        m_zoneName = row->standard;
+    else
+        m_zoneName = state.name;
+}
+
+double wxAstroTime::LocalJD() const
+{
+    return m_jd + m_localOffset / static_cast<double>(kSecondsPerDay);
+}
+
+void wxAstroTime::GetUT(int& year, int& month, int& day, int& hour, int& minute, int& second) const
+{
+    SplitJD(m_jd, year, month, day, hour, minute, second);
+}
+
+void wxAstroTime::GetLocal(int& year, int& month, int& day, int& hour, int& minute, int& second) const
+{
+    SplitJD(LocalJD(), year, month, day, hour, minute, second);
+}
+
+wxString wxAstroTime::Format(int flags) const
+{
+    if (flags == FORMAT_JD)
+    {
+        wxString text = wxString::Format("%12.4f", m_jd);
+        text.Replace(",", ".");
+        return text;
+    }
+    int year, month, day, hour, minute, second;
+    if (flags & FORMAT_LOCAL)
+        GetLocal(year, month, day, hour, minute, second);
+    else
+        GetUT(year, month, day, hour, minute, second);
+    wxString text;
+    if (flags & FORMAT_DATE)
+        text = wxString::Format("%04d.%02d.%02d", year, month, day);
+    wxString time;
+    if (flags & FORMAT_TIME)
+        time = wxString::Format("%02d:%02d:%02d", hour, minute, second);
+    else if (flags & FORMAT_HM)
+        time = wxString::Format("%02d:%02d", hour, minute);
+    if (!text.empty() && !time.empty())
+        text += " ";
+    return text + time;
+}
+
+double wxAstroTime::SiderealTime(double longitude) const
+{
+    // Sidereal time at the preceding 0h UT, then the UT seconds since.
+    const double whole = std::floor(m_jd);
+    const double j0 = (m_jd - whole < 0.5) ? whole - 0.5 : whole + 0.5;
+    const double s = (m_jd - j0) * kSecondsPerDay;
+    const double t = (j0 - kJ2000) / 36525;
+    const double gmst0 = 24110.54841 + t * (8640184.812866 + t * (0.093104 - t * 0.0000062));
+    const double rate = 1 + (8640184.812866 + t * (0.186208 - t * 0.0000186)) / 3155760000.0;
+    double result = std::fmod(gmst0 + rate * s + longitude * 240, kSecondsPerDay);
+    if (result < 0)
+        result += kSecondsPerDay;
+    return result;
+}
+
+void wxAstroTime::SiderealTimeHMS(double longitude, int& hours, int& minutes, int& seconds) const
+{
+    const int total = static_cast<int>(SiderealTime(longitude));
+    hours = total / 3600;
+    minutes = total / 60 % 60;
+    seconds = total % 60;
+}
+
+double wxAstroTime::MoonPhase(bool* waxing) const
+{
+    // The series below are written for days from J2000.0.
+    const double x = m_jd - kJ2000;
+    const double t = x / 36525;
+    auto rad = [](double degrees) { return NormalizeDegrees(degrees) * kDegToRad; };
+
+    // The Moon, from a truncated lunar theory.
+    const double d = rad(297.8502042 + 445267.1115168 * t);
+    const double m = rad(357.5291092 + 35999.0502909 * t);
+    const double mm = rad(134.9634114 + 477198.8676313 * t - 0.008997 * t * t);
+    const double f = rad(93.2720993 + 483202.0175273 * t - 0.0034029 * t * t);
+    const double lm = rad(218.3164591 + 481267.88134236 * t);
+    const double e = 1 - 0.002516 * t;
+    using std::cos;
+    using std::sin;
+
+    const double sumL = 6288774 * sin(mm) + 1274027 * sin(2 * d - mm) + 658314 * sin(2 * d) +
+                        213618 * sin(2 * mm) - 185116 * e * sin(m) - 114332 * sin(2 * f) +
+                        58793 * sin(2 * d - 2 * mm) + 57066 * e * sin(2 * d - m - mm) +
+                        53322 * sin(2 * d + mm) + 45758 * e * sin(2 * d - m) - 40923 * e * sin(m - mm) -
+                        34720 * sin(d) - 30383 * e * sin(m + mm) + 15327 * sin(2 * d - 2 * f) -
+                        12528 * sin(mm + 2 * f) + 10980 * sin(mm - 2 * f);
+    const double lambda = NormalizeRadians(lm + sumL / 1000000 * kDegToRad);
+
+    const double sumB = 5128122 * sin(f) + 280602 * sin(mm + f) + 277693 * sin(mm - f) +
+                        173237 * sin(2 * d - f) + 55413 * sin(2 * d - mm + f) + 46271 * sin(2 * d - mm - f) +
+                        32573 * sin(2 * d + f) + 17198 * sin(2 * mm + f) + 9266 * sin(2 * d + mm - f) +
+                        8822 * sin(2 * mm - f) + 8216 * e * sin(2 * d - m - f) + 4324 * sin(2 * d - 2 * mm - f);
+    const double beta = sumB / 1000000 * kDegToRad;
+
+    const double sumR = -20905355 * cos(mm) - 3699111 * cos(2 * d - mm) - 2955968 * cos(2 * d) -
+                        569925 * cos(2 * mm) + 48888 * e * cos(m) - 3149 * cos(2 * f) +
+                        246158 * cos(2 * d - 2 * mm) - 152138 * e * cos(2 * d - m - mm) -
+                        170733 * cos(2 * d + mm) - 204586 * e * cos(2 * d - m) - 129620 * e * cos(m - mm) +
+                        108743 * cos(d) + 104755 * e * cos(m + mm) + 79661 * cos(mm - 2 * f);
+    double r = (385000.56 + sumR / 1000) / kEarthRadiusKm;
+
+    const double epsilon = (23.4392911111111 - t * (46.815 + 0.00059 * t) / 3600) * kDegToRad;
+    double alpha, delta;
+    EclipticToEquatorial(lambda, beta, epsilon, alpha, delta);
+
+    // Seen from a place on the equator at longitude 0.
+    const double theta = rad(280.46061837 + 360.98564736629 * x + 0.000387933 * t * t);
+    const double u = r * cos(delta);
+    const double px = u * sin(alpha) - sin(theta);
+    const double py = u * cos(alpha) - cos(theta);
+    const double pz = r * sin(delta);
+    const double rho = std::sqrt(px * px + py * py + pz * pz);
+    alpha = Atan2Positive(px, py);
+    delta = std::asin(pz / rho);
+    r = rho;
+
+    // The Sun.
+    const double g = rad(357.528 + 0.9856003 * x);
+    const double ls = rad(280.461 + 0.9856474 * x);
+    const double lambdaSun = ls + (1.915 * sin(g) + 0.02 * sin(2 * g)) * kDegToRad;
+    const double distanceSun = 1.00014 - 0.01671 * cos(g) - 0.00014 * cos(2 * g);
+    double alphaSun, deltaSun;
+    EclipticToEquatorial(lambdaSun, 0, epsilon, alphaSun, deltaSun);
+
+    const double cosPsi = sin(deltaSun) * sin(delta) + cos(deltaSun) * cos(delta) * cos(alphaSun - alpha);
+    const double psi = std::acos(std::fmax(-1.0, std::fmin(1.0, cosPsi)));
+    const double b = r * kEarthRadiusAU / distanceSun;
+    const double phaseAngle = Atan2Positive(sin(psi), b - cos(psi));
+
+    if (waxing)
+    {
+        // Position angle of the bright limb: on the west side while waxing.
+        const double chi = Atan2Positive(cos(deltaSun) * sin(alphaSun - alpha),
+                                         sin(deltaSun) * cos(delta) -
+                                             cos(deltaSun) * sin(delta) * cos(alphaSun - alpha));
+        *waxing = chi > kWaxingLimit;
+    }
+    return (1 + cos(phaseAngle)) / 2;
+}
+
+bool IsSummerTimeChangeNight(double jd)
+{
+    wxAstroTime moment;
+    moment.SetJD(jd);
+    int year, month, day, hour, minute, second;
+    moment.GetLocal(year, month, day, hour, minute, second);
+    // The night runs from local noon to the next local noon.
+    long jdn = CalendarToJDN(year, month, day);
+    if (hour < 12)
+        --jdn;
+    auto localNoon = [](long dayNumber) {
+        int y, m, d;
+        JDNToCalendar(dayNumber, y, m, d);
+        return CalendarToJD(y, m, d, 12, 0, 0, true);
+    };
+    // A night of unchanged clock lasts exactly one day of UT.
+    const double length = localNoon(jdn + 1) - localNoon(jdn);
+    return std::fabs(length - 1) > 0.5 / kSecondsPerDay;
+}
+
+double CalendarToJD(int year, int month, int day, int hour, int minute, int second, bool local)
+{
+    wxAstroTime moment;
+    if (local)
+        moment.SetLocal(year, month, day, hour, minute, second);
+    else
+        moment.SetUT(year, month, day, hour, minute, second);
+    return moment.GetJD();
+}
+
+bool IsValidDate(int year, int month, int day)
+{
+    static const int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1600 || year > 2100 || month < 1 || month > 12 || day < 1)
+        return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int length = kDaysInMonth[month - 1] + (month == 2 && leap ? 1 : 0);
+    return day <= length;
+}
+
+double NormalizeDegrees(double degrees)
+{
+    double result = std::fmod(degrees, 360.0);
+    if (result < 0)
+        result += 360;
+    return result;
+}
+
+double NormalizeRadians(double radians)
+{
+    double result = std::fmod(radians, kTwoPi);
+    if (result < 0)
+        result += kTwoPi;
+    return result;
+}
+
+double Atan2Positive(double y, double x)
+{
+    return NormalizeRadians(std::atan2(y, x));
+}
