@@ -74,6 +74,7 @@ void ShowHelp(const wxString& page)
     {
         CloseHelp();
         controller = new wxHtmlHelpController(wxHF_DEFAULT_STYLE);
+        controller->SetTitleFormat(_("Tessel Help: %s"));
         controller->AddBook(wxFileName(HelpBookPath()));
         return;
     }

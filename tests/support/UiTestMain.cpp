@@ -3,6 +3,9 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/image.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
 
@@ -42,6 +45,9 @@ int main(int argc, char** argv)
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 1;
     wxTheApp->SetAppName("Tessel");
+    // The handlers Tessel registers at start-up.
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    wxImage::AddHandler(new wxPNGHandler);
     wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
         ADD_FAILURE_AT(file.utf8_str(), line) << "wx assertion " << cond << " in " << func << ": " << msg;

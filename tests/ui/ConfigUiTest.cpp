@@ -8,6 +8,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 
 namespace
 {
@@ -76,10 +77,14 @@ TEST_F(ConfigUiTest, HelpOpensTheBookAtItsContents)
     ASSERT_TRUE(wxFileExists(HelpBookPath())) << HelpBookPath();
     ShowHelp("None");
     ShowHelp("");
-    wxYield();
+    for (int i = 0; i < 5; ++i)
+        wxYield();
     bool shown = false;
     for (wxWindow* window : wxTopLevelWindows)
-        shown = shown || (window->IsShown() && window->GetTitle().Contains("Tessel"));
+    {
+        auto* frame = dynamic_cast<wxTopLevelWindow*>(window);
+        shown = shown || (frame && frame->IsShown() && frame->GetTitle().Contains("Tessel"));
+    }
     EXPECT_TRUE(shown);
     CloseHelp();
 }

@@ -1,0 +1,27 @@
+// The base of every settings page.
+#include "settings/ui/myPropPage.h"
+
+#include "app/ui/ConfigUi.h"
+
+#include <wx/msgdlg.h>
+
+myPropPage::myPropPage(wxWindow* parent, const wxString& helpPage)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(240, 200), wxTAB_TRAVERSAL, "proppage"),
+      m_helpPage(helpPage)
+{
+}
+
+void myPropPage::ShowHelp()
+{
+    ::ShowHelp(m_helpPage);
+}
+
+bool myPropPage::Check(bool failed, const wxString& message, const wxString& caption, wxWindow* control)
+{
+    if (!failed)
+        return true;
+    wxMessageBox(message, caption, wxOK | wxICON_WARNING, this);
+    if (control)
+        control->SetFocus();
+    return false;
+}

@@ -1,0 +1,34 @@
+// The base of every settings page shown in a wxProperties notebook.
+#pragma once
+
+#include <wx/panel.h>
+
+class myPropPage : public wxPanel
+{
+public:
+    // `parent` is the notebook of the wxProperties that will show the page.
+    explicit myPropPage(wxWindow* parent, const wxString& helpPage = "index.html");
+
+    // Fill the controls from the configuration.
+    virtual void Load() {}
+    // Store the controls; false keeps the notebook open on this page.
+    virtual bool Save() { return true; }
+    // The notebook was cancelled.
+    virtual void OnCancel() {}
+    // Opens this page's help page.
+    virtual void ShowHelp();
+    // The caption of the page's tab.
+    virtual wxString GetTitle() const { return wxEmptyString; }
+
+    const wxString& GetHelpPage() const { return m_helpPage; }
+
+protected:
+    void SetHelpPage(const wxString& page) { m_helpPage = page; }
+
+    // For Save: when `failed` holds, warns with the message, puts the focus on
+    // the control and returns false; otherwise returns true.
+    bool Check(bool failed, const wxString& message, const wxString& caption, wxWindow* control);
+
+private:
+    wxString m_helpPage;
+};
