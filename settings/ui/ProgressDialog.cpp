@@ -1,0 +1,72 @@
+// The progress dialog: title strip, message, gauge and an optional Cancel button.
+#include "settings/ui/ProgressDialog.h"
+
+#include "app/ui/VDialogTitlePanel.h"
+
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+namespace
+{
+enum
+{
+    ID_DIALOG = 100,
+    ID_MESSAGE = 101,
+    ID_GAUGE = 103
+};
+
+// What Cancel ends the dialog with.
+const int CancelCode = 16;
+// Wide enough for the messages of the list updates and the import.
+const int MessageWidth = 400;
+}  // namespace
+
+ProgressDialog::ProgressDialog(wxWindow* parent, const wxString& title, const wxString& description,
+                               const wxString& artId, const wxString& cancelLabel, long flags)
+    : wxDialog(parent, ID_DIALOG, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "dialog")
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new VDialogTitlePanel(this, title, description, artId), 0, wxEXPAND);
+
+    // A fixed width keeps the window from jumping as messages come and go.
+    m_message = new wxStaticText(this, ID_MESSAGE, wxEmptyString, wxDefaultPosition, wxSize(MessageWidth, -1),
+                                 wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END, "staticText");
+    sizer->Add(m_message, 0, wxEXPAND | wxALL, 8);
+
+    m_gauge = new wxGauge(this, ID_GAUGE, 100, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL | wxGA_SMOOTH,
+                          wxDefaultValidator, "gauge");
+    sizer->Add(m_gauge, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+
+    if (!(flags & NoCancel))
+    {
+        auto* cancel = new wxButton(this, wxID_CANCEL, cancelLabel.empty() ? _("Cancel") : cancelLabel,
+                                    wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
+        sizer->Add(cancel, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 8);
+        cancel->SetDefault();
+        cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(CancelCode); });
+    }
+
+    SetSizerAndFit(sizer);
+    Centre(wxBOTH);
+
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) {
+        TransferDataToWindow();
+        UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        Refresh();
+    });
+}
+
+void ProgressDialog::SetMessage(const wxString& text)
+{
+    m_message->SetLabel(text);
+    m_message->Refresh();
+}
+
+void ProgressDialog::SetProgress(int percentage)
+{
+    m_gauge->SetValue(percentage);
+    m_gauge->Refresh();
+}

@@ -1,0 +1,23 @@
+// The progress reporter of long operations, shown in a progress dialog.
+#pragma once
+
+#include "app/BasePercentageReporter.h"
+#include "settings/ui/ProgressDialog.h"
+
+// A progress reporter on a progress dialog without Cancel: every change it
+// shows lets the toolkit process pending events, so the window stays drawn
+// while the work keeps the GUI thread busy.
+class ProgressDialogPercentageReporter : public BasePercentageReporter, public ProgressDialog
+{
+public:
+    ProgressDialogPercentageReporter(wxWindow* parent, const wxString& title, const wxString& description,
+                                     const wxString& artId);
+
+    void SetMessage(const wxString& text) override;
+    // 0 starts again from an empty gauge; a larger value than the highest so
+    // far moves the gauge; a smaller one is ignored.
+    void SetPercentage(int percentage) override;
+
+private:
+    void LetEventsRun();
+};
