@@ -4,6 +4,7 @@
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
 #include "db/Database.h"
+#include "db/VScopeDb.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -42,6 +43,7 @@ wxString TestEnv::Path(const wxString& name) const
 void TestEnv::ResetProgramState()
 {
     CloseDatabase();
+    VScopeDb::Destroy();  // its reach table is the one cache of the program
     VConfig::Destroy();
     SetCurrentObserver(wxEmptyString);
 }

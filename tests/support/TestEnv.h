@@ -13,8 +13,7 @@ inline void PrintTo(const wxString& text, std::ostream* os)
 }
 
 // Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and TESSEL_CONFIG at a fresh
-// temporary folder and drops the configuration object and the database
-// connection, so that nothing a test does reaches the user's own files.
+// temporary folder and drops the program-wide objects, so that nothing a test does reaches the user's own files.
 // The folder is removed again when the object goes.
 class TestEnv
 {
@@ -26,7 +25,8 @@ public:
     // A path below the root.
     wxString Path(const wxString& name) const;
 
-    // Forget the program-wide objects (configuration, database connection).
+    // Forget the program-wide objects (configuration, database connection,
+    // the instruments' reach table, the current observer).
     static void ResetProgramState();
 
 private:
