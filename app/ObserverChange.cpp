@@ -1,0 +1,17 @@
+// Making an observer the current one: the code, its setting and its instruments.
+#include "app/ObserverChange.h"
+
+#include "app/CurrentObserver.h"
+#include "app/VConfig.h"
+
+ObserverChange ChangeObserver(const wxString& code, bool force)
+{
+    ObserverChange result;
+    if (code == GetCurrentObserver() && !force)
+        return result;
+    SetCurrentObserver(code);
+    VConfig::Get().Write(cfg::LastUser, code);
+    result.warning = VScopeDb::Get().LoadReach(code);
+    result.changed = true;
+    return result;
+}

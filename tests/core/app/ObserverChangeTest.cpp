@@ -1,0 +1,28 @@
+// Making an observer current: same code without force changes nothing.
+#include "app/CurrentObserver.h"
+#include "app/ObserverChange.h"
+#include "app/VConfig.h"
+#include "support/TestEnv.h"
+
+using ObserverChangeTest = TesselTest;
+
+TEST_F(ObserverChangeTest, NewCodeBecomesCurrentAndIsRemembered)
+{
+    const ObserverChange change = ChangeObserver("ABC", false);
+    EXPECT_TRUE(change.changed);
+    EXPECT_EQ(change.warning, ReachWarning::None);
+    EXPECT_EQ(GetCurrentObserver(), "ABC");
+    EXPECT_EQ(VConfig::Get().Read(cfg::LastUser), "ABC");
+}
+
+TEST_F(ObserverChangeTest, SameCodeWithoutForceDoesNotRewriteTheSetting)
+{
+    ChangeObserver("ABC", false);
+    // A marker shows whether the setting is written again.
+    VConfig::Get().Write(cfg::LastUser, "marker");
+    EXPECT_FALSE(ChangeObserver("ABC", false).changed);
+    EXPECT_EQ(VConfig::Get().Read(cfg::LastUser), "marker");
+
+    EXPECT_TRUE(ChangeObserver("ABC", true).changed);
+    EXPECT_EQ(VConfig::Get().Read(cfg::LastUser), "ABC");
+}
