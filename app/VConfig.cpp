@@ -39,10 +39,14 @@ wxString DocumentsFolder()
     return documents.empty() || documents == home ? home + wxFILE_SEP_PATH + "Documents" : documents;
 }
 
-// The build tree keeps its resources beside the programs; an installed
-// Tessel finds them in the share folder.
+// $TESSEL_RESOURCES when set (another set of catalogues, help book or data
+// archive); else the build tree keeps its resources beside the programs, and
+// an installed Tessel finds them in the share folder.
 wxString ResourceFolder(const wxString& programFolder)
 {
+    wxString chosen;
+    if (wxGetEnv("TESSEL_RESOURCES", &chosen) && !chosen.empty())
+        return WithoutTrailingSeparator(chosen);
     const wxString inBuild = programFolder + wxFILE_SEP_PATH + "resources";
     if (wxDirExists(inBuild))
         return inBuild;

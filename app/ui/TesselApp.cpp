@@ -1,21 +1,84 @@
 // Start-up and shutdown of Tessel.
 #include "app/ui/TesselApp.h"
 
+#include "app/Catalogues.h"
+#include "app/MainFrameLayout.h"
+#include "app/VConfig.h"
+#include "app/ui/ConfigUi.h"
+#include "app/ui/SingleInstance.h"
+#include "app/ui/TesselArtProvider.h"
+#include "app/ui/TesselFrame.h"
 #include "db/Database.h"
 
-#include <wx/frame.h>
+#include <wx/config.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/image.h>
+#include <wx/log.h>
 
 bool TesselApp::OnInit()
 {
     SetAppName("Tessel");
-    auto* frame = new wxFrame(nullptr, wxID_ANY, _("Tessel - Variable Star Observations"), wxDefaultPosition,
-                              wxSize(560, 360));
+    if (!wxApp::OnInit())
+        return false;
+
+    // Entries of the data archive open as "tessel.data#zip:<entry>".
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    wxImage::AddHandler(new wxPNGHandler);
+    wxArtProvider::Push(new TesselArtProvider);
+
+    m_locale = std::make_unique<wxLocale>();
+    {
+        // An unusual system language still leaves a working program.
+        wxLogNull quiet;
+        m_locale->Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
+    }
+    LoadCatalogues(*wxTranslations::Get(), VConfig::Get().Read(cfg::LanguageFile));
+
+    m_checker = ClaimSingleInstance();
+    if (!m_checker)
+    {
+        Cleanup();
+        return false;
+    }
+
+    auto* frame = new TesselFrame(MainTitle(wxEmptyString), wxDefaultPosition, wxSize(560, 360));
+    SetTopWindow(frame);
+    frame->UpdateTitle();
     frame->Show();
+
+    ShowHelp("None");
+
+    if (!RunStartupOperations())
+    {
+        Cleanup();
+        return false;
+    }
     return true;
+}
+
+bool TesselApp::RunStartupOperations()
+{
+    // 1. The diagnostic report's start record.
+    // 2. The check of the database and report folders.
+    // 3. The upgrade of an earlier release's settings and data, and the star
+    //    catalogue refreshed from the data archive.
+    // 4. The automatic check for a newer release.
+    // 5. The choice of the current observer; the program ends when none is chosen.
+    return true;
+}
+
+void TesselApp::Cleanup()
+{
+    CloseDatabase();
+    CloseHelp();
+    m_checker.reset();
+    m_locale.reset();
 }
 
 int TesselApp::OnExit()
 {
-    CloseDatabase();
-    return 0;
+    Cleanup();
+    delete wxConfigBase::Set(nullptr);
+    return wxApp::OnExit();
 }
