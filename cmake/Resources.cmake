@@ -53,4 +53,16 @@ foreach(f ${plain_files})
   list(APPEND res_outputs ${TESSEL_RESOURCE_DIR}/${rel})
 endforeach()
 
+# The toolkit's own Hungarian texts, taken from the system's wxWidgets
+# translations (Debian package wx3.2-i18n) when they are installed.
+set(wx_hu_catalogue /usr/share/locale/hu/LC_MESSAGES/wxstd-3.2.mo)
+if(EXISTS ${wx_hu_catalogue})
+  add_custom_command(
+    OUTPUT ${TESSEL_RESOURCE_DIR}/locale/hu_HU/wxstd.mo
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TESSEL_RESOURCE_DIR}/locale/hu_HU
+    COMMAND ${CMAKE_COMMAND} -E copy ${wx_hu_catalogue} ${TESSEL_RESOURCE_DIR}/locale/hu_HU/wxstd.mo
+    DEPENDS ${wx_hu_catalogue})
+  list(APPEND res_outputs ${TESSEL_RESOURCE_DIR}/locale/hu_HU/wxstd.mo)
+endif()
+
 add_custom_target(tessel_resources ALL DEPENDS ${res_outputs})
