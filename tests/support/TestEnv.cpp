@@ -5,6 +5,7 @@
 #include "app/VConfig.h"
 #include "db/Database.h"
 #include "db/VScopeDb.h"
+#include "settings/wxRpt.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -45,6 +46,7 @@ void TestEnv::ResetProgramState()
     CloseDatabase();
     VScopeDb::Destroy();  // its reach table is the one cache of the program
     VConfig::Destroy();
+    wxRpt::Destroy();  // it remembers the report path and who shows its messages
     SetCurrentObserver(wxEmptyString);
 }
 

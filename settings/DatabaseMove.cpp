@@ -1,0 +1,65 @@
+// Moving Tessel's own files from one database folder to another.
+#include "settings/DatabaseMove.h"
+
+#include "db/Database.h"
+#include "settings/FolderPaths.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+namespace
+{
+// SQLite's companions of a database file.
+const char* const JournalSuffixes[] = {"-journal", "-wal", "-shm"};
+}  // namespace
+
+MoveResult MoveFile(const wxString& source, const wxString& destination, MovePrompts& prompts)
+{
+    if (!wxFileExists(source))
+        return MoveResult::NoSource;
+    if (wxFileExists(destination) && !prompts.AskOverwrite(wxFileName(destination).GetFullName()))
+        return MoveResult::Declined;
+
+    // We tell the user ourselves; the toolkit's messages would come twice.
+    wxLogNull quiet;
+    const wxString temporary = destination + ".moving";
+    if (!wxCopyFile(source, temporary, true) || !wxRenameFile(temporary, destination, true))
+    {
+        wxRemoveFile(temporary);
+        prompts.TellNotCopied(source);
+        return MoveResult::Failed;
+    }
+    wxRemoveFile(source);
+    return MoveResult::Moved;
+}
+
+bool MoveDatabaseFiles(const wxString& from, const wxString& to, MovePrompts& prompts)
+{
+    if (SameFolder(from, to))
+        return true;
+    const wxString source = NormalizeFolder(from);
+    const wxString destination = NormalizeFolder(to);
+    const wxString database = GetDatabaseFileName();
+
+    const MoveResult moved = MoveFile(source + database, destination + database, prompts);
+    if (moved == MoveResult::Declined || moved == MoveResult::Failed)
+        return false;
+    if (moved == MoveResult::Moved)
+    {
+        for (const char* suffix : JournalSuffixes)
+        {
+            // A journal in the new folder belonged to the database just
+            // replaced; applied to the moved one it would damage it.
+            const wxString journal = destination + database + suffix;
+            if (wxFileExists(journal))
+            {
+                wxLogNull quiet;
+                wxRemoveFile(journal);
+            }
+            MoveFile(source + database + suffix, journal, prompts);
+        }
+    }
+    MoveFile(source + "upgrade.log", destination + "upgrade.log", prompts);
+    return true;
+}

@@ -1,0 +1,80 @@
+// The settings of the folder options page, decided and stored without windows.
+#include "settings/FolderOptions.h"
+
+#include "app/VConfig.h"
+#include "db/Database.h"
+#include "settings/FolderPaths.h"
+#include "settings/wxRpt.h"
+
+#include <wx/filefn.h>
+
+namespace
+{
+const char* const ChangedTitle = "Configuration changed";
+}  // namespace
+
+FolderOptions LoadFolderOptions()
+{
+    const VConfig& config = VConfig::Get();
+    FolderOptions options;
+    options.reportFolder = config.GetPath(PATH_REPORT, wxEmptyString);
+    options.databaseFolder = config.GetPath(PATH_DATABASE, wxEmptyString);
+    options.useTooltips = config.IsOn(cfg::UseTooltips);
+    options.useCharts = config.IsOn(cfg::UseCharts);
+    return options;
+}
+
+FolderSaveResult SaveFolderOptions(FolderOptions& options, const wxString& loadedDatabaseFolder, bool noMove,
+                                   FolderPrompts& prompts)
+{
+    options.reportFolder = NormalizeFolder(options.reportFolder);
+    if (!EnsureFolder(options.reportFolder))
+        return FolderSaveResult::ReportFolderInvalid;
+    options.databaseFolder = NormalizeFolder(options.databaseFolder);
+    if (!EnsureFolder(options.databaseFolder))
+        return FolderSaveResult::DatabaseFolderInvalid;
+
+    VConfig& config = VConfig::Get();
+    config.Write(cfg::ReportPath, options.reportFolder);
+    wxRpt::Get().Log(RPT_QUIET, ChangedTitle, wxString::Format("Report folder moved to '%s'", options.reportFolder));
+
+    bool stayed = false;
+    if (!SameFolder(options.databaseFolder, loadedDatabaseFolder))
+    {
+        // Whatever happens, the next use of the database opens it afresh
+        // in the folder configured then.
+        CloseDatabase();
+        if (!noMove)
+        {
+            if (prompts.AskMoveDatabase() &&
+                !MoveDatabaseFiles(loadedDatabaseFolder, options.databaseFolder, prompts))
+            {
+                stayed = true;
+                options.databaseFolder = loadedDatabaseFolder;
+                prompts.TellDatabaseStays(loadedDatabaseFolder);
+            }
+            else
+            {
+                wxRpt::Get().Log(RPT_QUIET, ChangedTitle,
+                                 wxString::Format("Data folder moved from '%s' to '%s'", loadedDatabaseFolder,
+                                                  options.databaseFolder));
+            }
+        }
+    }
+    if (!stayed)
+        config.Write(cfg::DataPath, options.databaseFolder);
+    config.WriteFlag(cfg::UseTooltips.name, options.useTooltips);
+    config.WriteFlag(cfg::UseCharts.name, options.useCharts);
+    return stayed ? FolderSaveResult::DatabaseStayed : FolderSaveResult::Saved;
+}
+
+bool ConfiguredFoldersMissing()
+{
+    for (const ConfigKey& key : {cfg::DataPath, cfg::ReportPath})
+    {
+        const wxString folder = VConfig::Get().Read(key);
+        if (!folder.empty() && !wxDirExists(folder))
+            return true;
+    }
+    return false;
+}
