@@ -5,6 +5,7 @@
 
 #include <wx/app.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
@@ -24,7 +25,15 @@ wxString SingleInstanceLockPath()
 std::unique_ptr<wxSingleInstanceChecker> ClaimSingleInstance()
 {
     auto checker = std::make_unique<wxSingleInstanceChecker>();
-    if (checker->Create(LockName(), wxGetHomeDir()) && !checker->IsAnotherRunning())
+    bool created = false;
+    {
+        // The lock file of a Tessel that crashed is taken over without a word.
+        wxLogNull quiet;
+        created = checker->Create(LockName(), wxGetHomeDir());
+    }
+    // Without a lock file (a home folder without write access) Tessel still
+    // runs, unguarded, rather than not at all.
+    if (!created || !checker->IsAnotherRunning())
         return checker;
     wxMessageBox(_("Tessel application is already running."), MainTitle(wxEmptyString), wxOK | wxICON_INFORMATION);
     return nullptr;

@@ -11,5 +11,6 @@
 wxString SingleInstanceLockPath();
 
 // Takes the lock and returns its holder. When another Tessel of this user
-// holds it, says so in a message box and returns nothing.
+// holds it, says so in a message box and returns nothing. A lock file of a
+// Tessel that is no longer running is taken over.
 std::unique_ptr<wxSingleInstanceChecker> ClaimSingleInstance();

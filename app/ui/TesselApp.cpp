@@ -33,6 +33,8 @@ bool TesselApp::OnInit()
         wxLogNull quiet;
         m_locale->Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
     }
+    if (!wxTranslations::Get())
+        wxTranslations::Set(new wxTranslations);
     LoadCatalogues(*wxTranslations::Get(), VConfig::Get().Read(cfg::LanguageFile));
 
     m_checker = ClaimSingleInstance();
