@@ -21,6 +21,12 @@ enum ObservationType
 class Observation : public wxObject
 {
 public:
+    Observation() = default;
+    Observation(const Observation&) = default;
+    // Lists of a million rows move their records rather than copy them.
+    Observation(Observation&&) = default;
+    Observation& operator=(const Observation&) = default;
+    Observation& operator=(Observation&&) = default;
     ~Observation() override = default;
 
     // Reads a magnitude as typed ("12", "< 11.5", "9.8 :", "10,5"): sets the

@@ -7,8 +7,10 @@
 #include "db/StarCondition.h"
 #include "db/VScopeDb.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace
@@ -29,11 +31,11 @@ const char* const UpdateSql =
 
 // The observation columns in table order, then the star's display fields,
 // so that a list needs no star lookup per row. A missing star reads as NULLs.
-const char* const JoinedSelect =
+const char* const JoinedColumns =
     "select o.id,o.observer,o.status,o.type,o.star,o.jd,o.jdprec,o.magnitude,o.mgprec,o.mgerror,o.color,"
     "o.transformed,o.differential,o.scope,o.instrument,o.chart,o.comp,o.comp_check,o.comp_mg,o.check_mg,"
     "o.airmass,o.`group`,o.visual_flags,o.remarks,o.fainter_flag,o.uncertain_flag,"
-    "s.name,s.harvard,s.auid,s.type,s.source from observation o left join star s on s.id=o.star ";
+    "s.name,s.harvard,s.auid,s.type,s.source ";
 
 enum StarColumn
 {
@@ -80,10 +82,9 @@ void BindRecord(wxSQLite3Statement& st, const Observation& o)
     st.Bind(26, o.uncertain ? 1 : 0);
 }
 
-// The observation in the first 26 columns of a row (NULLs read as 0 or empty).
-Observation ReadObservation(wxSQLite3ResultSet& row)
+// Fills the record from the first 26 columns of a row (NULLs read as 0 or empty).
+void ReadObservation(wxSQLite3ResultSet& row, Observation& o)
 {
-    Observation o;
     o.id = row.GetInt(0);
     o.observer = row.GetString(1);
     o.status = row.GetInt(2);
@@ -110,27 +111,32 @@ Observation ReadObservation(wxSQLite3ResultSet& row)
     o.remarks = row.GetString(23);
     o.fainter = row.GetInt(24) != 0;
     o.uncertain = row.GetInt(25) != 0;
-    return o;
 }
 
-// The rows of a joined select, kept when their star meets the condition.
-ObservationList ReadJoined(ObservationList list, const wxString& where, const db::Binder& bind,
+// The rows of the joined columns from `tables`, kept when their star meets
+// the condition. The list puts them in id order itself, which is much cheaper
+// than an "order by" that makes SQLite sort whole rows.
+ObservationList ReadJoined(double from, double to, const wxString& tables, const db::Binder& bind,
                            const StarCondition& condition)
 {
-    db::Query(JoinedSelect + where, bind, [&](wxSQLite3ResultSet& row) {
+    // Records are filled in place in room made beforehand: the toolkit's
+    // strings cannot move, so every relocation would copy each record.
+    std::vector<Observation> rows;
+    rows.reserve(static_cast<size_t>(std::max(0LL, db::ScalarOr("select count(*) " + tables, bind, 0))));
+    db::Query(JoinedColumns + tables, bind, [&](wxSQLite3ResultSet& row) {
         const bool starExists = !row.IsNull(STAR_NAME);
         const wxString name = row.GetString(STAR_NAME);
         const wxString type = starExists ? row.GetString(STAR_TYPE) : wxString("?");
         if (!condition.Matches(name, type, row.GetString(STAR_SOURCE)))
             return;
-        Observation o = ReadObservation(row);
+        Observation& o = rows.emplace_back();
+        ReadObservation(row, o);
         o.starName = name;
         o.harvard = row.GetString(STAR_HARVARD);
         o.auid = row.GetString(STAR_AUID);
         o.gcvsType = type;
-        list.push_back(std::move(o));
     });
-    return list;
+    return ObservationList(from, to, std::move(rows));
 }
 
 // The smallest and largest JD of the observer's observations with `status`.
@@ -194,14 +200,18 @@ int ObservationDb::InsertMany(std::vector<Observation>& observations)
 {
     if (observations.empty())
         return -1;
-    std::vector<Observation> stored = observations;
+    // Only ids and observers change, so only they are kept for a failure.
+    std::vector<std::pair<int, wxString>> before;
+    before.reserve(observations.size());
+    for (const Observation& o : observations)
+        before.emplace_back(o.id, o.observer);
     const int result = db::InTransaction([&](wxSQLite3Database& db) {
         wxSQLite3Statement st = db.PrepareStatement(InsertSql);
         int id = NextId();
         if (id < 0)
             return -1;
         int last = -1;
-        for (Observation& o : stored)
+        for (Observation& o : observations)
         {
             o.id = id++;
             o.observer = ObserverOrCurrent(o.observer);
@@ -211,8 +221,11 @@ int ObservationDb::InsertMany(std::vector<Observation>& observations)
         }
         return last;
     });
-    if (result >= 0)
-        observations = std::move(stored);
+    if (result < 0)
+    {
+        for (size_t i = 0; i < observations.size(); ++i)
+            std::tie(observations[i].id, observations[i].observer) = before[i];
+    }
     return result;
 }
 
@@ -248,7 +261,7 @@ Observation ObservationDb::GetById(int id)
     Observation found;
     found.id = -1;
     db::Query(wxString::Format("select * from observation where id=%d", id), {},
-              [&](wxSQLite3ResultSet& row) { found = ReadObservation(row); });
+              [&](wxSQLite3ResultSet& row) { ReadObservation(row, found); });
     return found;
 }
 
@@ -304,7 +317,8 @@ int ObservationDb::LastStarNameLike(wxString& text)
     wxString name;
     bool found = false;
     db::Query(
-        "select s.name from observation o join star s on s.id=o.star where s.name like ?1 escape '\\' "
+        // From the matching names to their observations: typing must not scan every observation.
+        "select s.name from star s cross join observation o on o.star=s.id where s.name like ?1 escape '\\' "
         "order by o.jd desc limit 1",
         [&](wxSQLite3Statement& st) { st.Bind(1, PrefixPattern(text)); },
         [&](wxSQLite3ResultSet& row) {
@@ -360,7 +374,7 @@ ObservationList ObservationDb::Query(double from, double to, const wxString& sta
     if (to == 0)
         to = EndOfTime;
     ObservationList list = ReadJoined(
-        ObservationList(from, to), "where o.observer=?1 and o.jd>=?2 and o.jd<?3 order by o.id",
+        from, to, "from observation o left join star s on s.id=o.star where o.observer=?1 and o.jd>=?2 and o.jd<?3",
         [&](wxSQLite3Statement& st) {
             st.Bind(1, ObserverOrCurrent(observer));
             st.Bind(2, from);
@@ -373,8 +387,9 @@ ObservationList ObservationDb::Query(double from, double to, const wxString& sta
 
 ObservationList ObservationDb::ByStarName(const wxString& name, const wxString& observer)
 {
+    // From the star to its observations, not through all of the observer's.
     return ReadJoined(
-        ObservationList(), "where s.name=?1 and o.observer=?2 order by o.id",
+        0, 0, "from star s cross join observation o on o.star=s.id where s.name=?1 and o.observer=?2",
         [&](wxSQLite3Statement& st) {
             st.Bind(1, name);
             st.Bind(2, ObserverOrCurrent(observer));

@@ -40,6 +40,15 @@ int CompareObservations(const Observation& a, const Observation& b, int key)
     }
 }
 
+ObservationList::ObservationList(double from, double to, std::vector<Observation> items)
+    : m_items(std::move(items)), m_from(from), m_to(to)
+{
+    const auto byId = [](const Observation& a, const Observation& b) { return a.id < b.id; };
+    // Rows usually arrive in id order already; sorting them again costs a million moves.
+    if (!std::is_sorted(m_items.begin(), m_items.end(), byId))
+        std::sort(m_items.begin(), m_items.end(), byId);
+}
+
 int ObservationList::IndexOfId(int id) const
 {
     const auto found =

@@ -21,13 +21,13 @@ enum ObservationSortKey
 int CompareObservations(const Observation& a, const Observation& b, int key);
 
 // The observations of an interval [From, To) in the order of their sort key
-// and direction. A new list counts as sorted by id, ascending: the queries
-// deliver their rows in that order.
+// and direction. A new list is sorted by id, ascending.
 class ObservationList
 {
 public:
     ObservationList() = default;
-    ObservationList(double from, double to) : m_from(from), m_to(to) {}
+    // The observations of [from, to), put in id order.
+    ObservationList(double from, double to, std::vector<Observation> items);
 
     double From() const { return m_from; }
     double To() const { return m_to; }
@@ -38,8 +38,8 @@ public:
     Observation& operator[](size_t i) { return m_items[i]; }
     std::vector<Observation>::const_iterator begin() const { return m_items.begin(); }
     std::vector<Observation>::const_iterator end() const { return m_items.end(); }
+    // Appends without sorting: the caller keeps the order its sort key claims.
     void push_back(const Observation& observation) { m_items.push_back(observation); }
-    void push_back(Observation&& observation) { m_items.push_back(std::move(observation)); }
     const std::vector<Observation>& Items() const { return m_items; }
 
     // The index of the observation with that id, or -1.

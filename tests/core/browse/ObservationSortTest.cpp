@@ -29,12 +29,17 @@ std::vector<int> Ids(const ObservationList& list)
 
 ObservationList Sample()
 {
-    ObservationList list;
-    list.push_back(Make(3, 2456303.5, "U GEM", "", "000-BBC-002"));
-    list.push_back(Make(1, 2456301.5, "R CAR", "0930-62"));
-    list.push_back(Make(4, 2456300.5, "R CAR", "0930-62"));
-    list.push_back(Make(2, 2456302.5, "BET PER", "0301+40"));
-    return list;
+    return ObservationList(0, 0,
+                           {Make(3, 2456303.5, "U GEM", "", "000-BBC-002"), Make(1, 2456301.5, "R CAR", "0930-62"),
+                            Make(4, 2456300.5, "R CAR", "0930-62"), Make(2, 2456302.5, "BET PER", "0301+40")});
+}
+
+TEST(ObservationSort, NewListIsInIdOrder)
+{
+    const ObservationList list = Sample();
+    EXPECT_EQ(Ids(list), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(list.SortKey(), SORT_BY_ID);
+    EXPECT_EQ(list.SortDirection(), 1);
 }
 
 TEST(ObservationSort, KeysOrderAsTheListColumns)
@@ -46,29 +51,32 @@ TEST(ObservationSort, KeysOrderAsTheListColumns)
     EXPECT_EQ(Ids(list), (std::vector<int>{2, 4, 1, 3}));
     list.Sort(SORT_BY_JD);
     EXPECT_EQ(Ids(list), (std::vector<int>{4, 1, 2, 3}));
-    list.Sort(SORT_BY_ID);
-    EXPECT_EQ(Ids(list), (std::vector<int>{1, 2, 3, 4}));
     list.Sort(SORT_BY_JD, -1);
     EXPECT_EQ(Ids(list), (std::vector<int>{3, 2, 1, 4}));
     EXPECT_EQ(list.SortKey(), SORT_BY_JD);
     EXPECT_EQ(list.SortDirection(), -1);
-}
-
-TEST(ObservationSort, NewListCountsAsSortedById)
-{
-    ObservationList list = Sample();
-    list.Sort(SORT_BY_ID, 1);  // the state of a new list: the rows stay as they came
-    EXPECT_EQ(Ids(list), (std::vector<int>{3, 1, 4, 2}));
-    list.Sort(SORT_AS_QUERIED);
-    EXPECT_EQ(Ids(list), (std::vector<int>{3, 1, 4, 2}));
-    list.Sort(7);
-    EXPECT_EQ(list.SortKey(), SORT_BY_ID);
-
     list.Sort(SORT_BY_ID, -1);
     EXPECT_EQ(Ids(list), (std::vector<int>{4, 3, 2, 1}));
     list.Sort(SORT_BY_ID, 0);  // any direction but -1 ascends
     EXPECT_EQ(Ids(list), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(list.SortDirection(), 1);
+}
+
+TEST(ObservationSort, OtherKeysAndTheCurrentOrderChangeNothing)
+{
+    ObservationList list = Sample();
+    list.Sort(SORT_BY_JD);
+    list.Sort(SORT_AS_QUERIED);
+    list.Sort(7);
+    EXPECT_EQ(list.SortKey(), SORT_BY_JD);
+    EXPECT_EQ(Ids(list), (std::vector<int>{4, 1, 2, 3}));
+
+    // Rows appended after sorting stay where they are until the order changes.
+    list.push_back(Make(5, 2456299.5));
+    list.Sort(SORT_BY_JD);
+    EXPECT_EQ(list[4].id, 5);
+    list.Sort(SORT_BY_JD, -1);
+    EXPECT_EQ(list[4].id, 5);
 }
 
 TEST(ObservationSort, JdsWithinAHundredThousandthOfADayTie)
@@ -80,17 +88,19 @@ TEST(ObservationSort, JdsWithinAHundredThousandthOfADayTie)
     EXPECT_LT(CompareObservations(a, c, SORT_BY_JD), 0);
     EXPECT_GT(CompareObservations(c, a, SORT_BY_JD), 0);
 
-    ObservationList list;
-    list.push_back(Make(2, 2456300.500009));
-    list.push_back(Make(1, 2456300.500000));
+    ObservationList list(0, 0, {Make(2, 2456300.500000), Make(1, 2456300.500009)});
     list.Sort(SORT_BY_JD);
-    EXPECT_EQ(Ids(list), (std::vector<int>{2, 1}));  // ties keep their order
+    EXPECT_EQ(Ids(list), (std::vector<int>{1, 2}));  // ties keep their order
+    list.Sort(SORT_BY_JD, -1);
+    EXPECT_EQ(Ids(list), (std::vector<int>{1, 2}));
 }
 
 TEST(ObservationSort, IndexOfId)
 {
-    const ObservationList list = Sample();
-    EXPECT_EQ(list.IndexOfId(4), 2);
+    ObservationList list = Sample();
+    list.Sort(SORT_BY_JD);
+    EXPECT_EQ(list.IndexOfId(4), 0);
+    EXPECT_EQ(list.IndexOfId(2), 2);
     EXPECT_EQ(list.IndexOfId(9), -1);
 }
 }  // namespace

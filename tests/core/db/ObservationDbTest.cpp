@@ -160,6 +160,8 @@ TEST_F(ObservationDbTest, FailedInsertManyStoresNothingAndKeepsTheRecords)
     EXPECT_EQ(table.InsertMany(batch), -1);
     EXPECT_EQ(table.Count(), 1);
     EXPECT_EQ(batch[0].id, 0);
+    EXPECT_EQ(batch[1].id, 0);
+    EXPECT_TRUE(batch[0].observer.empty());
 }
 
 TEST_F(ObservationDbTest, UpdateKeepsIdObserverAndType)
