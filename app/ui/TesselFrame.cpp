@@ -60,19 +60,17 @@ TesselFrame::TesselFrame(const wxString& title, const wxPoint& pos, const wxSize
     RebuildMenus();
     CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxTB_TEXT, wxID_ANY, "toolbar");
     GetToolBar()->SetToolBitmapSize(wxSize(ToolSize, ToolSize));
-    CreateTools();
-
     // Not wxSTB_SHOW_TIPS: the bar carries a tooltip of its own.
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE & ~wxSTB_SHOW_TIPS, wxID_ANY, "status_line");
-    UpdateTexts();
+    UpdateTexts();  // adds the tools
     RefreshClock();
     m_timer.Start(1000);
 
     InstallAccelerators();
     wxToolTip::SetDelay(ToolTipDelayMs);
 
+    // Menus, tools and accelerators all send wxEVT_MENU.
     Bind(wxEVT_MENU, &TesselFrame::OnCommand, this, ID_OBSERVERS, ID_FIND_UPDATES);
-    Bind(wxEVT_TOOL, &TesselFrame::OnCommand, this, ID_OBSERVERS, ID_FIND_UPDATES);
     Bind(wxEVT_TIMER, &TesselFrame::OnTimer, this, ID_CLOCK_TIMER);
     Bind(wxEVT_PAINT, &TesselFrame::OnPaint, this);
     Bind(wxEVT_SIZE, &TesselFrame::OnSize, this);
