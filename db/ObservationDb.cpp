@@ -178,22 +178,14 @@ int ObservationDb::NextId()
 
 int ObservationDb::Insert(Observation& observation)
 {
-    Observation stored = observation;
-    const int result = db::InTransaction([&](wxSQLite3Database& db) {
-        wxSQLite3Statement st = db.PrepareStatement(InsertSql);
-        stored.id = NextId();
-        if (stored.id < 0)
-            return -1;
-        stored.observer = ObserverOrCurrent(stored.observer);
-        BindRecord(st, stored);
-        return st.ExecuteUpdate() > 0 ? stored.id : -1;
-    });
-    if (result < 0)
+    std::vector<Observation> one{observation};
+    const int id = InsertMany(one);
+    if (id < 0)
         return -1;
-    observation = stored;
+    observation = one.front();
     if (observation.magnitude > 0)
         VScopeDb::Get().ReportMagnitude(observation.scope, static_cast<int>(observation.magnitude * 10));
-    return result;
+    return id;
 }
 
 int ObservationDb::InsertMany(std::vector<Observation>& observations)
