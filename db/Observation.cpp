@@ -42,10 +42,11 @@ wxString Observation::FormatMagnitude() const
 {
     char number[64];
     std::snprintf(number, sizeof number, "%*.*f", magnitudePrecision + 3, magnitudePrecision, magnitude);
-    wxString text = wxString(fainter ? "<" : "") + number;
+    // The mark goes right before the digits: a report reads "<8.3", never "< 8.3".
+    wxString text(number);
     text.Trim(false);
     text.Replace(",", ".");
-    return text;
+    return fainter ? "<" + text : text;
 }
 
 VStar Observation::GetStar() const

@@ -19,7 +19,7 @@ const MagnitudeCase MagnitudeCases[] = {
     {"12", 12.0, 2, false, false, "12.00"},  // no decimals: every character counts
     {"10", 10.0, 2, false, false, "10.00"},
     {"< 11.5", 11.5, 1, true, false, "<11.5"},
-    {"<9.5", 9.5, 1, true, false, "< 9.5"},  // the width keeps a blank after the sign
+    {"<9.5", 9.5, 1, true, false, "<9.5"},
     {"<12.3", 12.3, 1, true, false, "<12.3"},
     {"9.8 :", 9.8, 1, false, true, "9.8"},
     {"8.3:", 8.3, 1, false, true, "8.3"},
@@ -62,7 +62,7 @@ TEST(ObservationMagnitude, PrintsWithTheRecordPrecision)
     o.magnitude = 8.3;
     o.magnitudePrecision = 1;
     o.fainter = true;
-    EXPECT_EQ(o.FormatMagnitude(), "< 8.3");
+    EXPECT_EQ(o.FormatMagnitude(), "<8.3");  // no blank between the mark and the digits
 }
 
 TEST(ObservationRecord, NameKeyIsHarvardElseAuid)
