@@ -34,6 +34,9 @@ void Open(wxSQLite3Database& db)
     db.Open(GetDatabaseFilePath(), wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
     try
     {
+        // A larger page cache (32 MiB) keeps big updates, such as a new
+        // validation list, from spilling to disk in the middle of their transaction.
+        db.ExecuteUpdate("PRAGMA cache_size=-32768");
         CreateMissingTables(db);
     }
     catch (const wxSQLite3Exception&)

@@ -35,10 +35,12 @@ bool IsNumber(const wxString& text)
 
 bool IsDesignation(const wxString& designation)
 {
-    if (designation.length() == 1)
-        return designation[0] >= 'R' && designation[0] <= 'Z';
-    if (designation.length() == 2 && IsLetter(designation[0]) && IsLetter(designation[1]))
-        return designation[1] >= designation[0];
+    if (designation.length() == 1 && designation[0] >= 'R' && designation[0] <= 'Z')
+        return true;
+    // PI, the one two-letter Greek abbreviation, is found below.
+    if (designation.length() == 2 && IsLetter(designation[0]) && IsLetter(designation[1]) &&
+        designation[1] >= designation[0])
+        return true;
     if ((designation.length() == 4 || designation.length() == 5) && designation[0] == 'V')
     {
         long number = 0;

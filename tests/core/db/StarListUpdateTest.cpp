@@ -1,0 +1,217 @@
+// Applying the validation and alias lists: confirmations, renames, merges,
+// tidy names, and what happens to stars that leave the list.
+#include "db/VStarDb.h"
+#include "StarTestSupport.h"
+#include "support/TestEnv.h"
+
+using namespace startest;
+
+namespace
+{
+bool ApplyValidation(const std::string& validation, const std::string& aliases = "")
+{
+    ListStream list(validation);
+    ListStream aliasList(aliases);
+    RecordingReporter progress;
+    return VStarDb::Get().UpdateFromValidationList(list, aliases.empty() ? nullptr : &aliasList, progress);
+}
+
+bool ApplyAliases(const std::string& aliases)
+{
+    ListStream list(aliases);
+    RecordingReporter progress;
+    return VStarDb::Get().UpdateAliases(list, progress);
+}
+
+long long ObservationsOf(int star)
+{
+    return Scalar(wxString::Format("select count(*) from observation where star=%d", star));
+}
+}  // namespace
+
+using StarListUpdateTest = TesselTest;
+
+TEST_F(StarListUpdateTest, ListedStarsAreConfirmedOrAdded)
+{
+    AddStar(1, "R LEO", "U", "M");
+    AddStar(2, "SS CYG", "E", "UGSS");
+    AddStar(3, "T CRB", "I", "NR");
+    RecordingReporter progress;
+    ListStream list(";Count:3\n"
+                    "000-BBD-123|R LEO|0942+11\n"      // no type: keeps its own
+                    "|T CRB|1555+26|NR  (recurrent)\n" // the type ends at its first blank
+                    "|NEW CAS||SRB\n"
+                    "|||\n"                            // no name
+                    "|TOO|MANY|FIELDS|HERE\n");
+    ASSERT_TRUE(VStarDb::Get().UpdateFromValidationList(list, nullptr, progress, "test list"));
+    EXPECT_EQ(progress.GetMessage(), "Updating variable stars");
+    EXPECT_EQ(progress.GetPercentage(), 100);
+
+    VStarDb& stars = VStarDb::Get();
+    const VStar leo = stars.GetById(1);
+    EXPECT_EQ(leo.auid, "000-BBD-123");
+    EXPECT_EQ(leo.harvard, "0942+11");
+    EXPECT_EQ(leo.type, "M");
+    EXPECT_EQ(leo.source, "F");
+    EXPECT_EQ(stars.GetById(2).source, "E");  // not listed: keeps its letter
+    EXPECT_EQ(stars.GetById(3).type, "NR");
+    EXPECT_EQ(stars.GetById(3).source, "F");
+    const VStar added = stars.Find("NEW CAS");
+    EXPECT_EQ(added.id, 4);
+    EXPECT_EQ(added.type, "SRB");
+    EXPECT_EQ(added.source, "F");
+    EXPECT_EQ(stars.Count(), 4);
+    EXPECT_EQ(Scalar("select count(*) from star where source='W'"), 0);
+}
+
+TEST_F(StarListUpdateTest, AStarStoredUnderAnAliasIsRenamedAndKeepsItsObservations)
+{
+    AddStar(1, "MIRA", "U");
+    AddObservation(1, 1);
+    AddObservation(2, 1);
+    ASSERT_TRUE(ApplyValidation("|OMI CET|0214-03|M\n", "MIRA|OMI CET\nHD 14386|OMI CET\n"));
+
+    VStarDb& stars = VStarDb::Get();
+    EXPECT_EQ(stars.Count(), 1);
+    const VStar mira = stars.GetById(1);
+    EXPECT_EQ(mira.name, "OMI CET");
+    EXPECT_EQ(mira.harvard, "0214-03");
+    EXPECT_EQ(mira.source, "F");
+    EXPECT_EQ(ObservationsOf(1), 2);
+}
+
+TEST_F(StarListUpdateTest, FurtherStarsUnderAliasesAreMergedWithAllTheyCarry)
+{
+    AddStar(1, "MIRA", "U");
+    AddStar(2, "HD 14386", "U");
+    AddObservation(1, 1);
+    AddObservation(2, 2);
+    AddObservation(3, 2);
+    AddStarData(1, 0, "", "chart of the first");
+    AddStarData(2, 0, "", "chart of the second");  // the star that stays keeps its own
+    AddStarData(2, 6, "V", "8.9");
+    AddAlias("OMICRON CETI", 2);
+    LogCatcher log;
+    ASSERT_TRUE(ApplyValidation("|OMI CET|0214-03|M\n", "MIRA|OMI CET\nHD 14386|OMI CET\n"));
+
+    VStarDb& stars = VStarDb::Get();
+    EXPECT_EQ(stars.Count(), 1);
+    EXPECT_EQ(stars.GetById(1).name, "OMI CET");
+    EXPECT_EQ(ObservationsOf(1), 3);
+    EXPECT_EQ(Scalar("select count(*) from stardata where id=1"), 2);
+    EXPECT_EQ(db::ScalarOr("select count(*) from stardata where id=1 and type=0 and value='chart of the first'", {}, -1), 1);
+    EXPECT_EQ(stars.Find("OMICRON CETI", FIND_ALIAS).id, 1);
+    EXPECT_EQ(Orphans(), 0);
+    EXPECT_TRUE(log.HasStart("Stars: updates 1, inserts 0, merged 1 (2 observation), time: ")) << wxJoin(log.lines, '\n');
+}
+
+TEST_F(StarListUpdateTest, StarsThatLeaveTheListStayOnlyWhenTheObserverUsedThem)
+{
+    ASSERT_TRUE(ApplyValidation("|R AND||M\n|S AND||SN\n|T AND||M\n|U AND||M\n"));
+    VStarDb& stars = VStarDb::Get();
+    const int observed = stars.Find("S AND").id;
+    const int charted = stars.Find("T AND").id;
+    const int unused = stars.Find("U AND").id;
+    AddObservation(1, observed);
+    AddStarData(charted, 0, "", "chart");
+    AddAlias("HD 1", unused);
+
+    ASSERT_TRUE(ApplyValidation("|R AND||M\n"));
+    EXPECT_EQ(stars.Find("R AND").source, "F");
+    EXPECT_EQ(stars.GetById(observed).source, "U");
+    EXPECT_EQ(stars.GetById(charted).source, "U");
+    EXPECT_FALSE(stars.GetById(unused).Exists());
+    EXPECT_EQ(stars.Count(), 3);
+    EXPECT_EQ(Orphans(), 0);
+}
+
+TEST_F(StarListUpdateTest, UserNamesWithoutTheirBlankAreTidied)
+{
+    AddStar(1, "RCAR", "U");
+    AddStar(2, "NSV1234", "U");
+    AddStar(3, "MYSTAR", "U");
+    AddStar(4, "rrlyr", "U");
+    // An older alias list made "RR LYR" an alias of this very star: it is
+    // renamed, not merged into itself (which would delete it).
+    AddAlias("RR LYR", 4);
+    AddObservation(1, 1);
+    AddObservation(2, 1);
+    AddObservation(3, 4);
+    LogCatcher log;
+    ASSERT_TRUE(ApplyValidation("|R CAR|0929-62|M\n"));
+
+    VStarDb& stars = VStarDb::Get();
+    const int listed = stars.Find("R CAR").id;
+    EXPECT_NE(listed, 1);
+    EXPECT_FALSE(stars.GetById(1).Exists());
+    EXPECT_EQ(ObservationsOf(listed), 2);
+    EXPECT_TRUE(log.Has("  Stars merged RCAR -> R CAR, 2 observations moved")) << wxJoin(log.lines, '\n');
+
+    EXPECT_EQ(stars.GetById(2).name, "NSV 1234");
+    EXPECT_TRUE(log.Has("  Star name modified NSV1234 -> NSV 1234"));
+    EXPECT_EQ(stars.GetById(3).name, "MYSTAR");
+    EXPECT_EQ(stars.GetById(4).name, "RR LYR");
+    EXPECT_EQ(ObservationsOf(4), 1);
+    EXPECT_EQ(Orphans(), 0);
+}
+
+TEST_F(StarListUpdateTest, AFailedUpdateChangesNothing)
+{
+    AddStar(1, "R LEO", "F");
+    AddStar(2, "MIRA", "U");
+    AddObservation(1, 2);
+    GetDatabase().ExecuteUpdate(
+        "create trigger refuse before insert on star when new.name='BAD STAR' begin select raise(abort,'refused'); end");
+
+    EXPECT_FALSE(ApplyValidation("|OMI CET||M\n|BAD STAR||M\n", "MIRA|OMI CET\n"));
+    VStarDb& stars = VStarDb::Get();
+    EXPECT_EQ(stars.GetById(1).source, "F");
+    EXPECT_EQ(stars.GetById(2).name, "MIRA");
+    EXPECT_EQ(stars.Count(), 2);
+}
+
+TEST_F(StarListUpdateTest, AliasListReplacesTheAliasesAndMergesStarsStoredUnderThem)
+{
+    AddStar(1, "OMI CET", "F");
+    AddStar(2, "MIRA", "U");
+    AddStar(3, "BETELGEUSE", "U");
+    AddObservation(1, 2);
+    AddStarData(2, 0, "", "chart");
+    AddAlias("OLD ALIAS", 1);
+    RecordingReporter progress;
+    ListStream list(";Count:5\n"
+                    "MIRA CETI|MIRA\n"         // an alias of star 2 ...
+                    "MIRA|OMI CET\n"           // ... which is star 1: the alias moves with it
+                    "HIP 10826|OMI CET\n"
+                    "BETELGEUSE|ALF ORI\n"     // no ALF ORI: star 3 gets the listed name as an alias
+                    "HD 1|NOT LISTED\n"
+                    "malformed line\n");
+    ASSERT_TRUE(VStarDb::Get().UpdateAliases(list, progress));
+    EXPECT_EQ(progress.GetMessage(), "Update variable star aliases");
+    EXPECT_EQ(progress.GetPercentage(), 100);
+
+    VStarDb& stars = VStarDb::Get();
+    EXPECT_FALSE(stars.GetById(2).Exists());
+    EXPECT_EQ(ObservationsOf(1), 1);
+    EXPECT_EQ(Scalar("select count(*) from stardata where id=1"), 1);
+    EXPECT_FALSE(stars.Find("OLD ALIAS", FIND_ALIAS).Exists());
+    EXPECT_EQ(stars.Find("MIRA", FIND_ALIAS).id, 1);
+    EXPECT_EQ(stars.Find("MIRA CETI", FIND_ALIAS).id, 1);
+    EXPECT_EQ(stars.Find("HIP 10826", FIND_ALIAS).id, 1);
+    EXPECT_EQ(stars.Find("ALF ORI", FIND_ALIAS).id, 3);
+    EXPECT_FALSE(stars.Find("HD 1", FIND_ALIAS).Exists());
+    EXPECT_EQ(Orphans(), 0);
+}
+
+TEST_F(StarListUpdateTest, ARepeatedAliasKeepsItsFirstLineAndTheRestIsApplied)
+{
+    AddStar(1, "R CAR", "F");
+    AddStar(2, "T CRB", "F");
+    AddAlias("STALE", 1);
+    ASSERT_TRUE(ApplyAliases("HD 1|R CAR\nHD 1|T CRB\nHD 2|T CRB\n"));
+
+    VStarDb& stars = VStarDb::Get();
+    EXPECT_EQ(stars.Find("HD 1", FIND_ALIAS).id, 1);
+    EXPECT_EQ(stars.Find("HD 2", FIND_ALIAS).id, 2);
+    EXPECT_FALSE(stars.Find("STALE", FIND_ALIAS).Exists());
+}
