@@ -4,8 +4,9 @@
 
 namespace
 {
-const char* const IndexNames[] = {"star_name",  "star_name_nocase", "alias_nocase", "alias_star", "observation_observer_jd",
-                                  "observation_star", "stardata_key", "instrument_observer_name"};
+const char* const IndexNames[] = {"star_name",        "star_name_nocase", "alias_nocase",
+                                  "alias_star",       "observation_observer_jd",
+                                  "observation_star", "stardata_key",     "instrument_observer_name"};
 
 long long IndexCount()
 {

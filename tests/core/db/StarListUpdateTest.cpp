@@ -99,10 +99,11 @@ TEST_F(StarListUpdateTest, FurtherStarsUnderAliasesAreMergedWithAllTheyCarry)
     EXPECT_EQ(stars.GetById(1).name, "OMI CET");
     EXPECT_EQ(ObservationsOf(1), 3);
     EXPECT_EQ(Scalar("select count(*) from stardata where id=1"), 2);
-    EXPECT_EQ(db::ScalarOr("select count(*) from stardata where id=1 and type=0 and value='chart of the first'", {}, -1), 1);
+    EXPECT_EQ(Scalar("select count(*) from stardata where id=1 and type=0 and value='chart of the first'"), 1);
     EXPECT_EQ(stars.Find("OMICRON CETI", FIND_ALIAS).id, 1);
     EXPECT_EQ(Orphans(), 0);
-    EXPECT_TRUE(log.HasStart("Stars: updates 1, inserts 0, merged 1 (2 observation), time: ")) << wxJoin(log.lines, '\n');
+    EXPECT_TRUE(log.HasStart("Stars: updates 1, inserts 0, merged 1 (2 observation), time: "))
+        << wxJoin(log.lines, '\n');
 }
 
 TEST_F(StarListUpdateTest, StarsThatLeaveTheListStayOnlyWhenTheObserverUsedThem)
@@ -160,8 +161,8 @@ TEST_F(StarListUpdateTest, AFailedUpdateChangesNothing)
     AddStar(1, "R LEO", "F");
     AddStar(2, "MIRA", "U");
     AddObservation(1, 2);
-    GetDatabase().ExecuteUpdate(
-        "create trigger refuse before insert on star when new.name='BAD STAR' begin select raise(abort,'refused'); end");
+    GetDatabase().ExecuteUpdate("create trigger refuse before insert on star when new.name='BAD STAR' "
+                                "begin select raise(abort,'refused'); end");
 
     EXPECT_FALSE(ApplyValidation("|OMI CET||M\n|BAD STAR||M\n", "MIRA|OMI CET\n"));
     VStarDb& stars = VStarDb::Get();
