@@ -1,0 +1,259 @@
+// The Users list and what adding, renaming and deleting an observer change.
+#include "app/CurrentObserver.h"
+#include "app/VConfig.h"
+#include "catalog/Observers.h"
+#include "db/Database.h"
+#include "db/ObservationDb.h"
+#include "db/VScopeDb.h"
+#include "support/TestEnv.h"
+
+namespace
+{
+wxString Joined(const std::vector<wxString>& codes)
+{
+    wxString text;
+    for (const wxString& code : codes)
+        text += code + ";";
+    return text;
+}
+}  // namespace
+
+TEST(ObserverUsers, EditsOfTheUsersText)
+{
+    const struct
+    {
+        const char* users;
+        char edit;  // '+' add, '-' remove, 'r' rename
+        const char* code;
+        const char* newCode;
+        const char* result;
+    } cases[] = {
+        {"DEFABC", 'r', "ABC", "XYZ", "DEFXYZ"},
+        {"ABCDEFGHI", '-', "DEF", "", "ABCGHI"},
+        {"ABCDEF", 'r', "ABC", "BCD", "BCDDEF"},  // BCD straddles two codes and is no observer
+        {"ABC", '-', "ABC", "", ""},
+        {"ABCDEF", '-', "BCD", "", "ABCDEF"},
+        {"", '+', "XYZ", "", "XYZ"},
+        {"ABC", '+', "ABC", "", "ABC"},
+        {"ABC", '+', "../", "", "ABC"},
+        // A rename of a code Users does not hold leaves Users alone.
+        {"DEFGHI", 'r', "ABC", "XYZ", "DEFGHI"},
+        {"DEFABC", 'r', "ABC", "DEF", "DEFABC"},
+        // Damaged settings: slices that are no code are dropped when Users is written again.
+        {"ABC../DEF", '+', "XYZ", "", "ABCDEFXYZ"},
+        {"abcDE", '-', "XYZ", "", "ABC"},
+        {"ABCABC", '+', "XYZ", "", "ABCXYZ"},
+    };
+    for (const auto& c : cases)
+    {
+        wxString result;
+        switch (c.edit)
+        {
+        case '+':
+            result = UsersWithAdded(c.users, c.code);
+            break;
+        case '-':
+            result = UsersWithout(c.users, c.code);
+            break;
+        default:
+            result = UsersWithRenamed(c.users, c.code, c.newCode);
+        }
+        EXPECT_EQ(result, c.result) << c.users << " " << c.edit << " " << c.code;
+    }
+    EXPECT_TRUE(UsersContain("ABCDEF", "DEF"));
+    EXPECT_FALSE(UsersContain("ABCDEF", "BCD"));
+    EXPECT_EQ(Joined(SplitUsers("XYZ../a1b")), "XYZ;A1B;");
+}
+
+TEST(ObserverUsers, RenameChecksInTheirOrder)
+{
+    const struct
+    {
+        const char* old;
+        const char* typed;
+        const char* users;
+        RenameVerdict verdict;
+        const char* code;
+    } cases[] = {
+        {"ABC", "ABC", "ABCDEF", RenameVerdict::Unchanged, ""},
+        {"ABC", "XY", "ABCDEF", RenameVerdict::WrongLength, ""},
+        {"ABC", "XYZW", "ABCDEF", RenameVerdict::WrongLength, ""},
+        {"ABC", "../", "ABCDEF", RenameVerdict::BadCharacters, ""},
+        // The current code typed in lower case counts as a change, and is found.
+        {"ABC", "abc", "ABCDEF", RenameVerdict::AlreadyExists, ""},
+        {"ABC", "def", "ABCDEF", RenameVerdict::AlreadyExists, ""},
+        {"ABC", "bcd", "ABCDEF", RenameVerdict::Ask, "BCD"},
+        {"ABC", "xyz", "DEFABC", RenameVerdict::Ask, "XYZ"},
+        // A new observer, not yet in Users, keeps its code.
+        {"NEW", "XYZ", "ABCDEF", RenameVerdict::NotRegistered, ""},
+    };
+    for (const auto& c : cases)
+    {
+        const RenameCheck check = CheckObserverRename(c.old, c.typed, c.users);
+        EXPECT_EQ(check.verdict, c.verdict) << c.typed;
+        EXPECT_EQ(check.code, c.code) << c.typed;
+    }
+    EXPECT_EQ(RenameProblem(RenameVerdict::AlreadyExists), "Initials already exist is observer list");
+    EXPECT_EQ(RenameProblem(RenameVerdict::WrongLength), "Initials must be 3 character long");
+    EXPECT_EQ(RenameQuestion("XYZ"), "Do You really want to change observer's initials to XYZ?");
+    EXPECT_TRUE(ObserverCodeProblem("xyz").empty());
+    EXPECT_EQ(ObserverCodeProblem("../"), RenameProblem(RenameVerdict::BadCharacters));
+    EXPECT_EQ(ObserverCodeProblem("AB"), RenameProblem(RenameVerdict::WrongLength));
+}
+
+TEST(ObserverUsers, DeletionPlanOfTheList)
+{
+    const struct
+    {
+        std::vector<wxString> listed;
+        int selected;
+        const char* current;
+        const char* codes;
+        int selection;
+        const char* newCurrent;
+    } cases[] = {
+        // The current observer deleted: the entry taking its place becomes current.
+        {{"ABC", "DEF", "GHI"}, 1, "DEF", "ABC;GHI;", 1, "GHI"},
+        {{"ABC", "DEF", "GHI"}, 2, "GHI", "ABC;DEF;", 1, "DEF"},
+        {{"ABC"}, 0, "ABC", "", -1, ""},
+        // Another observer deleted: the current one stays selected.
+        {{"ABC", "DEF", "GHI"}, 0, "GHI", "DEF;GHI;", 1, "GHI"},
+        // No selection: nothing changes.
+        {{"ABC", "DEF"}, -1, "DEF", "ABC;DEF;", 1, "DEF"},
+    };
+    for (const auto& c : cases)
+    {
+        const ObserverListAfterDelete after = PlanObserverDeletion(c.listed, c.selected, c.current);
+        EXPECT_EQ(Joined(after.codes), c.codes) << c.selected;
+        EXPECT_EQ(after.selection, c.selection) << c.selected;
+        EXPECT_EQ(after.current, c.newCurrent) << c.selected;
+    }
+}
+
+namespace
+{
+class ObserversTest : public TesselTest
+{
+protected:
+    ObserversTest()
+    {
+        ObservationDb::Destroy();
+        VScopeDb::Destroy();
+        SetCurrentObserver("ABC");
+    }
+    ~ObserversTest() override
+    {
+        ObservationDb::Destroy();
+        VScopeDb::Destroy();
+    }
+
+    static void AddObservation(const wxString& observer)
+    {
+        ASSERT_EQ(db::Modify("insert into observation(id,observer,status,type,star,jd,magnitude,scope,fainter_flag,"
+                             "uncertain_flag) values((select ifnull(max(id),0)+1 from observation),?1,0,0,1,"
+                             "2456000.5,10,1,0,0)",
+                             [&](wxSQLite3Statement& st) { st.Bind(1, observer); }),
+                  1);
+    }
+
+    static int Instruments(const wxString& observer) { return static_cast<int>(VScopeDb::Get().List(ScopeFilter::All, observer).size()); }
+
+    // Two observers, each with personal data, two observations and the naked eye.
+    void MakeTwoObservers()
+    {
+        VConfig& config = VConfig::Get();
+        config.Write(cfg::Users, "DEFABC");
+        for (const wxString code : {"ABC", "DEF"})
+        {
+            config.WriteUser(code, cfg::UserName, "Name of " + code);
+            config.WriteUser(code, cfg::UserLongitude, "E19.1");
+            AddObservation(code);
+            AddObservation(code);
+            ASSERT_EQ(VScopeDb::Get().EnsureNakedEye(code), 1);
+        }
+    }
+};
+}  // namespace
+
+TEST_F(ObserversTest, RenameMovesObservationsInstrumentsAndSettings)
+{
+    MakeTwoObservers();
+    ASSERT_TRUE(RenameObserver("ABC", "XYZ"));
+
+    VConfig& config = VConfig::Get();
+    EXPECT_EQ(config.Read(cfg::Users), "DEFXYZ");
+    EXPECT_EQ(config.Read(cfg::LastUser), "XYZ");
+    EXPECT_EQ(config.ReadUser("XYZ", cfg::UserName), "Name of ABC");
+    EXPECT_EQ(config.ReadUser("XYZ", cfg::UserLongitude), "E19.1");
+    EXPECT_FALSE(config.HasGroup("User/ABC"));
+    EXPECT_EQ(config.ReadUser("DEF", cfg::UserName), "Name of DEF");
+    EXPECT_EQ(config.GetPath(), "");
+
+    EXPECT_EQ(ObservationDb::Get().Count("XYZ"), 2);
+    EXPECT_EQ(ObservationDb::Get().Count("ABC"), 0);
+    EXPECT_EQ(ObservationDb::Get().Count("DEF"), 2);
+    EXPECT_EQ(Instruments("XYZ"), 1);
+    EXPECT_EQ(Instruments("ABC"), 0);
+}
+
+TEST_F(ObserversTest, RenameRefusedChangesNothing)
+{
+    MakeTwoObservers();
+    // Not registered, taken, not a code: nothing moves, Users stays whole.
+    EXPECT_FALSE(RenameObserver("GHI", "XYZ"));
+    EXPECT_FALSE(RenameObserver("ABC", "DEF"));
+    EXPECT_FALSE(RenameObserver("ABC", "../"));
+    EXPECT_FALSE(RenameObserver("ABC", "xyz"));
+    EXPECT_EQ(VConfig::Get().Read(cfg::Users), "DEFABC");
+    EXPECT_EQ(ObservationDb::Get().Count("ABC"), 2);
+    EXPECT_EQ(VConfig::Get().ReadUser("ABC", cfg::UserName), "Name of ABC");
+}
+
+TEST_F(ObserversTest, RenameOntoALeftoverGroupReplacesIt)
+{
+    MakeTwoObservers();
+    VConfig::Get().WriteUser("XYZ", cfg::UserName, "stale");
+    ASSERT_TRUE(RenameObserver("ABC", "XYZ"));
+    EXPECT_EQ(VConfig::Get().ReadUser("XYZ", cfg::UserName), "Name of ABC");
+}
+
+TEST_F(ObserversTest, RemoveTakesEverythingOfTheObserver)
+{
+    MakeTwoObservers();
+    ASSERT_TRUE(RemoveObserver("ABC"));
+    VConfig& config = VConfig::Get();
+    EXPECT_EQ(config.Read(cfg::Users), "DEF");
+    EXPECT_FALSE(config.HasGroup("User/ABC"));
+    EXPECT_TRUE(config.HasGroup("User/DEF"));
+    EXPECT_EQ(ObservationDb::Get().Count("ABC"), 0);
+    EXPECT_EQ(Instruments("ABC"), 0);
+    EXPECT_EQ(ObservationDb::Get().Count("DEF"), 2);
+    EXPECT_EQ(Instruments("DEF"), 1);
+
+    // A text that is no code reaches neither the settings nor the database.
+    config.Write("User/Keep", "yes");
+    EXPECT_FALSE(RemoveObserver(".."));
+    EXPECT_FALSE(RemoveObserver(""));
+    EXPECT_EQ(config.Read("User/Keep", ""), "yes");
+    EXPECT_TRUE(config.HasGroup("User"));
+}
+
+TEST_F(ObserversTest, AnObserverNotAddedLeavesNothingBehind)
+{
+    MakeTwoObservers();
+    ASSERT_EQ(VScopeDb::Get().EnsureNakedEye("XYZ"), 1);
+    VConfig::Get().WriteUser("XYZ", cfg::UserName, "Half added");
+
+    DiscardUnregisteredObserver("XYZ");
+    EXPECT_EQ(Instruments("XYZ"), 0);
+    EXPECT_FALSE(VConfig::Get().HasGroup("User/XYZ"));
+
+    // Registered observers are never discarded.
+    DiscardUnregisteredObserver("ABC");
+    EXPECT_EQ(Instruments("ABC"), 1);
+    EXPECT_TRUE(VConfig::Get().HasGroup("User/ABC"));
+
+    RegisterObserver("XYZ");
+    RegisterObserver("XYZ");
+    EXPECT_EQ(VConfig::Get().Read(cfg::Users), "DEFABCXYZ");
+}
