@@ -10,6 +10,7 @@
 #include <wx/log.h>
 #include <wx/time.h>
 
+#include <functional>
 #include <map>
 
 namespace
@@ -68,6 +69,15 @@ wxString TidyName(const wxString& name)
     if (upper.StartsWith("NSV"))
         return "NSV " + upper.Mid(3);
     return wxEmptyString;
+}
+
+// Runs `work` in a transaction: true when it committed, false when it rolled back.
+bool Committed(const std::function<void(wxSQLite3Database&)>& work)
+{
+    return db::InTransaction([&](wxSQLite3Database& db) {
+               work(db);
+               return 1;
+           }) > 0;
 }
 
 struct ListCounters
@@ -283,17 +293,37 @@ int VStarDb::Insert(VStar& star)
     return inserted;
 }
 
+namespace
+{
+const char* const UpdateStar = "update star set name=?2,harvard=?3,auid=?4,type=?5,source=?6 where id=?1";
+
+void BindStar(wxSQLite3Statement& st, const VStar& star)
+{
+    st.Bind(1, star.id);
+    st.Bind(2, star.name);
+    st.Bind(3, star.harvard);
+    st.Bind(4, star.auid);
+    st.Bind(5, star.type);
+    st.Bind(6, star.source.empty() ? wxString(starsource::User) : star.source);
+}
+}  // namespace
+
 int VStarDb::Update(const VStar& star)
 {
-    return db::Modify("update star set name=?2,harvard=?3,auid=?4,type=?5,source=?6 where id=?1",
-                      [&](wxSQLite3Statement& st) {
-                          st.Bind(1, star.id);
-                          st.Bind(2, star.name);
-                          st.Bind(3, star.harvard);
-                          st.Bind(4, star.auid);
-                          st.Bind(5, star.type);
-                          st.Bind(6, star.source.empty() ? wxString(starsource::User) : star.source);
-                      });
+    return db::Modify(UpdateStar, [&](wxSQLite3Statement& st) { BindStar(st, star); });
+}
+
+int VStarDb::Overwrite(const VStar& star, int from)
+{
+    return db::InTransaction([&](wxSQLite3Database& db) {
+        wxSQLite3Statement update = db.PrepareStatement(UpdateStar);
+        BindStar(update, star);
+        const int changed = update.ExecuteUpdate();
+        if (changed <= 0)
+            return -1;
+        CatalogueStatements(db).Merge(from, star.id);
+        return changed;
+    });
 }
 
 int VStarDb::Delete(const VStar& star)
@@ -389,22 +419,12 @@ bool VStarDb::UpdateFromValidationList(wxInputStream& validation, wxInputStream*
     StarListReader list(validation);
     ProgressSteps steps(progress);
     ListCounters counters;
-    const bool applied = db::InTransaction([&](wxSQLite3Database& db) {
-                             ApplyValidationLines(db, list, aliasesByName, steps, counters);
-                             return 1;
-                         }) > 0;
-    if (applied)
-    {
-        if (db::InTransaction([](wxSQLite3Database& db) {
-                TidyUserStarNames(db);
-                return 1;
-            }) < 0)
-            wxLogMessage("  Tidying the names of the user's stars failed; they are kept as they were.");
-    }
-    else
-    {
+    const bool applied = Committed(
+        [&](wxSQLite3Database& db) { ApplyValidationLines(db, list, aliasesByName, steps, counters); });
+    if (!applied)
         wxLogMessage("  The database failed; the validation list was not applied.");
-    }
+    else if (!Committed(TidyUserStarNames))
+        wxLogMessage("  Tidying the names of the user's stars failed; they are kept as they were.");
 
     progress.SetPercentage(100);
     wxLogMessage("  End upgrading.");
@@ -421,10 +441,7 @@ bool VStarDb::UpdateAliases(wxInputStream& aliases, BasePercentageReporter& prog
 
     StarListReader list(aliases);
     ProgressSteps steps(progress);
-    const bool applied = db::InTransaction([&](wxSQLite3Database& db) {
-                             ApplyAliasLines(db, list, steps);
-                             return 1;
-                         }) > 0;
+    const bool applied = Committed([&](wxSQLite3Database& db) { ApplyAliasLines(db, list, steps); });
     if (!applied)
         wxLogMessage("  The database failed; the alias list was not applied.");
     progress.SetPercentage(100);

@@ -38,6 +38,11 @@ public:
     int Insert(VStar& star);
     // Name, designations, type and source of the row with the record's id.
     int Update(const VStar& star);
+    // Update, and the star `from` merged into the record's star (its
+    // observations, star data and aliases move there, then it is deleted), in
+    // one transaction: a star renamed onto another one keeps its data. With
+    // `from` equal to the record's id (or -1) this is Update.
+    int Overwrite(const VStar& star, int from);
     // Deletes the star with the record's id together with its aliases and star
     // data; -1 (nothing deleted) while observations refer to it.
     int Delete(const VStar& star);

@@ -1,0 +1,45 @@
+// The rows of the star list: the whole catalogue held in memory and sorted by one column.
+#pragma once
+
+#include "db/VStar.h"
+
+#include <vector>
+
+// Reads the catalogue once per Reload, so that the list asks no database
+// for its rows while it is scrolled, and sorts in memory when a column
+// header is clicked.
+class StarListModel
+{
+public:
+    enum Column
+    {
+        COLUMN_HARVARD = 0,
+        COLUMN_NAME = 1,
+        COLUMN_AUID = 2,
+        COLUMN_TYPE = 3
+    };
+
+    // Reads every star again, in the current order.
+    void Reload();
+    // A click on the header of `column`: the sort column again reverses the
+    // direction, another column becomes the sort column in the same direction.
+    void SortBy(int column);
+
+    int GetSortColumn() const { return m_column; }
+    bool IsAscending() const { return m_ascending; }
+
+    long GetCount() const { return static_cast<long>(m_stars.size()); }
+    // The text of a cell; empty outside the rows and the four columns.
+    wxString GetText(long row, int column) const;
+    // The star of a row; a missing star (id -1) outside the rows.
+    const VStar& GetStar(long row) const;
+    // The row of the star with this id, -1 when no row shows it.
+    long FindRow(int id) const;
+
+private:
+    void Sort();
+
+    std::vector<VStar> m_stars;
+    int m_column = COLUMN_HARVARD;
+    bool m_ascending = true;
+};

@@ -1,0 +1,84 @@
+// The rows of the star list: sorting by a column, both directions, and finding a star's row.
+#include "catalog/StarListModel.h"
+#include "core/db/StarTestSupport.h"
+#include "support/TestEnv.h"
+
+using namespace startest;
+
+namespace
+{
+void AddListedStar(int id, const wxString& name, const wxString& harvard, const wxString& auid, const wxString& type)
+{
+    Exec("insert into star(id,name,harvard,auid,type,source) values(?1,?2,?3,?4,?5,'F')",
+         [&](wxSQLite3Statement& st) {
+             st.Bind(1, id);
+             st.Bind(2, name);
+             st.Bind(3, harvard);
+             st.Bind(4, auid);
+             st.Bind(5, type);
+         });
+}
+
+wxString Column(const StarListModel& model, int column)
+{
+    wxString all;
+    for (long row = 0; row < model.GetCount(); ++row)
+        all += model.GetText(row, column) + ",";
+    return all;
+}
+}  // namespace
+
+using StarListModelTest = TesselTest;
+
+TEST_F(StarListModelTest, SortsByTheClickedColumnAndReversesOnTheSecondClick)
+{
+    AddListedStar(1, "T CRB", "1557+26", "000-BBM-212", "NR");
+    AddListedStar(2, "R CAR", "0930-62", "000-BBD-123", "M");
+    AddListedStar(3, "SS CYG", "2138+43", "000-BCP-306", "UGSS");
+    AddListedStar(4, "MY STAR", "", "", "?");
+    AddListedStar(5, "AA STAR", "", "", "?");
+
+    StarListModel model;
+    model.Reload();
+    EXPECT_EQ(model.GetSortColumn(), StarListModel::COLUMN_HARVARD);
+    EXPECT_TRUE(model.IsAscending());
+    // Stars without a designation follow their names.
+    EXPECT_EQ(Column(model, StarListModel::COLUMN_NAME), "AA STAR,MY STAR,R CAR,T CRB,SS CYG,");
+
+    model.SortBy(StarListModel::COLUMN_HARVARD);
+    EXPECT_FALSE(model.IsAscending());
+    EXPECT_EQ(Column(model, StarListModel::COLUMN_HARVARD), "2138+43,1557+26,0930-62,,,");
+
+    // Another column keeps the direction.
+    model.SortBy(StarListModel::COLUMN_TYPE);
+    EXPECT_EQ(Column(model, StarListModel::COLUMN_TYPE), "UGSS,NR,M,?,?,");
+    model.SortBy(StarListModel::COLUMN_AUID);
+    model.SortBy(StarListModel::COLUMN_AUID);
+    EXPECT_EQ(Column(model, StarListModel::COLUMN_AUID), ",,000-BBD-123,000-BBM-212,000-BCP-306,");
+    model.SortBy(StarListModel::COLUMN_NAME);
+    EXPECT_EQ(Column(model, StarListModel::COLUMN_NAME), "AA STAR,MY STAR,R CAR,SS CYG,T CRB,");
+
+    // A column the list does not have changes nothing.
+    model.SortBy(7);
+    EXPECT_EQ(model.GetSortColumn(), StarListModel::COLUMN_NAME);
+    EXPECT_EQ(model.GetText(0, 7), "");
+    EXPECT_EQ(model.GetText(9, 0), "");
+}
+
+TEST_F(StarListModelTest, FindsTheRowOfAStarAfterAReload)
+{
+    AddListedStar(1, "T CRB", "1557+26", "", "NR");
+    AddListedStar(2, "R CAR", "0930-62", "", "M");
+    StarListModel model;
+    model.Reload();
+    EXPECT_EQ(model.FindRow(1), 1);
+    EXPECT_EQ(model.GetStar(1).name, "T CRB");
+    EXPECT_EQ(model.FindRow(-1), -1);
+    EXPECT_EQ(model.FindRow(9), -1);
+    EXPECT_FALSE(model.GetStar(5).Exists());
+
+    AddListedStar(3, "A STAR", "0001+00", "", "");
+    model.Reload();
+    EXPECT_EQ(model.GetCount(), 3);
+    EXPECT_EQ(model.FindRow(1), 2);
+}
