@@ -38,10 +38,12 @@ public:
     wxListCtrl* GetList() const { return m_list; }
 
 private:
+    void AppendRow(const VScope& scope);
     void FillRow(long row, const VScope& scope);
+    void TickRow(long row, bool ticked);
     void PaintRows(long from);
-    wxString RowName(long row) const;
     long SelectedRow() const;
+    void UpdateButtons();
 
     void OnTick(wxListEvent& event);
     void OnAdd(wxCommandEvent& event);
@@ -51,4 +53,6 @@ private:
     wxString m_observer;
     wxListCtrl* m_list;
     wxArrayString m_typeNames;
+    // Set while the page ticks rows itself, so that only the user's ticks are stored.
+    bool m_ticking = false;
 };
