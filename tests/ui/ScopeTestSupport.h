@@ -15,6 +15,7 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <functional>
@@ -155,6 +156,8 @@ protected:
         if (!folder)
             return;
         window.Raise();
+        // The pointer out of the way, so that no control shows its hover look.
+        wxUIActionSimulator().MouseMove(0, 0);
         for (int i = 0; i < 5; ++i)
         {
             wxYield();
