@@ -1,0 +1,44 @@
+// The benchmark's operations written directly on the SQLite C API: the same
+// statements on the same indexes, with rows kept in plain structs.
+#pragma once
+
+#include "bench/BareSqlite.h"
+#include "bench/BenchData.h"
+
+#include <string>
+#include <vector>
+
+// The connection settings Tessel uses, given to the bare connection too so
+// that both sides run with the same page cache.
+struct SqliteSettings
+{
+    long long cacheSize = 0;
+    long long foreignKeys = 0;
+
+    void ApplyTo(BareDb& db) const;
+};
+
+// What the validation update did: the counters Tessel writes to its log.
+struct ListCounts
+{
+    long updates = 0;
+    long inserts = 0;
+    long merged = 0;
+    long moved = 0;
+};
+
+// Applies the validation list (with the alias list for renamed stars) as
+// VStarDb::UpdateFromValidationList does: one transaction for the lines and
+// the stars the list no longer names, one for the user's untidy names.
+ListCounts BareValidationUpdate(BareDb& db, const std::string& validationPath, const std::string& aliasPath);
+
+// The observer's observations of the whole interval of the "All observations"
+// filter, each with its star's display fields, in id order; stars of the
+// sources F, U and E only, as the empty star condition keeps.
+std::vector<ObsRow> BareQueryAll(BareDb& db, const std::string& observer);
+
+// The duplicate lookup for each probe; the sum of the ids found (-1 for none).
+long long BareFindDuplicates(BareDb& db, const std::vector<ObsRow>& probes);
+
+// Stores the rows with consecutive new ids in one transaction; the last id.
+int BareInsertMany(BareDb& db, std::vector<ObsRow>& rows);

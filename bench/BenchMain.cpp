@@ -1,0 +1,117 @@
+// tessel_bench: times Tessel's table operations at the scale of decades of
+// observations, each beside the same work done by a bare SQLite C-API loop.
+#include "bench/BenchDatabase.h"
+#include "bench/Comparisons.h"
+
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <iostream>
+
+namespace
+{
+struct Options
+{
+    double scale = 1;
+    int rounds = 3;
+};
+
+void Usage()
+{
+    std::cerr << "usage: tessel_bench [--scale FACTOR] [--rounds N]\n"
+                 "  --scale   multiplies every size (default 1: 1,000,000 observations of 20,000 stars)\n"
+                 "  --rounds  runs of each side per operation; the best run counts (default 3)\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--scale") == 0 && hasValue)
+            options.scale = std::atof(argv[++i]);
+        else if (std::strcmp(argv[i], "--rounds") == 0 && hasValue)
+            options.rounds = std::atoi(argv[++i]);
+        else
+            return false;
+    }
+    return options.scale > 0 && options.rounds > 0;
+}
+
+// Tessel's log lines (the validation update writes a few) go to a file of the
+// world instead of between the figures.
+class LogToFile
+{
+public:
+    explicit LogToFile(const std::string& path) : m_file(std::fopen(path.c_str(), "w"))
+    {
+        delete wxLog::SetActiveTarget(new wxLogStderr(m_file));
+    }
+    ~LogToFile()
+    {
+        delete wxLog::SetActiveTarget(nullptr);
+        if (m_file)
+            std::fclose(m_file);
+    }
+
+private:
+    FILE* m_file;
+};
+
+int Run(const Options& options)
+{
+    BenchWorld world;
+    LogToFile log(world.Path("bench.log"));
+    const BenchSize size = BenchSize::Scaled(options.scale);
+    std::cout << "Building " << world.DatabasePath() << ": " << size.observations << " observations of "
+              << size.observedStars << " stars, a catalogue of " << size.catalogue << " stars..." << std::flush;
+    const Stopwatch build;
+    BenchContext context{world, size, BuildDatabase(size, world.DatabasePath()), options.rounds};
+    world.SaveTemplate();
+    std::cout << " " << static_cast<int>(build.Elapsed().wall) << " s\n"
+              << "Page cache of both connections: PRAGMA cache_size=" << context.settings.cacheSize
+              << "; best of " << options.rounds << " rounds\n\n";
+
+    std::vector<Comparison> comparisons;
+    for (const auto compare : {CompareValidationUpdate, CompareQueryAll, CompareFindDuplicate, CompareInsertMany})
+    {
+        comparisons.push_back(compare(context));
+        const Comparison& c = comparisons.back();
+        std::cout << "  " << c.operation << ": Tessel " << c.tessel.cpu << " s, bare " << c.bare.cpu << " s (CPU)\n"
+                  << std::flush;
+    }
+    std::cout << "\n";
+    PrintTable(comparisons, std::cout);
+    bool passed = true;
+    for (const Comparison& c : comparisons)
+        passed = passed && c.Passed();
+    std::cout << (passed ? "\nEvery target met.\n" : "\nA target was missed.\n");
+    return passed ? 0 : 1;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, options))
+    {
+        Usage();
+        return 2;
+    }
+    wxInitializer wx;
+    if (!wx.IsOk())
+        return 2;
+    try
+    {
+        return Run(options);
+    }
+    catch (const std::exception& e)
+    {
+        std::cerr << "tessel_bench: " << e.what() << "\n";
+        return 2;
+    }
+}

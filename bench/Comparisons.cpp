@@ -1,0 +1,291 @@
+// Running each operation through Tessel and through the bare loop, in turns.
+#include "bench/Comparisons.h"
+
+#include "app/BasePercentageReporter.h"
+#include "db/Database.h"
+#include "db/DateCategory.h"
+#include "db/ObservationDb.h"
+#include "db/VStarDb.h"
+
+#include <wx/wfstream.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace
+{
+template <class Work>
+Times Measure(Work&& work)
+{
+    const Stopwatch watch;
+    work();
+    return watch.Elapsed();
+}
+
+std::string Count(int n)
+{
+    std::string text = std::to_string(n);
+    for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3)
+        text.insert(static_cast<size_t>(at), ",");
+    return text;
+}
+
+wxString Text(const std::string& text)
+{
+    return wxString::FromUTF8(text.data(), text.size());
+}
+
+Observation ToObservation(const ObsRow& row)
+{
+    Observation o;
+    o.id = row.id;
+    o.observer = Text(row.observer);
+    o.status = row.status;
+    o.type = row.type;
+    o.star = row.star;
+    o.jd = row.jd;
+    o.jdPrecision = row.jdPrecision;
+    o.magnitude = row.magnitude;
+    o.magnitudePrecision = row.magnitudePrecision;
+    o.magnitudeError = row.magnitudeError;
+    o.colour = Text(row.colour);
+    o.transformed = row.transformed != 0;
+    o.scope = row.scope;
+    o.imager = row.imager;
+    o.chart = Text(row.chart);
+    o.comparison = Text(row.comparison);
+    o.check = Text(row.check);
+    o.comparisonMagnitude = Text(row.comparisonMagnitude);
+    o.checkMagnitude = Text(row.checkMagnitude);
+    o.airmass = Text(row.airmass);
+    o.group = row.group;
+    o.visualFlags = Text(row.visualFlags);
+    o.remarks = Text(row.remarks);
+    o.fainter = row.fainter != 0;
+    o.uncertain = row.uncertain != 0;
+    return o;
+}
+
+// A few sums over the database file, to see that both sides left the same tables.
+std::string Fingerprint(const BenchWorld& world, const char* sql)
+{
+    CloseDatabase();
+    BareDb db(world.DatabasePath());
+    BareStmt st(db, sql);
+    std::string text;
+    if (st.Step())
+    {
+        for (int column = 0; column < st.Columns(); ++column)
+            text += st.Text(column) + "/";
+    }
+    return text;
+}
+
+const char* const CatalogueSums =
+    "select count(*),sum(source='U'),total(length(name)),total(length(type)),total(length(auid)),total(id),"
+    "(select count(*) from alias),(select count(*) from stardata) from star";
+const char* const ObservationSums =
+    "select count(*),max(id),total(jd),total(star),total(length(remarks)),total(length(comp)) from observation";
+
+// The bare loop's connection to the database file, set up as Tessel's is.
+class BareConnection : public BareDb
+{
+public:
+    explicit BareConnection(const BenchContext& context) : BareDb(context.world.DatabasePath())
+    {
+        context.settings.ApplyTo(*this);
+    }
+};
+
+// Runs the rounds, Tessel first in even rounds and the bare loop first in the
+// odd ones, so that neither always finds the caches warmed by the other.
+// Each side is handed the round's number and returns the time of its work.
+void RunRounds(const BenchContext& context, Comparison& comparison, const std::function<Times(int)>& tessel,
+               const std::function<Times(int)>& bare)
+{
+    for (int round = 0; round < context.rounds; ++round)
+    {
+        Times mine;
+        Times theirs;
+        if (round % 2 == 0)
+        {
+            mine = tessel(round);
+            theirs = bare(round);
+        }
+        else
+        {
+            theirs = bare(round);
+            mine = tessel(round);
+        }
+        comparison.Add(mine, theirs);
+    }
+}
+
+void Expect(Comparison& comparison, const std::string& what, const std::string& tessel, const std::string& bare)
+{
+    if (tessel != bare)
+        comparison.Disagree(what + ": Tessel " + tessel + ", bare " + bare);
+}
+}  // namespace
+
+Comparison CompareValidationUpdate(const BenchContext& context)
+{
+    BenchWorld& world = context.world;
+    const std::string validation = world.Path("validation.txt");
+    const std::string aliases = world.Path("aliases.txt");
+    WriteStarLists(context.size, validation, aliases);
+
+    Comparison comparison("Validation update (" + Count(context.size.listLines) + " lines)", Goal::TimeAtMost, 3);
+    std::string tesselSums;
+    std::string bareSums;
+    RunRounds(
+        context, comparison,
+        [&](int) {
+            world.RestoreTemplate();
+            GetDatabase();
+            bool applied = false;
+            const Times times = Measure([&] {
+                wxFileInputStream list(Text(validation));
+                wxFileInputStream aliasList(Text(aliases));
+                BasePercentageReporter progress;
+                applied = VStarDb::Get().UpdateFromValidationList(list, &aliasList, progress, Text(validation));
+            });
+            if (!applied)
+                comparison.Disagree("Tessel did not apply the list");
+            tesselSums = Fingerprint(world, CatalogueSums);
+            return times;
+        },
+        [&](int) {
+            world.RestoreTemplate();
+            Times times;
+            {
+                BareConnection db(context);
+                times = Measure([&] { BareValidationUpdate(db, validation, aliases); });
+            }
+            bareSums = Fingerprint(world, CatalogueSums);
+            return times;
+        });
+    Expect(comparison, "catalogue", tesselSums, bareSums);
+    return comparison;
+}
+
+Comparison CompareQueryAll(const BenchContext& context)
+{
+    Comparison comparison("Query \"All observations\" (" + Count(context.size.observations) + " rows)",
+                          Goal::TimeAtMost, 2);
+    // The query changes nothing: one copy of the template serves every round.
+    context.world.RestoreTemplate();
+    RunRounds(
+        context, comparison,
+        [&](int round) {
+            // Each round starts from a new connection, as the bare loop's does.
+            CloseDatabase();
+            GetDatabase();
+            ObservationList list;
+            const Times times = Measure([&] {
+                double from = 0;
+                double to = 0;
+                ObservationDb::Get().GetDateInterval(DATE_ALL, 0, from, to);
+                list = ObservationDb::Get().Query(from, to, wxEmptyString, SORT_BY_ID);
+            });
+            if (round == 0)
+            {
+                Expect(comparison, "rows", std::to_string(list.size()), std::to_string(context.size.observations));
+                if (!list.empty())
+                    Expect(comparison, "last star", list[list.size() - 1].starName.utf8_string(),
+                           CatalogueName(list[list.size() - 1].star));
+            }
+            // The list is freed outside the measured time, as the bare rows are.
+            return times;
+        },
+        [&](int round) {
+            BareConnection db(context);
+            std::vector<ObsRow> rows;
+            const Times times = Measure([&] { rows = BareQueryAll(db, BenchObserver); });
+            if (round == 0)
+                Expect(comparison, "rows", std::to_string(rows.size()), std::to_string(context.size.observations));
+            return times;
+        });
+    CloseDatabase();
+    return comparison;
+}
+
+Comparison CompareFindDuplicate(const BenchContext& context)
+{
+    const BenchSize& size = context.size;
+    // A third each: the stored JD, the JD typed again with more decimals
+    // (both found), and a JD of another moment (not found).
+    std::vector<ObsRow> probes;
+    const int step = std::max(1, size.observations / size.duplicateLookups);
+    for (int k = 0; k < size.duplicateLookups; ++k)
+    {
+        ObsRow& probe = probes.emplace_back(MakeObservation(1 + (k * step) % size.observations, size));
+        probe.jd += k % 3 == 1 ? 0.00003 : k % 3 == 2 ? 0.001 : 0;
+    }
+    std::vector<Observation> records;
+    for (const ObsRow& probe : probes)
+        records.push_back(ToObservation(probe));
+
+    Comparison comparison("FindDuplicate (" + Count(size.duplicateLookups) + " lookups)", Goal::None, 0);
+    context.world.RestoreTemplate();
+    long long tesselSum = 0;
+    long long bareSum = 0;
+    RunRounds(
+        context, comparison,
+        [&](int) {
+            CloseDatabase();
+            GetDatabase();
+            tesselSum = 0;
+            return Measure([&] {
+                for (const Observation& record : records)
+                    tesselSum += ObservationDb::Get().FindDuplicate(record);
+            });
+        },
+        [&](int) {
+            BareConnection db(context);
+            return Measure([&] { bareSum = BareFindDuplicates(db, probes); });
+        });
+    CloseDatabase();
+    Expect(comparison, "sum of the ids found", std::to_string(tesselSum), std::to_string(bareSum));
+    return comparison;
+}
+
+Comparison CompareInsertMany(const BenchContext& context)
+{
+    const BenchSize& size = context.size;
+    std::vector<ObsRow> rows;
+    for (int k = 1; k <= size.inserts; ++k)
+        rows.push_back(MakeObservation(size.observations + k, size));
+    std::vector<Observation> records;
+    for (const ObsRow& row : rows)
+        records.push_back(ToObservation(row));
+
+    Comparison comparison("InsertMany (" + Count(size.inserts) + " rows)", Goal::RateAtLeast, 0.3);
+    std::string tesselSums;
+    std::string bareSums;
+    RunRounds(
+        context, comparison,
+        [&](int) {
+            context.world.RestoreTemplate();
+            GetDatabase();
+            std::vector<Observation> batch = records;
+            int last = -1;
+            const Times times = Measure([&] { last = ObservationDb::Get().InsertMany(batch); });
+            Expect(comparison, "last id", std::to_string(last), std::to_string(size.observations + size.inserts));
+            tesselSums = Fingerprint(context.world, ObservationSums);
+            return times;
+        },
+        [&](int) {
+            context.world.RestoreTemplate();
+            std::vector<ObsRow> batch = rows;
+            Times times;
+            {
+                BareConnection db(context);
+                times = Measure([&] { BareInsertMany(db, batch); });
+            }
+            bareSums = Fingerprint(context.world, ObservationSums);
+            return times;
+        });
+    Expect(comparison, "observations", tesselSums, bareSums);
+    return comparison;
+}

@@ -1,0 +1,26 @@
+// The four measured operations, each run by Tessel and by the bare loop.
+#pragma once
+
+#include "bench/BareLoops.h"
+#include "bench/BenchData.h"
+#include "bench/BenchWorld.h"
+#include "bench/Comparison.h"
+
+// What every comparison needs: the world with its template database, the
+// sizes, the settings of Tessel's connection and the number of rounds.
+struct BenchContext
+{
+    BenchWorld& world;
+    BenchSize size;
+    SqliteSettings settings;
+    int rounds = 3;
+};
+
+// VStarDb::UpdateFromValidationList with a list of size.listLines lines.
+Comparison CompareValidationUpdate(const BenchContext& context);
+// ObservationDb::Query of the "All observations" interval into an owned list.
+Comparison CompareQueryAll(const BenchContext& context);
+// ObservationDb::FindDuplicate for size.duplicateLookups records.
+Comparison CompareFindDuplicate(const BenchContext& context);
+// ObservationDb::InsertMany of size.inserts new observations.
+Comparison CompareInsertMany(const BenchContext& context);
