@@ -1,0 +1,82 @@
+// A small dialog asking for one line of text within length limits.
+#include "catalog/ui/wxGeneralEntry.h"
+
+#include "app/ArtIds.h"
+#include "app/VConfig.h"
+#include "app/ui/VDialogTitlePanel.h"
+#include "catalog/TextLimits.h"
+
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+wxGeneralEntry::wxGeneralEntry(wxWindow* parent, const wxString& title, const wxString& prompt, const wxString& hint)
+    : wxDialog(parent, wxID_ANY, title)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(new VDialogTitlePanel(this, title, prompt, TESSEL_ART_ICON_QUESTION), 0, wxEXPAND);
+
+    m_text = new wxTextCtrl(this, ID_TEXT);
+    m_text->SetHint(hint);
+    // Tooltips follow the program's switch, as SetToolTips does for fixed texts.
+    if (VConfig::Get().IsOn(cfg::UseTooltips))
+        m_text->SetToolTip(hint);
+    top->Add(m_text, 0, wxEXPAND | wxALL, FromDIP(12));
+
+    auto* buttons = new wxStdDialogButtonSizer;
+    auto* ok = new wxButton(this, wxID_OK, _("OK"));
+    ok->SetDefault();
+    buttons->AddButton(ok);
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
+    buttons->Realize();
+    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
+
+    SetSizerAndFit(top);
+    SetMinSize(wxSize(FromDIP(340), GetSize().y));
+    SetSize(GetMinSize());
+    CentreOnParent();
+
+    Bind(wxEVT_BUTTON, &wxGeneralEntry::OnOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { End(wxID_CANCEL); }, wxID_CANCEL);
+}
+
+int wxGeneralEntry::ShowModal(const wxString& text, int minimum, int maximum)
+{
+    const TextLimits limits(minimum, maximum);
+    m_minimum = limits.Minimum();
+    m_maximum = limits.Maximum();
+    m_text->SetMaxLength(limits.Active() && limits.Maximum() > 0 ? limits.Maximum() : 0);
+    m_text->ChangeValue(text);
+    m_text->SelectAll();
+    m_text->SetFocus();
+    return wxDialog::ShowModal();
+}
+
+wxString wxGeneralEntry::GetValue() const
+{
+    return m_text->GetValue();
+}
+
+void wxGeneralEntry::OnOk(wxCommandEvent&)
+{
+    const wxString text = GetValue();
+    const TextLimits limits(m_minimum, m_maximum);
+    wxString problem = limits.Allows(text) ? wxString() : limits.Problem();
+    if (problem.empty() && m_check)
+        problem = m_check(text);
+    if (!problem.empty())
+    {
+        wxMessageBox(problem, GetTitle(), wxOK | wxICON_WARNING, this);
+        m_text->SetFocus();
+        return;
+    }
+    End(wxID_OK);
+}
+
+void wxGeneralEntry::End(int code)
+{
+    // Also readable when the dialog was shown without a modal loop.
+    SetReturnCode(code);
+    EndDialog(code);
+}
