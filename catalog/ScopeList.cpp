@@ -1,8 +1,7 @@
 // What the Instruments page does to the instrument table.
 #include "catalog/ScopeList.h"
 
-#include "app/CurrentObserver.h"
-#include "db/Database.h"
+#include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
 
 bool IsNakedEye(const wxString& name)
@@ -29,22 +28,12 @@ int SetScopeInUse(int id, bool inUse)
     return VScopeDb::Get().Update(scope);
 }
 
-int CountObservationsWith(int id, const wxString& observer)
-{
-    return static_cast<int>(
-        db::ScalarOr("select count(*) from observation where observer=?1 and (scope=?2 or instrument=?2)",
-                     [&](wxSQLite3Statement& st) {
-                         st.Bind(1, ObserverOrCurrent(observer));
-                         st.Bind(2, id);
-                     },
-                     -1));
-}
-
 ScopeRemoval CheckRemoval(const VScope& scope, const wxString& observer)
 {
     if (IsNakedEye(scope.name))
         return ScopeRemoval::Refused;
     // A failed count keeps the instrument: deleting one that observations
     // name would leave them pointing at nothing.
-    return CountObservationsWith(scope.id, observer) == 0 ? ScopeRemoval::Delete : ScopeRemoval::Retire;
+    const int uses = ObservationDb::Get().CountWithInstrument(scope.id, observer);
+    return uses == 0 ? ScopeRemoval::Delete : ScopeRemoval::Retire;
 }

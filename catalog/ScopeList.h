@@ -24,10 +24,6 @@ ScopeAddResult AddScope(VScope& scope, const wxString& observer = wxEmptyString)
 // the changed rows, or -1 (also when there is no such instrument).
 int SetScopeInUse(int id, bool inUse);
 
-// The number of the observer's observations made with the instrument as
-// scope or as imager; -1 when the database failed.
-int CountObservationsWith(int id, const wxString& observer = wxEmptyString);
-
 enum class ScopeRemoval
 {
     Refused,  // the naked eye

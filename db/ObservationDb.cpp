@@ -264,6 +264,17 @@ int ObservationDb::Count(const wxString& observer)
                                          -1));
 }
 
+int ObservationDb::CountWithInstrument(int instrument, const wxString& observer)
+{
+    return static_cast<int>(
+        db::ScalarOr("select count(*) from observation where observer=?1 and (scope=?2 or instrument=?2)",
+                     [&](wxSQLite3Statement& st) {
+                         st.Bind(1, ObserverOrCurrent(observer));
+                         st.Bind(2, instrument);
+                     },
+                     -1));
+}
+
 bool ObservationDb::ScopeStatistics(int scope, const wxString& observer, int& count, int& minimum, int& maximum)
 {
     bool found = false;

@@ -38,6 +38,9 @@ public:
     Observation GetById(int id);
     // The number of the observer's observations, -1 on failure.
     int Count(const wxString& observer = wxEmptyString);
+    // The number of the observer's observations made with the instrument as
+    // scope or as imager, -1 on failure.
+    int CountWithInstrument(int instrument, const wxString& observer = wxEmptyString);
     // The observer's observations made with a scope: their count and the
     // smallest magnitude (tenths, cut) and largest one (tenths, rounded).
     // False, and nothing set, when there is none or the database failed.

@@ -2,6 +2,7 @@
 #include "app/CurrentObserver.h"
 #include "catalog/ScopeList.h"
 #include "db/Database.h"
+#include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
 #include "support/TestEnv.h"
 
@@ -83,10 +84,10 @@ TEST_F(ScopeListTest, ObservationsCountAsScopeOrImagerOfTheObserverOnly)
     AddObservation("ABC", dob.id, -1);
     AddObservation("XYZ", spare.id, -1);  // the same id under another code is not this observer's use
 
-    EXPECT_EQ(CountObservationsWith(dob.id), 2);
-    EXPECT_EQ(CountObservationsWith(cam.id), 1);
-    EXPECT_EQ(CountObservationsWith(spare.id), 0);
-    EXPECT_EQ(CountObservationsWith(spare.id, "XYZ"), 1);
+    EXPECT_EQ(ObservationDb::Get().CountWithInstrument(dob.id), 2);
+    EXPECT_EQ(ObservationDb::Get().CountWithInstrument(cam.id), 1);
+    EXPECT_EQ(ObservationDb::Get().CountWithInstrument(spare.id), 0);
+    EXPECT_EQ(ObservationDb::Get().CountWithInstrument(spare.id, "XYZ"), 1);
 
     EXPECT_EQ(CheckRemoval(dob), ScopeRemoval::Retire);
     EXPECT_EQ(CheckRemoval(cam), ScopeRemoval::Retire);
