@@ -8,6 +8,7 @@
 #include "catalog/ui/MakeObserverCurrent.h"
 
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -46,6 +47,9 @@ wxObserver::wxObserver(wxWindow* parent, bool codeFixed) : myPropPage(parent, "m
     auto* code = new wxTextCtrl(this, ID_CODE, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                 codeFixed ? wxTE_READONLY : 0);
     code->SetMaxLength(3);
+    // A read-only box looks like an editable one on some platforms.
+    if (codeFixed)
+        code->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     // Three wide letters and the box's frame; the page's other boxes are wide.
     code->SetInitialSize(wxSize(code->GetSizeFromTextSize(code->GetTextExtent("WWW")).x, -1));
     grid->Add(code, 0, wxALIGN_CENTER_VERTICAL);
