@@ -1,0 +1,14 @@
+// The start-up operations of the settings: the diagnostic report and the folder check.
+#pragma once
+
+class wxWindow;
+
+// The first start-up operation: writes a fresh tessel.rpt; a failed check of
+// the program or a library is also shown in a message box, now and for the
+// rest of the run.
+void RecordStart();
+
+// The second start-up operation: when Directories/DataPath or
+// Directories/Report names a folder that does not exist, warns and shows the
+// folder step (ShowFolderStep). Start-up goes on whatever the user does there.
+void CheckFoldersAtStart(wxWindow* parent);
