@@ -9,6 +9,7 @@
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
 #include "app/ui/ReachWarningMessage.h"
+#include "catalog/ui/VStarListDlg.h"
 
 #include <wx/accel.h>
 #include <wx/artprov.h>
@@ -88,6 +89,7 @@ const std::map<int, TesselFrame::Command>& TesselFrame::Commands()
     static const std::map<int, Command> commands{
         {ID_EXIT, &TesselFrame::Exit},
         {ID_HELP_CONTENTS, &TesselFrame::ShowHelpContents},
+        {ID_STAR_LIST, &TesselFrame::ShowStarList},
     };
     return commands;
 }
@@ -186,6 +188,12 @@ void TesselFrame::Exit()
 void TesselFrame::ShowHelpContents()
 {
     ShowHelp(wxEmptyString);
+}
+
+void TesselFrame::ShowStarList()
+{
+    VStarListDlg list(this);
+    list.ShowModal();
 }
 
 void TesselFrame::OnTimer(wxTimerEvent&)

@@ -44,6 +44,7 @@ private:
 
     void Exit();
     void ShowHelpContents();
+    void ShowStarList();
 
     void OnCommand(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);

@@ -7,7 +7,7 @@
 
 VDialogTitlePanel::VDialogTitlePanel(wxWindow* parent, const wxString& title, const wxString& description,
                                      const wxArtID& artId)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, 64), wxBORDER_SIMPLE | wxTAB_TRAVERSAL, "panel")
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE | wxTAB_TRAVERSAL, "panel")
 {
     SetBackgroundColour(*wxWHITE);
 
@@ -25,10 +25,12 @@ VDialogTitlePanel::VDialogTitlePanel(wxWindow* parent, const wxString& title, co
 
     auto* texts = new wxBoxSizer(wxVERTICAL);
     texts->Add(titleText, 0, wxEXPAND | wxTOP | wxBOTTOM, 8);
-    texts->Add(descriptionText, 0, wxEXPAND, 0);
+    texts->Add(descriptionText, 0, wxEXPAND | wxBOTTOM, 8);
 
     auto* strip = new wxBoxSizer(wxHORIZONTAL);
     strip->Add(icon, 0, wxALL, 16);
     strip->Add(texts, 0, wxEXPAND | wxRIGHT, 8);
+    // At least 64 pixels high with the border, taller for a description of several lines.
+    strip->SetMinSize(wxSize(-1, 62));
     SetSizer(strip);
 }

@@ -1,0 +1,227 @@
+// The star list.
+#include "catalog/ui/VStarListDlg.h"
+
+#include "app/ArtIds.h"
+#include "app/ui/ConfigUi.h"
+#include "app/ui/VDialogTitlePanel.h"
+#include "catalog/StarEdits.h"
+#include "catalog/ui/VStarDlg.h"
+#include "catalog/ui/myVLListCtrl.h"
+#include "db/VStarDb.h"
+
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+
+namespace
+{
+const char* const ColumnPrefix = "ValList";
+
+wxString Caption()
+{
+    return _("Variable Star Data");
+}
+
+// Widths that show a whole designation, a usual name, an AUID and a type in
+// the list's font, and never less than the classic 60, 85, 80 and 60 pixels.
+std::vector<int> DefaultWidths(const wxWindow& list)
+{
+    const int classic[] = {60, 85, 80, 60};
+    const char* const samples[] = {"0000+00A", "V0000 AAA", "000-AAA-000", "UGSU+E"};
+    std::vector<int> widths;
+    for (int column = 0; column < 4; ++column)
+        widths.push_back(std::max(classic[column], list.GetTextExtent(samples[column]).x + 16));
+    return widths;
+}
+}  // namespace
+
+VStarListDlg::VStarListDlg(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, Caption(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(new VDialogTitlePanel(this, Caption(), _("View and manage variable star data."), TESSEL_ART_ICON_STAR),
+             0, wxEXPAND);
+
+    m_list = new myVLListCtrl(this, ID_LIST);
+    RestoreColumns(m_list, _("Harvard|Variable|AUID|Type"), ColumnPrefix, DefaultWidths(*m_list));
+    int width = 0;
+    for (int column = 0; column < m_list->GetColumnCount(); ++column)
+        width += m_list->GetColumnWidth(column);
+    // Room for every column and the scroll bar, and for a good number of rows.
+    m_list->SetMinSize(wxSize(width + 30, 360));
+
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    buttons->Add(new wxButton(this, ID_NEW, _("&New")), 0, wxEXPAND | wxBOTTOM, 6);
+    m_modify = new wxButton(this, ID_MODIFY, _("&Details"));
+    const wxSize detailsSize = m_modify->GetBestSize();
+    m_modify->SetLabel(_("&Modify"));
+    // The button switches between both labels without changing its width.
+    m_modify->SetMinSize(wxSize(std::max(detailsSize.x, m_modify->GetBestSize().x), -1));
+    buttons->Add(m_modify, 0, wxEXPAND | wxBOTTOM, 6);
+    m_delete = new wxButton(this, ID_DELETE, _("&Delete"));
+    buttons->Add(m_delete, 0, wxEXPAND | wxBOTTOM, 6);
+    buttons->AddStretchSpacer();
+    buttons->Add(new wxButton(this, wxID_HELP, _("&Help")), 0, wxEXPAND | wxBOTTOM, 6);
+    buttons->Add(new wxButton(this, wxID_CLOSE, _("&Close")), 0, wxEXPAND);
+
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(m_list, 1, wxEXPAND | wxRIGHT, 8);
+    body->Add(buttons, 0, wxEXPAND);
+    top->Add(body, 1, wxEXPAND | wxALL, 8);
+    SetSizer(top);
+    top->SetSizeHints(this);
+    SetEscapeId(wxID_CLOSE);
+    CentreOnParent();
+    UpdateButtons();
+
+    m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { UpdateButtons(); });
+    m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { UpdateButtons(); });
+    m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) {
+        wxCommandEvent modify(wxEVT_BUTTON, ID_MODIFY);
+        OnModify(modify);
+    });
+    m_list->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& event) {
+        if (event.GetKeyCode() != WXK_DELETE)
+        {
+            event.Skip();
+            return;
+        }
+        wxCommandEvent remove(wxEVT_BUTTON, ID_DELETE);
+        OnDelete(remove);
+    });
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+        m_list->SetFocus();
+        event.Skip();
+    });
+    Bind(wxEVT_BUTTON, &VStarListDlg::OnNew, this, ID_NEW);
+    Bind(wxEVT_BUTTON, &VStarListDlg::OnModify, this, ID_MODIFY);
+    Bind(wxEVT_BUTTON, &VStarListDlg::OnDelete, this, ID_DELETE);
+    Bind(wxEVT_BUTTON, &VStarListDlg::OnClose, this, wxID_CLOSE);
+    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_valtable.html"); }, wxID_HELP);
+}
+
+void VStarListDlg::UpdateButtons()
+{
+    const VStar& star = m_list->SelectedStar();
+    const bool own = star.Exists() && IsUserStar(star);
+    m_modify->SetLabel(own ? _("&Modify") : _("&Details"));
+    m_modify->Enable(star.Exists());
+    m_delete->Enable(own);
+}
+
+void VStarListDlg::ShowStar(int id)
+{
+    m_list->Reload();
+    m_list->SelectId(id);
+    m_list->SetFocus();
+    UpdateButtons();
+}
+
+void VStarListDlg::Warn(const wxString& message)
+{
+    wxMessageBox(message, GetTitle(), wxOK | wxICON_EXCLAMATION, this);
+}
+
+void VStarListDlg::OnNew(wxCommandEvent&)
+{
+    VStarDlg dialog(this);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const StarAddition added =
+        AddUserStar({dialog.GetStarName(), dialog.GetHarvard(), dialog.GetAuid(), dialog.GetType()});
+    if (!added.star.Exists())
+    {
+        Warn(_("The new variable cannot be inserted into the table."));
+        return;
+    }
+    if (added.existed)
+        wxMessageBox(wxString::Format(_("The variable star %s is in the table already."), added.star.name),
+                     GetTitle(), wxOK | wxICON_INFORMATION, this);
+    ShowStar(added.star.id);
+}
+
+void VStarListDlg::OnModify(wxCommandEvent&)
+{
+    const int selected = m_list->SelectedId();
+    if (selected == -1)
+        return;
+    const VStar star = VStarDb::Get().GetById(selected);
+    if (!star.Exists())
+    {
+        Warn(_("The variable cannot be found in the database."));
+        return;
+    }
+    VStarDlg dialog(this);
+    dialog.SetName(star.name);
+    dialog.SetHarvard(star.harvard);
+    dialog.SetAuid(star.auid);
+    dialog.SetType(star.type);
+    dialog.SetReadOnly(!IsUserStar(star));
+    if (dialog.ShowModal() != wxID_OK || dialog.IsReadOnly())
+        return;
+
+    const StarModification plan = PlanStarModification(
+        star, {dialog.GetStarName(), dialog.GetHarvard(), dialog.GetAuid(), dialog.GetType()});
+    if (plan.kind == StarModification::Unchanged)
+        return;
+    if (plan.kind == StarModification::Overwrite &&
+        wxMessageBox(_("There is a variable star with this name in tha table already. Do You want to overwrite this "
+                       "with the new data?"),
+                     GetTitle(), wxYES_NO | wxICON_QUESTION, this) != wxYES)
+        return;
+    const int id = ApplyStarModification(plan);
+    if (id == -1)
+    {
+        Warn(_("The data of the variable cannot be modified."));
+        return;
+    }
+    ShowStar(id);
+}
+
+void VStarListDlg::OnDelete(wxCommandEvent&)
+{
+    const int selected = m_list->SelectedId();
+    if (selected == -1)
+        return;
+    const VStar star = VStarDb::Get().GetById(selected);
+    switch (CheckStarDelete(star))
+    {
+    case StarDeleteCheck::Missing:
+        Warn(_("The variable cannot be found in the database."));
+        return;
+    case StarDeleteCheck::NotUsers:
+        Warn(_("You cannot delete star which is not inserted into the list by You."));
+        return;
+    case StarDeleteCheck::HasObservations:
+        Warn(_("There are observations for this variable, so it cannot be deleted."));
+        return;
+    case StarDeleteCheck::Ok:
+        break;
+    }
+    if (wxMessageBox(_("Do You really want to delete this variable?"), GetTitle(), wxYES_NO | wxICON_QUESTION, this) !=
+        wxYES)
+        return;
+    // The star below (or, for the last row, above) takes the selection.
+    const StarListModel& rows = m_list->GetModel();
+    const long row = rows.FindRow(selected);
+    const int neighbour = rows.GetStar(row + 1).Exists() ? rows.GetStar(row + 1).id : rows.GetStar(row - 1).id;
+    if (VStarDb::Get().Delete(star) <= 0)
+    {
+        Warn(_("The variable cannot be deleted from the table."));
+        return;
+    }
+    ShowStar(neighbour);
+}
+
+void VStarListDlg::OnClose(wxCommandEvent&)
+{
+    SaveColumns(m_list, ColumnPrefix);
+    Finish(wxID_OK);
+}
+
+void VStarListDlg::Finish(int code)
+{
+    // EndDialog keeps the code only in a modal loop; tests show the dialog without one.
+    SetReturnCode(code);
+    EndDialog(code);
+}
