@@ -23,12 +23,13 @@ const wxColour FolderBoxColour(192, 200, 225);
 const int FolderBoxWidth = 400;
 
 const ToolTipEntry ToolTips[] = {
-    {wxDirectories::ID_DATABASE, "The folder of the observation database, tessel.db."},
-    {wxDirectories::ID_CHOOSE_DATABASE, "Select Database Folder"},
-    {wxDirectories::ID_REPORT, "The folder where the report files are written."},
-    {wxDirectories::ID_CHOOSE_REPORT, "Select Report Folder"},
-    {wxDirectories::ID_SHOW_TOOLTIPS, "Show a short help like this one on the controls of the dialogs."},
-    {wxDirectories::ID_USE_CHARTS, "Work with chart identifiers: a chart column, and questions for missing charts."},
+    {wxDirectories::ID_DATABASE, wxTRANSLATE("The folder of the observation database, tessel.db.")},
+    {wxDirectories::ID_CHOOSE_DATABASE, wxTRANSLATE("Select Database Folder")},
+    {wxDirectories::ID_REPORT, wxTRANSLATE("The folder where the report files are written.")},
+    {wxDirectories::ID_CHOOSE_REPORT, wxTRANSLATE("Select Report Folder")},
+    {wxDirectories::ID_SHOW_TOOLTIPS, wxTRANSLATE("Show a short help like this one on the controls of the dialogs.")},
+    {wxDirectories::ID_USE_CHARTS,
+     wxTRANSLATE("Work with chart identifiers: a chart column, and questions for missing charts.")},
     {0, nullptr},
 };
 
@@ -44,7 +45,8 @@ public:
     }
     bool AskOverwrite(const wxString& name) override
     {
-        return Ask(wxString::Format(_("File %s exists in the destination folder.\n\nDo you want to overwrite it?"), name));
+        return Ask(
+            wxString::Format(_("File %s exists in the destination folder.\n\nDo you want to overwrite it?"), name));
     }
     void TellNotCopied(const wxString& source) override
     {

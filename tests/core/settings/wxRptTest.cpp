@@ -79,7 +79,8 @@ TEST_F(RptTest, EntriesFollowTheirFlags)
     } cases[] = {
         {RPT_QUIET, "", "\nInitial program folder\n\t info : /opt/tessel/\n"},
         {RPT_QUIET | RPT_ERROR | RPT_ONE_LINE, "", "\t error : Initial program folder - /opt/tessel/\n"},
-        {RPT_QUIET | RPT_LOCATION, "wxRpt.cpp", "\nInitial program folder\n\t info (File:wxRpt.cpp,Line:12): /opt/tessel/\n"},
+        {RPT_QUIET | RPT_LOCATION, "wxRpt.cpp",
+         "\nInitial program folder\n\t info (File:wxRpt.cpp,Line:12): /opt/tessel/\n"},
         // Without a file there is no location to give.
         {RPT_QUIET | RPT_LOCATION, "", "\nInitial program folder\n\t info : /opt/tessel/\n"},
     };
@@ -110,7 +111,9 @@ TEST_F(RptTest, OnlyEntriesThatAreNotQuietAreShown)
 {
     StartReport();
     wxRpt& report = wxRpt::Get();
-    for (int flags : {+RPT_QUIET, RPT_QUIET | RPT_ERROR | RPT_ONE_LINE, RPT_QUIET | RPT_ERROR | RPT_TIME | RPT_LOCATION})
+    const int quietFlags[] = {RPT_QUIET, RPT_QUIET | RPT_ERROR | RPT_ONE_LINE,
+                              RPT_QUIET | RPT_ERROR | RPT_TIME | RPT_LOCATION};
+    for (int flags : quietFlags)
         report.Log(flags, "quiet", "entry");
     EXPECT_TRUE(shown.empty());
 
