@@ -62,6 +62,7 @@ void ProductList::Fill()
 
     m_tree->ExpandAll();
     m_tree->SelectItem(root);
+    m_tree->SetFocus();
     m_ok->Enable(false);
     m_chosenLine.clear();
 }

@@ -19,6 +19,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 namespace
 {
 // The filter boxes in the order of their ids, from ID_FILTER_FIRST on.
@@ -30,7 +32,20 @@ struct FilterRow
     const char* caption;
     const char* letters;
 };
-const FilterRow FilterRows[] = {{"RGB", "rgb"}, {"UBVRI", "UBVRI"}, {"IR", "JHK"}, {"Other", "z"}};
+const FilterRow FilterRows[] = {
+    {wxTRANSLATE("RGB"), "rgb"},
+    {wxTRANSLATE("UBVRI"), "UBVRI"},
+    {wxTRANSLATE("IR"), "JHK"},
+    {wxTRANSLATE("Other"), "z"},
+};
+
+const ToolTipEntry ToolTips[] = {
+    {VScopeDlg::ID_NAME, wxTRANSLATE("The name under which you choose this instrument for an observation")},
+    {VScopeDlg::ID_PRODUCT_LIST, wxTRANSLATE("Choose the product from the product list")},
+    {VScopeDlg::ID_FIRST, wxTRANSLATE("Aperture in millimetres (magnification for binoculars)")},
+    {VScopeDlg::ID_SECOND, wxTRANSLATE("Focal length in millimetres (aperture for binoculars)")},
+    {0, nullptr},
+};
 
 wxString DialogTitle(bool imager, bool modify)
 {
@@ -46,8 +61,9 @@ VScopeDlg::VScopeDlg(wxWindow* parent, VScope& scope, bool modify)
     auto* top = new wxBoxSizer(wxVERTICAL);
     m_scopeTitle = new VDialogTitlePanel(this, DialogTitle(false, modify),
                                          _("You can set the parameters of a new telescope."), TESSEL_ART_ICON_SCOPE);
-    m_imagerTitle = new VDialogTitlePanel(this, DialogTitle(true, modify),
-                                          _("You can set the parameters of a new imager device."), TESSEL_ART_ICON_DSLR);
+    m_imagerTitle =
+        new VDialogTitlePanel(this, DialogTitle(true, modify), _("You can set the parameters of a new imager device."),
+                              TESSEL_ART_ICON_DSLR);
     top->Add(m_scopeTitle, 0, wxEXPAND);
     top->Add(m_imagerTitle, 0, wxEXPAND);
     top->Add(MakeFields(), 0, wxEXPAND | wxALL, 8);
@@ -70,6 +86,7 @@ VScopeDlg::VScopeDlg(wxWindow* parent, VScope& scope, bool modify)
     top->Hide(m_imagerTitle);
     top->Hide(m_filters);
 
+    SetToolTips(this, ToolTips);
     Load();
     CentreOnParent();
 
@@ -101,7 +118,6 @@ wxSizer* VScopeDlg::MakeFields()
     product->Add(m_product, 1, wxALIGN_CENTER_VERTICAL);
     auto* list = new wxBitmapButton(this, ID_PRODUCT_LIST,
                                     wxArtProvider::GetBitmap(TESSEL_ART_GLYPH_FOLDER, wxART_OTHER));
-    list->SetToolTip(_("Choose from the product list"));
     product->Add(list, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     grid->Add(product, 1, wxEXPAND);
     return grid;
@@ -222,6 +238,9 @@ void VScopeDlg::UpdateForType()
         top->Show(m_scopeTitle, !imager);
         top->Show(m_filters, imager);
         top->Show(m_parameters, !imager);
+        // GTK keeps the Tab chain it built while a group was hidden, without
+        // the group's boxes; moving a group in the tab order rebuilds it.
+        m_filters->GetStaticBox()->MoveAfterInTabOrder(m_parameters->GetStaticBox());
     }
 
     if (imager)

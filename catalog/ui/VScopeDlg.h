@@ -8,6 +8,7 @@ class VScope;
 class wxCheckBox;
 class wxChoice;
 class wxSizer;
+class wxStaticBoxSizer;
 class wxStaticText;
 class wxTextCtrl;
 struct ScopeInput;
@@ -50,7 +51,6 @@ private:
     ScopeInput ReadInput() const;
     wxString TickedFilters() const;
     void TickFilters(const wxString& letters);
-    void UpdateTitles();
     void UpdateForType();
 
     void OnOk(wxCommandEvent& event);
@@ -65,10 +65,10 @@ private:
     wxTextCtrl* m_name;
     wxChoice* m_type;
     wxTextCtrl* m_product;
-    wxSizer* m_parameters;
+    wxStaticBoxSizer* m_parameters;
     wxStaticText* m_parameterLabel;
     wxTextCtrl* m_first;
     wxStaticText* m_separator;
     wxTextCtrl* m_second;
-    wxSizer* m_filters;
+    wxStaticBoxSizer* m_filters;
 };

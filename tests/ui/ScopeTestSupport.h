@@ -1,4 +1,4 @@
-// Driving the instrument dialogs in tests: a fixture with a parent frame and the program's pictures, clicks, and modal expectations.
+// Driving the instrument dialogs in tests: a fixture with a frame and the pictures, clicks, and modal expectations.
 #pragma once
 
 #include "app/CurrentObserver.h"

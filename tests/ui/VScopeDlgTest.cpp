@@ -5,6 +5,7 @@
 
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 
 using namespace scopetest;
 
@@ -202,7 +203,8 @@ TEST_F(VScopeDlgTest, AStoredInstrumentOpensWithItsValues)
     Open(true);
     EXPECT_EQ(m_dialog->GetTitle(), "Modify Imager");
     for (wxUniChar letter : wxString(ImagerFilterLetters))
-        EXPECT_EQ(m_dialog->GetFilterBox(letter)->GetValue(), wxString("BVRI").Find(letter) != wxNOT_FOUND) << static_cast<char>(letter);
+        EXPECT_EQ(m_dialog->GetFilterBox(letter)->GetValue(), wxString("BVRI").Find(letter) != wxNOT_FOUND)
+            << static_cast<char>(letter);
 
     // A parameter without its separator leaves both boxes empty and OK asks for them.
     scope.type = SCOPE_REFLECTOR;
@@ -236,4 +238,17 @@ TEST_F(VScopeDlgTest, AProductFromTheListFillsTheProductAndTheValues)
     wxTEST_DIALOG(Click(*m_dialog, VScopeDlg::ID_PRODUCT_LIST), PickProduct("SBIG|ST-8XME|7"));
     EXPECT_EQ(Text(*m_dialog, VScopeDlg::ID_PRODUCT)->GetValue(), "SBIG ST-8XME");
     Screenshot(*m_dialog, "scope-imager");
+}
+
+TEST_F(VScopeDlgTest, TabReachesTheFilterBoxesOfAnImager)
+{
+    // GTK built its Tab chain while the filters were hidden and skipped them.
+    VScopeDlg& dialog = Open();
+    ChooseType(dialog, SCOPE_CCD);
+    wxYield();
+    dialog.FindWindow(VScopeDlg::ID_PRODUCT_LIST)->SetFocus();
+    wxYield();
+    wxUIActionSimulator().Char(WXK_TAB);
+    wxYield();
+    EXPECT_EQ(wxWindow::FindFocus(), dialog.GetFilterBox('r'));
 }
