@@ -54,6 +54,16 @@ StarAddition AddUserStar(const StarFields& fields)
     return addition;
 }
 
+StarFields UnknownStarFields(const StarFields& dialog, bool entered)
+{
+    return entered ? dialog : StarFields{dialog.name, wxString(), wxString(), dialog.type};
+}
+
+bool HasDesignation(const StarFields& fields)
+{
+    return !fields.harvard.empty() || !fields.auid.empty();
+}
+
 StarModification PlanStarModification(const VStar& edited, const StarFields& fields)
 {
     StarModification plan;

@@ -32,6 +32,14 @@ struct StarAddition
 // found again, so that star is the result instead.
 StarAddition AddUserStar(const StarFields& fields);
 
+// The star to store for a name the catalogue lacks: the fields of the star
+// dialog when the observer closed it with OK (`entered`), else (Cancel) the
+// name and type alone.
+StarFields UnknownStarFields(const StarFields& dialog, bool entered);
+// False for a star with neither a Harvard designation nor an AUID: storing
+// such a star needs the observer's consent.
+bool HasDesignation(const StarFields& fields);
+
 // How the data the observer gave a stored star is written.
 struct StarModification
 {

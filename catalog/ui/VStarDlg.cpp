@@ -180,13 +180,11 @@ bool VStarDlg::Resolve(const wxString& name, bool lookupOnly)
         }
         m_starName = tidy;
         const bool entered = ShowModal() == wxID_OK;
-        if ((!entered || (m_harvard.empty() && m_auid.empty())) &&
+        const StarFields fields = UnknownStarFields({m_starName, m_harvard, m_auid, m_type}, entered);
+        if (!HasDesignation(fields) &&
             wxMessageBox(_("Both Harvard number and AUID are empty.\n\nDo You want to save this star without them?"),
                          GetTitle(), wxYES_NO | wxICON_QUESTION, GetParent()) != wxYES)
             return false;
-        // After Cancel the fields are the typed name and no designations.
-        const StarFields fields = entered ? StarFields{m_starName, m_harvard, m_auid, m_type}
-                                          : StarFields{m_starName, wxString(), wxString(), m_type};
         star = AddUserStar(fields).star;
         if (!star.Exists())
             return false;

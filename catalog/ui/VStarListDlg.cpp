@@ -13,6 +13,9 @@
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 const char* const ColumnPrefix = "ValList";

@@ -132,3 +132,17 @@ TEST_F(StarEditsTest, AFailedOverwriteChangesNothing)
     EXPECT_EQ(ObservationsOf(2), 2);
     EXPECT_EQ(VStarDb::Get().Count(), 3);
 }
+
+TEST(StarEditsRulesTest, AStarCancelledInTheDialogKeepsOnlyItsNameAndType)
+{
+    const StarFields dialog{"NEW STAR", "1234+56", "", "?"};
+    const StarFields entered = UnknownStarFields(dialog, true);
+    EXPECT_EQ(entered.harvard, "1234+56");
+    EXPECT_TRUE(HasDesignation(entered));
+
+    const StarFields cancelled = UnknownStarFields(dialog, false);
+    EXPECT_EQ(cancelled.name, "NEW STAR");
+    EXPECT_EQ(cancelled.type, "?");
+    EXPECT_FALSE(HasDesignation(cancelled));
+    EXPECT_TRUE(HasDesignation({"X", "", "000-BBC-123", ""}));
+}
