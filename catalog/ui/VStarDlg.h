@@ -24,14 +24,14 @@ public:
 
     explicit VStarDlg(wxWindow* parent);
 
-    void SetName(const wxString& name) { m_starName = name; }
+    // Not SetName/GetName: those name the window itself.
+    void SetStarName(const wxString& name) { m_starName = name; }
     void SetHarvard(const wxString& harvard) { m_harvard = harvard; }
     void SetAuid(const wxString& auid) { m_auid = auid; }
     void SetType(const wxString& type) { m_type = type; }
     // Shows the star without letting it be changed: no Cancel, OK closes.
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
-    // Named GetStarName since wxWindow has a GetName of its own.
     const wxString& GetStarName() const { return m_starName; }
     const wxString& GetHarvard() const { return m_harvard; }
     const wxString& GetAuid() const { return m_auid; }

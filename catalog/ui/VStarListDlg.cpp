@@ -155,7 +155,7 @@ void VStarListDlg::OnModify(wxCommandEvent&)
         return;
     }
     VStarDlg dialog(this);
-    dialog.SetName(star.name);
+    dialog.SetStarName(star.name);
     dialog.SetHarvard(star.harvard);
     dialog.SetAuid(star.auid);
     dialog.SetType(star.type);

@@ -63,7 +63,7 @@ protected:
         if (m_dialog)
             m_dialog->Destroy();
         m_dialog = new VStarDlg(m_frame);
-        m_dialog->SetName("R CAR");
+        m_dialog->SetStarName("R CAR");
         m_dialog->SetHarvard("0930-62");
         m_dialog->SetAuid("000-BBD-123");
         m_dialog->SetType("M");
