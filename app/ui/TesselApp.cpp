@@ -9,6 +9,9 @@
 #include "app/ui/TesselArtProvider.h"
 #include "app/ui/TesselFrame.h"
 #include "db/Database.h"
+#include "catalog/ui/ObserverCommands.h"
+#include "db/ui/StartupStarLists.h"
+#include "settings/ui/StartupChecks.h"
 
 #include <wx/config.h>
 #include <wx/filesys.h>
@@ -62,12 +65,15 @@ bool TesselApp::OnInit()
 bool TesselApp::RunStartupOperations()
 {
     // 1. The diagnostic report's start record.
+    RecordStart();
     // 2. The check of the database and report folders.
+    CheckFoldersAtStart(GetTopWindow());
     // 3. The upgrade of an earlier release's settings and data, and the star
     //    catalogue refreshed from the data archive.
+    RefreshStarListsAtStart(GetTopWindow());
     // 4. The automatic check for a newer release.
     // 5. The choice of the current observer; the program ends when none is chosen.
-    return true;
+    return ChooseObserverAtStart();
 }
 
 void TesselApp::Cleanup()

@@ -9,7 +9,10 @@
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
 #include "app/ui/ReachWarningMessage.h"
+#include "catalog/ui/ObserverCommands.h"
+#include "catalog/ui/ObserverProperties.h"
 #include "catalog/ui/VStarListDlg.h"
+#include "settings/ui/ProgramProperties.h"
 
 #include <wx/accel.h>
 #include <wx/artprov.h>
@@ -87,7 +90,10 @@ TesselFrame::~TesselFrame()
 const std::map<int, TesselFrame::Command>& TesselFrame::Commands()
 {
     static const std::map<int, Command> commands{
+        {ID_OBSERVERS, &TesselFrame::ShowObservers},
+        {ID_OBSERVER_PROPERTIES, &TesselFrame::ShowObserverPropertiesNotebook},
         {ID_EXIT, &TesselFrame::Exit},
+        {ID_OPTIONS, &TesselFrame::ShowProgramPropertiesNotebook},
         {ID_HELP_CONTENTS, &TesselFrame::ShowHelpContents},
         {ID_STAR_LIST, &TesselFrame::ShowStarList},
     };
@@ -183,6 +189,22 @@ void TesselFrame::Exit()
 {
     m_timer.Stop();
     Close();
+}
+
+void TesselFrame::ShowObservers()
+{
+    if (!ManageObservers(this))
+        Close();
+}
+
+void TesselFrame::ShowObserverPropertiesNotebook()
+{
+    ShowObserverProperties(this, false);
+}
+
+void TesselFrame::ShowProgramPropertiesNotebook()
+{
+    ShowProgramProperties(this);
 }
 
 void TesselFrame::ShowHelpContents()

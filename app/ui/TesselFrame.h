@@ -42,7 +42,10 @@ private:
     void CreateTools();
     void InstallAccelerators();
 
+    void ShowObservers();
+    void ShowObserverPropertiesNotebook();
     void Exit();
+    void ShowProgramPropertiesNotebook();
     void ShowHelpContents();
     void ShowStarList();
 

@@ -153,10 +153,10 @@ TEST_F(TesselFrameTest, ClockStandsStillWhileLiveUpdateIsOff)
 TEST_F(TesselFrameTest, OnlyConnectedCommandsAreEnabled)
 {
     wxMenuBar* menus = m_frame->GetMenuBar();
-    for (int id : {ID_EXIT, ID_HELP_CONTENTS, ID_STAR_LIST})
+    for (int id : {ID_OBSERVERS, ID_OBSERVER_PROPERTIES, ID_EXIT, ID_OPTIONS, ID_HELP_CONTENTS, ID_STAR_LIST})
         EXPECT_TRUE(menus->IsEnabled(id)) << id;
-    for (int id : {ID_OBSERVERS, ID_OBSERVER_PROPERTIES, ID_NEW_OBSERVATION, ID_BROWSE, ID_REPORT, ID_OPTIONS,
-                   ID_LANGUAGE, ID_CHART_LIST, ID_IMPORT, ID_ABOUT, ID_FIND_UPDATES})
+    for (int id : {ID_NEW_OBSERVATION, ID_BROWSE, ID_REPORT, ID_LANGUAGE, ID_CHART_LIST, ID_IMPORT, ID_ABOUT,
+                   ID_FIND_UPDATES})
         EXPECT_FALSE(menus->IsEnabled(id)) << id;
 
     wxToolBar* tools = m_frame->GetToolBar();

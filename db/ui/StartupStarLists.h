@@ -1,0 +1,10 @@
+// The star catalogue brought up to the lists shipped with Tessel, at start-up.
+#pragma once
+
+class wxWindow;
+
+// Applies the archive's validation and alias lists when they are newer than
+// the ones applied last, on a fresh installation too. A progress window
+// appears only when there is work to do; the update's lines are appended to
+// upgrade.log in the database folder.
+void RefreshStarListsAtStart(wxWindow* parent);
