@@ -2,6 +2,7 @@
 #include "db/StarLists.h"
 
 #include "app/VConfig.h"
+#include "db/Database.h"
 #include "db/VStarDb.h"
 
 #include <wx/datetime.h>
@@ -58,7 +59,10 @@ int RefreshStarLists(BasePercentageReporter& progress)
     std::unique_ptr<wxFSFile> validation = OpenList("validation.txt");
     std::unique_ptr<wxFSFile> aliases = OpenList("aliases.txt");
 
-    if (validation && !IsCurrent(cfg::ValidationFileDate, *validation))
+    // The dates live in the settings, the stars in the database: a database
+    // without stars (a new one in another folder) takes the lists again.
+    const bool noStars = db::ScalarOr("select count(*) from star", {}, -1) == 0;
+    if (validation && (noStars || !IsCurrent(cfg::ValidationFileDate, *validation)))
     {
         if (VStarDb::Get().UpdateFromValidationList(*validation->GetStream(), aliases ? aliases->GetStream() : nullptr,
                                                     progress, validation->GetLocation()))

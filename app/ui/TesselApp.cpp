@@ -73,7 +73,11 @@ bool TesselApp::RunStartupOperations()
     RefreshStarListsAtStart(GetTopWindow());
     // 4. The automatic check for a newer release.
     // 5. The choice of the current observer; the program ends when none is chosen.
-    return ChooseObserverAtStart();
+    if (!ChooseObserverAtStart())
+        return false;
+    // The first run may have chosen another database folder.
+    RefreshStarListsAtStart(GetTopWindow());
+    return true;
 }
 
 void TesselApp::Cleanup()

@@ -78,6 +78,20 @@ TEST_F(StarListsTest, AFreshDatabaseGetsTheShippedCatalogueOnce)
     EXPECT_EQ(again.percentages, 0);
 }
 
+TEST_F(StarListsTest, ADatabaseWithoutStarsTakesTheListsAgain)
+{
+    // The first run fills the default folder; then the observer picks another.
+    RecordingReporter progress;
+    ASSERT_EQ(RefreshStarLists(progress), 2);
+    CloseDatabase();
+    wxMkdir(env.Path("chosen"));
+    VConfig::Get().Write(cfg::DataPath, env.Path("chosen"));
+
+    RecordingReporter again;
+    EXPECT_EQ(RefreshStarLists(again), 2);
+    EXPECT_EQ(VStarDb::Get().Count(), 6862);
+}
+
 TEST_F(StarListsTest, ListsAreComparedByWholeDays)
 {
     RecordingReporter progress;
