@@ -82,3 +82,12 @@ TEST_F(DialogTitlePanelTest, IsAWhiteStripAtTheTopOfTheDialog)
     EXPECT_GE(m_panel->GetSize().GetHeight(), 64);
     EXPECT_LE(m_panel->GetSize().GetHeight(), 68);
 }
+
+TEST(DialogTitlePanelFocus, TabPassesTheStripBy)
+{
+    auto* dialog = new wxDialog(nullptr, wxID_ANY, "focus");
+    auto* strip = new VDialogTitlePanel(dialog, "Title", "Description", TESSEL_ART_ICON_STAR);
+    EXPECT_FALSE(strip->AcceptsFocusFromKeyboard());
+    EXPECT_FALSE(strip->AcceptsFocus());
+    dialog->Destroy();
+}
