@@ -240,9 +240,7 @@ TEST_F(VScopeDlgTest, AProductFromTheListFillsTheProductAndTheValues)
     Screenshot(*m_dialog, "scope-imager");
 }
 
-// Open fault: on GTK the Tab chain still skips the filter boxes after the
-// type changes to an imager; kept here, switched off, until it is mended.
-TEST_F(VScopeDlgTest, DISABLED_TabReachesTheFilterBoxesOfAnImager)
+TEST_F(VScopeDlgTest, TabReachesTheFilterBoxesOfAnImager)
 {
     // GTK built its Tab chain while the filters were hidden and skipped them.
     VScopeDlg& dialog = Open();
