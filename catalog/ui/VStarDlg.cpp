@@ -3,6 +3,7 @@
 
 #include "app/ArtIds.h"
 #include "app/ui/ConfigUi.h"
+#include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "catalog/StarChecks.h"
 #include "catalog/StarEdits.h"
@@ -70,13 +71,7 @@ VStarDlg::VStarDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, Caption())
     grid->Add(m_typeCombo, 0);
     top->Add(grid, 0, wxEXPAND | wxALL, 12);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, _("OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
-    buttons->Realize();
+    auto* buttons = CreateOkCancelHelpButtons(this);
     top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizer(top);
     // Wide enough that a long name shows whole.

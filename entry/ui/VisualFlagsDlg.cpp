@@ -3,6 +3,7 @@
 
 #include "app/ArtIds.h"
 #include "app/ui/ConfigUi.h"
+#include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "entry/VisualFlags.h"
 
@@ -80,13 +81,7 @@ VisualFlagsDlg::VisualFlagsDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, _(
     }
     top->Add(groups, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 12);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, _("OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
-    buttons->Realize();
+    auto* buttons = CreateOkCancelHelpButtons(this);
     top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
 
     SetSizerAndFit(top);

@@ -2,6 +2,7 @@
 #include "settings/ui/wxProperties.h"
 
 #include "app/ArtIds.h"
+#include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "settings/ui/myPropPage.h"
 
@@ -19,13 +20,7 @@ wxProperties::wxProperties(const wxString& title, wxWindow* parent)
     m_notebook = new wxNotebook(this, wxID_ANY);
     top->Add(m_notebook, 1, wxEXPAND | wxALL, 8);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, _("OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
-    buttons->Realize();
+    auto* buttons = CreateOkCancelHelpButtons(this);
     top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
 
     SetSizer(top);
