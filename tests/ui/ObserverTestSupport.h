@@ -1,10 +1,7 @@
 // Shared pieces of the observer dialog tests: a main window, and answers to nested modal dialogs.
 #pragma once
 
-#include "app/MainFrameLayout.h"
-#include "app/ui/TesselArtProvider.h"
-#include "app/ui/TesselFrame.h"
-#include "support/TestEnv.h"
+#include "MainFrameTest.h"
 
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -46,25 +43,3 @@ inline int Click(wxDialog* dialog, int id)
     return dialog->GetReturnCode() != 0 ? dialog->GetReturnCode() : id;
 }
 
-// A test with the program's main window, whose title names the current observer.
-class MainFrameTest : public TesselTest
-{
-protected:
-    void SetUp() override
-    {
-        wxArtProvider::Push(m_provider);
-        m_frame = new TesselFrame(MainTitle(wxEmptyString), wxDefaultPosition, wxSize(560, 360));
-        m_frame->Show();
-        wxYield();
-    }
-
-    void TearDown() override
-    {
-        m_frame->Destroy();
-        wxYield();
-        wxArtProvider::Delete(m_provider);
-    }
-
-    TesselArtProvider* m_provider = new TesselArtProvider;
-    TesselFrame* m_frame = nullptr;
-};

@@ -2,8 +2,7 @@
 #include "app/CurrentObserver.h"
 #include "app/MainFrameLayout.h"
 #include "app/VConfig.h"
-#include "app/ui/TesselArtProvider.h"
-#include "app/ui/TesselFrame.h"
+#include "MainFrameTest.h"
 #include "support/TestEnv.h"
 
 #include <wx/app.h>
@@ -19,25 +18,9 @@ namespace
 {
 const char* const ProgramTitle = "Tessel - Variable Star Observations";
 
-class TesselFrameTest : public TesselTest
+class TesselFrameTest : public MainFrameTest
 {
 protected:
-    void SetUp() override
-    {
-        wxArtProvider::Push(m_provider);
-        m_frame = new TesselFrame(MainTitle(wxEmptyString), wxDefaultPosition, wxSize(560, 360));
-        m_frame->Show();
-        wxYield();
-    }
-
-    void TearDown() override
-    {
-        if (!wxTheApp->IsScheduledForDestruction(m_frame))
-            m_frame->Destroy();
-        wxYield();
-        wxArtProvider::Delete(m_provider);
-    }
-
     wxString StatusText() const { return m_frame->GetStatusBar()->GetStatusText(0); }
 
     // The sidereal time the status bar shows for the observer's longitude, or empty.
@@ -57,9 +40,6 @@ protected:
         wxTimerEvent tick(timer);
         m_frame->ProcessWindowEvent(tick);
     }
-
-    TesselArtProvider* m_provider = new TesselArtProvider;
-    TesselFrame* m_frame = nullptr;
 };
 
 int SecondsOfDay(const wxString& hms)
