@@ -147,3 +147,29 @@ wxString FormatMagnitudeError(double error)
         text.RemoveLast();
     return text;
 }
+
+int MagnitudeTenths(const wxString& typed)
+{
+    wxString text = typed;
+    text.Trim(true).Trim(false);
+    if (text.empty())
+        return 0;
+    if (FainterMarks.find(text[0]) != wxString::npos)
+        text.Remove(0, 1);
+    else if (FainterMarks.find(text.Last()) != wxString::npos)
+        text.RemoveLast();
+    if (text.EndsWith(":"))
+        text.RemoveLast();
+    text.Trim(true).Trim(false);
+    if (text.empty() || text.find_first_not_of("1234567890.") != wxString::npos)
+        return 0;
+    text.Replace(".", "", false);
+    long value = 0;
+    if (!text.ToLong(&value) || value <= 0 || value > 30000)
+        return 0;
+    if (value >= 3000)
+        return static_cast<int>(value / 100);
+    if (value >= 300)
+        return static_cast<int>(value / 10);
+    return static_cast<int>(value);
+}

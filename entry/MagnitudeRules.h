@@ -23,3 +23,8 @@ bool CheckMagnitudeError(wxString& error, const wxString& magnitude);
 // A stored magnitude error as the observer may type it again: with its own
 // decimals, at least three ("0.030"), never rounded to the magnitude's precision.
 wxString FormatMagnitudeError(double error);
+
+// The magnitude field read loosely, in tenths, for proposing a telescope while
+// the observer is still typing: "11.5", "11.52" and "115" give 115, "<9.5:"
+// gives 95. 0 when it holds no usable number.
+int MagnitudeTenths(const wxString& text);

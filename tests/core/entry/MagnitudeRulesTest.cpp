@@ -141,3 +141,13 @@ TEST(MagnitudeRules, StoredErrorIsShownWithItsOwnDecimalsAndSavesAgain)
     for (const auto& [value, text] : shown)
         EXPECT_EQ(FormatMagnitudeError(value), text) << value;
 }
+
+TEST(MagnitudeRules, MagnitudeTenthsReadsTheFieldLoosely)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"11.5", 115}, {"11.52", 115}, {"115", 115}, {"9.5", 95}, {"95", 95}, {" <9.5: ", 95},
+        {"11.5)", 115}, {"1152", 115}, {"", 0},     {"abc", 0},  {"0", 0},   {"30001", 0},
+    };
+    for (const auto& [typed, tenths] : cases)
+        EXPECT_EQ(MagnitudeTenths(typed), tenths) << typed;
+}
