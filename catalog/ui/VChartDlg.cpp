@@ -1,0 +1,147 @@
+// The "Chart Properties" dialog.
+#include "catalog/ui/VChartDlg.h"
+
+#include "app/ArtIds.h"
+#include "app/ui/ConfigUi.h"
+#include "app/ui/DialogButtons.h"
+#include "app/ui/VDialogTitlePanel.h"
+#include "catalog/ChartChecks.h"
+#include "catalog/ui/VStarDlg.h"
+#include "entry/ui/VStarCtrl.h"
+
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+const ToolTipEntry ToolTips[] = {
+    {VChartDlg::ID_STAR, wxTRANSLATE("Name of the variable star the chart is for")},
+    {VChartDlg::ID_CHART, wxTRANSLATE("Identifier of the chart: AAVSO Chart ID, chart date YYMMDD or any text")},
+    {wxID_HELP, wxTRANSLATE("Invoke help for this dialog box")},
+    {0, nullptr},
+};
+
+wxString Caption()
+{
+    return _("Chart Properties");
+}
+
+wxString Description()
+{
+    return _("You are specifying the properties of a chart.");
+}
+}  // namespace
+
+VChartDlg::VChartDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, Caption())
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    m_titlePanel = new VDialogTitlePanel(this, Caption(), Description(), TESSEL_ART_ICON_CHARTS);
+    top->Add(m_titlePanel, 0, wxEXPAND);
+
+    auto* grid = new wxFlexGridSizer(2, 8, 8);
+    grid->AddGrowableCol(1);
+    grid->Add(new wxStaticText(this, wxID_ANY, _("&Star name")), 0, wxALIGN_CENTER_VERTICAL);
+    m_starCtrl = new VStarCtrl(this, ID_STAR);
+    grid->Add(m_starCtrl, 0, wxEXPAND);
+    grid->Add(new wxStaticText(this, wxID_ANY, _("&Chart ID")), 0, wxALIGN_CENTER_VERTICAL);
+    m_chartText = new wxTextCtrl(this, ID_CHART);
+    grid->Add(m_chartText, 0, wxEXPAND);
+
+    auto* body = new wxBoxSizer(wxVERTICAL);
+    body->Add(grid, 0, wxEXPAND);
+    body->Add(new wxStaticText(this, wxID_ANY,
+                               _("For AAVSO charts, enter AAVSO Chart ID.\nFor non-AAVSO charts, user any ID You choose.")),
+              0, wxTOP, 12);
+    top->Add(body, 0, wxEXPAND | wxALL, 12);
+
+    top->Add(CreateOkCancelHelpButtons(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    SetSizer(top);
+    // Wide enough that a long star name shows whole.
+    m_starCtrl->SetMinSize(wxSize(220, -1));
+    top->SetSizeHints(this);
+    SetToolTips(this, ToolTips);
+    CentreOnParent();
+
+    Bind(wxEVT_BUTTON, &VChartDlg::OnOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_chart.html"); }, wxID_HELP);
+}
+
+bool VChartDlg::TransferDataToWindow()
+{
+    m_starGiven = !m_starName.empty();
+    m_starCtrl->ChangeValue(m_starName);
+    m_starCtrl->Enable(!m_starGiven);
+    m_chartText->ChangeValue(m_chartId);
+    ShowTitle(m_chartId.empty() ? Caption() : _("Modify Chart"));
+    if (!m_chartId.empty())
+        FindWindow(wxID_CANCEL)->SetFocus();
+    else if (m_starGiven)
+        m_chartText->SetFocus();
+    else
+        m_starCtrl->SetFocus();
+    return true;
+}
+
+void VChartDlg::ShowTitle(const wxString& title)
+{
+    if (GetTitle() == title)
+        return;
+    SetTitle(title);
+    // The strip repeats the title; it was built with the first one.
+    auto* panel = new VDialogTitlePanel(this, title, Description(), TESSEL_ART_ICON_CHARTS);
+    GetSizer()->Replace(m_titlePanel, panel);
+    m_titlePanel->Destroy();
+    m_titlePanel = panel;
+    Layout();
+}
+
+void VChartDlg::Refuse(const wxString& message, wxWindow* field)
+{
+    wxMessageBox(message, Caption(), wxOK | wxICON_EXCLAMATION, this);
+    field->SetFocus();
+    if (auto* text = dynamic_cast<wxTextCtrl*>(field))
+        text->SelectAll();
+}
+
+void VChartDlg::OnOk(wxCommandEvent&)
+{
+    ChartFields fields{m_starCtrl->GetValue(), m_chartText->GetValue(), !m_starGiven};
+    switch (CheckChartFields(fields))
+    {
+    case ChartCheck::NoStar:
+        Refuse(_("You have to enter star name."), m_starCtrl);
+        return;
+    case ChartCheck::NoChartId:
+        Refuse(_("You have to enter chart identifier."), m_chartText);
+        return;
+    case ChartCheck::BadChartDate:
+        Refuse(_("Bad chart date. Its format must be YYMMDD. See the specification."), m_chartText);
+        return;
+    case ChartCheck::Ok:
+        break;
+    }
+    // The identifier is checked first, so that a star is only added to the
+    // catalogue for a chart that will be stored.
+    if (!m_starGiven)
+    {
+        VStarDlg star(this);
+        if (!star.Resolve(fields.starName))
+        {
+            m_starCtrl->SetFocus();
+            return;
+        }
+        m_starName = star.GetStarName();
+    }
+    m_chartId = fields.chartId;
+    Finish(wxID_OK);
+}
+
+void VChartDlg::Finish(int code)
+{
+    // EndDialog keeps the code only in a modal loop; tests show the dialog without one.
+    SetReturnCode(code);
+    EndDialog(code);
+}

@@ -1,0 +1,169 @@
+// The "Chart List" dialog.
+#include "catalog/ui/VChartListDlg.h"
+
+#include "app/ArtIds.h"
+#include "app/ui/ConfigUi.h"
+#include "app/ui/VDialogTitlePanel.h"
+#include "catalog/ChartEdits.h"
+#include "catalog/ui/ChartListCtrl.h"
+#include "catalog/ui/VChartDlg.h"
+#include "db/VStarDataDb.h"
+
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+
+namespace
+{
+wxString Caption()
+{
+    return _("Chart List");
+}
+
+wxString DeleteCaption()
+{
+    return _("Delete Chart");
+}
+}  // namespace
+
+VChartListDlg::VChartListDlg(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, Caption(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(new VDialogTitlePanel(this, Caption(), _("You can manage your charts here."), TESSEL_ART_ICON_CHARTS), 0,
+             wxEXPAND);
+
+    m_list = new ChartListCtrl(this, ID_LIST);
+    int width = 0;
+    for (int column = 0; column < m_list->GetColumnCount(); ++column)
+        width += m_list->GetColumnWidth(column);
+    // Room for every column and the scroll bar.
+    m_list->SetMinSize(wxSize(std::max(300, width + 30), 240));
+
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    buttons->Add(new wxButton(this, ID_NEW, _("&New")), 0, wxEXPAND | wxBOTTOM, 6);
+    buttons->Add(new wxButton(this, ID_MODIFY, _("&Modify")), 0, wxEXPAND | wxBOTTOM, 6);
+    buttons->Add(new wxButton(this, ID_DELETE, _("&Delete")), 0, wxEXPAND | wxBOTTOM, 6);
+    buttons->AddStretchSpacer();
+    buttons->Add(new wxButton(this, wxID_HELP, _("&Help")), 0, wxEXPAND | wxBOTTOM, 6);
+    buttons->Add(new wxButton(this, wxID_CLOSE, _("&Close")), 0, wxEXPAND);
+
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(m_list, 1, wxEXPAND | wxRIGHT, 8);
+    body->Add(buttons, 0, wxEXPAND);
+    top->Add(body, 1, wxEXPAND | wxALL, 8);
+    SetSizer(top);
+    top->SetSizeHints(this);
+    SetEscapeId(wxID_CLOSE);
+    CentreOnParent();
+
+    m_list->Reload();
+    UpdateButtons();
+
+    m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { UpdateButtons(); });
+    m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { UpdateButtons(); });
+    m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) {
+        wxCommandEvent modify(wxEVT_BUTTON, ID_MODIFY);
+        OnModify(modify);
+    });
+    m_list->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& event) {
+        if (event.GetKeyCode() != WXK_DELETE)
+        {
+            event.Skip();
+            return;
+        }
+        wxCommandEvent remove(wxEVT_BUTTON, ID_DELETE);
+        OnDelete(remove);
+    });
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+        m_list->SetFocus();
+        event.Skip();
+    });
+    Bind(wxEVT_BUTTON, &VChartListDlg::OnNew, this, ID_NEW);
+    Bind(wxEVT_BUTTON, &VChartListDlg::OnModify, this, ID_MODIFY);
+    Bind(wxEVT_BUTTON, &VChartListDlg::OnDelete, this, ID_DELETE);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(wxID_OK); }, wxID_CLOSE);
+    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_chartlist.html"); }, wxID_HELP);
+}
+
+void VChartListDlg::UpdateButtons()
+{
+    const bool selected = m_list->SelectedRow() != -1;
+    FindWindow(ID_MODIFY)->Enable(selected);
+    FindWindow(ID_DELETE)->Enable(selected);
+}
+
+void VChartListDlg::ShowChart(const wxString& starName)
+{
+    m_list->Reload(starName);
+    m_list->SetFocus();
+    UpdateButtons();
+}
+
+void VChartListDlg::OnNew(wxCommandEvent&)
+{
+    VChartDlg dialog(this);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const StoredChart stored = FindChart(dialog.GetStarName());
+    switch (PlanNewChart(stored, dialog.GetChartId()))
+    {
+    case NewChart::NoStar:
+        return;
+    case NewChart::Unchanged:
+        break;
+    case NewChart::Overwrite:
+        if (wxMessageBox(_("Chart exists for this star. Do You want to overwrite it?"), GetTitle(),
+                         wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this) != wxYES)
+            return;
+        SaveChart(false, stored.star.name, dialog.GetChartId());
+        break;
+    case NewChart::Insert:
+        SaveChart(true, stored.star.name, dialog.GetChartId());
+        break;
+    }
+    ShowChart(stored.star.name);
+}
+
+void VChartListDlg::OnModify(wxCommandEvent&)
+{
+    const StoredChart stored = FindChart(m_list->SelectedStarName());
+    if (!stored.stored)
+        return;
+    VChartDlg dialog(this);
+    dialog.SetStarName(stored.star.name);
+    dialog.SetChartId(stored.chart.value);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    SaveChart(false, stored.star.name, dialog.GetChartId());
+    ShowChart(stored.star.name);
+}
+
+void VChartListDlg::OnDelete(wxCommandEvent&)
+{
+    const StoredChart stored = FindChart(m_list->SelectedStarName());
+    if (!stored.stored)
+        return;
+    if (wxMessageBox(wxString::Format(_("Do You want to delete chart of '%s'?"), stored.star.name), DeleteCaption(),
+                     wxYES_NO | wxICON_QUESTION, this) != wxYES)
+        return;
+    // The chart below (or, for the last row, above) takes the selection.
+    const ChartListModel& rows = m_list->GetModel();
+    const long row = m_list->SelectedRow();
+    const wxString neighbour = row + 1 < rows.GetCount() ? rows.GetStarName(row + 1) : rows.GetStarName(row - 1);
+    if (VStarDataDb::Get().Delete(stored.chart) <= 0)
+    {
+        wxMessageBox(_("Chart cannot be deleted"), DeleteCaption(), wxOK | wxICON_EXCLAMATION, this);
+        return;
+    }
+    ShowChart(neighbour);
+}
+
+void VChartListDlg::Finish(int code)
+{
+    // EndDialog keeps the code only in a modal loop; tests show the dialog without one.
+    SetReturnCode(code);
+    EndDialog(code);
+}
