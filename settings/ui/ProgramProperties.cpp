@@ -1,6 +1,7 @@
 // The notebooks of the program's settings.
 #include "settings/ui/ProgramProperties.h"
 
+#include "entry/ui/wxSetobsProp.h"
 #include "settings/ui/wxDirectories.h"
 #include "settings/ui/wxProperties.h"
 
@@ -14,8 +15,9 @@ bool ShowProgramProperties(wxWindow* parent, int first)
     dialog.AddPages(
         {
             new wxDirectories(notebook),
-            // The report settings, the new-observation settings and the
-            // light-curve options follow here, in that order, as they come.
+            // The report settings go here, before the new-observation
+            // settings; the light-curve options go after them.
+            new wxSetobsProp(notebook),
         },
         first);
     return dialog.ShowModal() == wxID_OK;
@@ -26,4 +28,11 @@ int ShowFolderStep(wxWindow* parent)
     wxProperties dialog(_("Program Options"), parent);
     dialog.AddPages({new wxDirectories(dialog.GetNotebook(), true)});
     return dialog.ShowModal();
+}
+
+bool ShowNewObservationOptions(wxWindow* parent)
+{
+    wxProperties dialog(_("Program options"), parent);
+    dialog.AddPages({new wxSetobsProp(dialog.GetNotebook())});
+    return dialog.ShowModal() == wxID_OK;
 }

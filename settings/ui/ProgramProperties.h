@@ -1,4 +1,4 @@
-// The notebooks of the program's settings: "Program properties" and the start-up folder step.
+// The notebooks of the program's settings: "Program properties", the start-up folder step, the entry options.
 #pragma once
 
 class wxWindow;
@@ -12,3 +12,8 @@ bool ShowProgramProperties(wxWindow* parent, int first = 0);
 // folder check at start-up and by the first run (when Directories/DataPath
 // is empty). Returns the notebook's result, wxID_OK or wxID_CANCEL.
 int ShowFolderStep(wxWindow* parent);
+
+// "Program options" with the new-observation settings alone, opened from the
+// observation entry dialog. True when it was closed with OK: the entry
+// dialog then reads the settings again.
+bool ShowNewObservationOptions(wxWindow* parent);

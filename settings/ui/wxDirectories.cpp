@@ -5,6 +5,7 @@
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
 #include "app/ui/TesselFrame.h"
+#include "entry/ui/wxSetobsProp.h"
 #include "settings/FolderOptions.h"
 #include "settings/FolderPaths.h"
 
@@ -108,6 +109,7 @@ wxDirectories::wxDirectories(wxWindow* parent, bool noMove)
          ID_CHOOSE_DATABASE);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseFolder(m_report, _("Select Report Folder")); },
          ID_CHOOSE_REPORT);
+    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { FollowUseCharts(); }, ID_USE_CHARTS);
 }
 
 wxString wxDirectories::GetTitle() const
@@ -157,6 +159,13 @@ bool wxDirectories::Save()
         return false;
     }
     return true;
+}
+
+void wxDirectories::FollowUseCharts()
+{
+    // The new-observation page shares the notebook only in "Program properties".
+    if (auto* setobs = dynamic_cast<wxSetobsProp*>(GetParent()->FindWindow(wxSetobsProp::ID_PAGE)))
+        setobs->EnableAskChart(m_useCharts->GetValue());
 }
 
 void wxDirectories::ChooseFolder(wxTextCtrl* box, const wxString& title)
