@@ -11,7 +11,9 @@
 #include "app/ui/ReachWarningMessage.h"
 #include "catalog/ui/ObserverCommands.h"
 #include "catalog/ui/ObserverProperties.h"
+#include "catalog/ui/VChartListDlg.h"
 #include "catalog/ui/VStarListDlg.h"
+#include "entry/ui/ObservationDlg.h"
 #include "settings/ui/ProgramProperties.h"
 
 #include <wx/accel.h>
@@ -96,6 +98,8 @@ const std::map<int, TesselFrame::Command>& TesselFrame::Commands()
         {ID_OPTIONS, &TesselFrame::ShowProgramPropertiesNotebook},
         {ID_HELP_CONTENTS, &TesselFrame::ShowHelpContents},
         {ID_STAR_LIST, &TesselFrame::ShowStarList},
+        {ID_NEW_OBSERVATION, &TesselFrame::ShowNewObservations},
+        {ID_CHART_LIST, &TesselFrame::ShowChartList},
     };
     return commands;
 }
@@ -215,6 +219,18 @@ void TesselFrame::ShowHelpContents()
 void TesselFrame::ShowStarList()
 {
     VStarListDlg list(this);
+    list.ShowModal();
+}
+
+void TesselFrame::ShowNewObservations()
+{
+    ObservationDlg dialog(this);
+    dialog.ShowModal();
+}
+
+void TesselFrame::ShowChartList()
+{
+    VChartListDlg list(this);
     list.ShowModal();
 }
 

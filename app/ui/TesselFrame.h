@@ -48,6 +48,8 @@ private:
     void ShowProgramPropertiesNotebook();
     void ShowHelpContents();
     void ShowStarList();
+    void ShowNewObservations();
+    void ShowChartList();
 
     void OnCommand(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);

@@ -26,6 +26,12 @@ void wxTimeCtrl::GetTime(int& hours, int& minutes, int& seconds) const
 
 void wxTimeCtrl::OnChar(wxKeyEvent& event)
 {
+    // Alt with a letter is a dialog's mnemonic, not a time edit.
+    if (event.AltDown())
+    {
+        event.Skip();
+        return;
+    }
     const TimeFieldLogic::KeyResult result = m_logic.OnKey(event.GetKeyCode());
     if (result.handled)
         ShowEdit(result);

@@ -1,0 +1,857 @@
+// "Enter Observations": building the dialog, its modes, instruments and buttons.
+#include "entry/ui/ObservationDlg.h"
+
+#include "app/ArtIds.h"
+#include "app/ConfigKeys.h"
+#include "app/CurrentObserver.h"
+#include "app/VConfig.h"
+#include "app/ui/ConfigUi.h"
+#include "app/ui/VDialogTitlePanel.h"
+#include "catalog/Observers.h"
+#include "catalog/ui/MakeObserverCurrent.h"
+#include "catalog/ui/VScopeDlg.h"
+#include "db/ObservationDb.h"
+#include "db/VScopeDb.h"
+#include "db/VStarDataDb.h"
+#include "db/VStarDb.h"
+#include "entry/ImagerText.h"
+#include "entry/InstrumentChoices.h"
+#include "entry/MagnitudeRules.h"
+#include "entry/ui/VStarCtrl.h"
+#include "entry/ui/VStarEvent.h"
+#include "entry/ui/VisualFlagsDlg.h"
+#include "entry/ui/myJdEditCtrl.h"
+#include "entry/ui/myTimeEvent.h"
+#include "entry/ui/wxTimeCtrl.h"
+#include "settings/ui/ProgramProperties.h"
+
+#include <wx/artprov.h>
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/datectrl.h>
+#include <wx/dateevt.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/statbox.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+const ToolTipEntry ToolTips[] = {
+    {wxID_OK, wxTRANSLATE("Record the observation data into the database")},
+    {wxID_CLOSE, wxTRANSLATE("Close this dialog box")},
+    {wxID_HELP, wxTRANSLATE("Invoke help for this dialog box")},
+    {ObservationDlg::ID_DELETE, wxTRANSLATE("Delete the selected observation")},
+    {ObservationDlg::ID_EDIT, wxTRANSLATE("Modify the selected observation")},
+    {ObservationDlg::ID_OPTIONS, wxTRANSLATE("Invoke new observations property sheet")},
+    {ObservationDlg::ID_TIME, wxTRANSLATE("Observation time")},
+    {ObservationDlg::ID_CLEAR, wxTRANSLATE("Clear observation data")},
+    {ObservationDlg::ID_NEW_SCOPE, wxTRANSLATE("Insert new scope into the scope list")},
+    {ObservationDlg::ID_REMARKS_BUTTON, wxTRANSLATE("Set observation remark codes")},
+    {ObservationDlg::ID_DATE, wxTRANSLATE("Observation date")},
+    {ObservationDlg::ID_JD, wxTRANSLATE("Julian Date of the observation (with one decimal places)")},
+    {ObservationDlg::ID_LIST, wxTRANSLATE("List of observations made in the selected date interval")},
+    {ObservationDlg::ID_BAND, wxTRANSLATE("Color code of the CCD observation.")},
+    {ObservationDlg::ID_INSTRUMENT, wxTRANSLATE("The observation was made with this scope")},
+    {ObservationDlg::ID_STAR, wxTRANSLATE("Name of the variable star")},
+    {ObservationDlg::ID_MAGNITUDE,
+     wxTRANSLATE("Magnitude value. Its format could be: 112, 11.2, <112, <11.2, 112:, 11.2:")},
+    {ObservationDlg::ID_COMP_STAR, wxTRANSLATE("Name or catalog number of the comparision star.")},
+    {ObservationDlg::ID_FIRST_COMP, wxTRANSLATE("Magnitude of the first comparison star.")},
+    {ObservationDlg::ID_SECOND_COMP, wxTRANSLATE("Magnitude of the second comparison star.")},
+    {ObservationDlg::ID_ZONE, wxTRANSLATE("Time Zone: LT - local time, UT - universal (Greenwich) time")},
+    {ObservationDlg::ID_COMMENTS, wxTRANSLATE("Observer's comments for the observation.")},
+    {ObservationDlg::ID_CHART, wxTRANSLATE("Enter or change chart identifier used to observer this star.")},
+    {ObservationDlg::ID_OBSERVER_BUTTON,
+     wxTRANSLATE("Change the observer, if you want to enter another observer's observations.")},
+    {ObservationDlg::ID_SIMPLIFIED, wxTRANSLATE("Enable simple input mode.")},
+    {ObservationDlg::ID_VISUAL, wxTRANSLATE("Switch to entering visual observations.")},
+    {ObservationDlg::ID_CCD, wxTRANSLATE("Switch to entering CCD observations.")},
+    {ObservationDlg::ID_ERROR, wxTRANSLATE("Magnitude error. Its format is: 0.02")},
+    {ObservationDlg::ID_COMP_MAG, wxTRANSLATE("Magnitude of the comparision star. It must be in the same color as "
+                                              "the observed magnitude itself.")},
+    {ObservationDlg::ID_CHECK_STAR, wxTRANSLATE("Name or catalog number of the check star.")},
+    {ObservationDlg::ID_CHECK_MAG, wxTRANSLATE("Magnitude of the check star. It must be in the same color as the "
+                                               "observed magnitude itself.")},
+    {0, nullptr},
+};
+
+const wxString ListHeadings = wxTRANSLATE("Date/Time|Harvard/AUID|Variable|Magnitudo|Scope|");
+const wxString ListPrefix = "ObsNew";
+
+wxFont BoldFont()
+{
+    return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
+}
+
+wxBitmapButton* MakeGlyphButton(wxWindow* parent, int id, const char* art)
+{
+    return new wxBitmapButton(parent, id, wxArtProvider::GetBitmap(art, wxART_OTHER));
+}
+
+// The observer codes of Users other than the current one, sorted.
+wxArrayString OtherObservers()
+{
+    wxArrayString codes;
+    for (const wxString& code : SplitUsers(VConfig::Get().Read(cfg::Users)))
+    {
+        if (code != GetCurrentObserver())
+            codes.Add(code);
+    }
+    codes.Sort();
+    return codes;
+}
+}  // namespace
+
+ObservationDlg::ObservationDlg(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+{
+    CreateControls();
+    BindEvents();
+    SetToolTips(this, ToolTips);
+    UpdateCaption();
+    m_remarks->Disable();
+    m_otherObservers = OtherObservers();
+    m_observerButton->Show(!m_otherObservers.empty());
+    Relayout();
+    CentreOnParent();
+}
+
+void ObservationDlg::SetModifyMode(int id, const wxString& caption)
+{
+    m_modifyMode = true;
+    m_observationId = id;
+    m_modifyCaption = caption;
+}
+
+// ---------------------------------------------------------------- building
+
+void ObservationDlg::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(new VDialogTitlePanel(this, _("Enter Observations"),
+                                   _("You can add new visual or ccd/dslr observations here."), TESSEL_ART_ICON_NEW),
+             0, wxEXPAND);
+    top->Add(MakeTypeRow(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+    top->Add(MakeFields(), 0, wxEXPAND | wxALL, 10);
+    top->Add(MakeButtons(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    top->Add(new wxStaticLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    top->Add(MakeList(), 1, wxEXPAND | wxALL, 10);
+    SetSizer(top);
+}
+
+wxSizer* ObservationDlg::MakeTypeRow()
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* typeBox = new wxStaticBoxSizer(new wxStaticBox(this, ID_TYPE_BOX, _("Observation Type")), wxHORIZONTAL);
+    m_visual = new wxRadioButton(typeBox->GetStaticBox(), ID_VISUAL, _("&Visual"), wxDefaultPosition,
+                                 wxDefaultSize, wxRB_GROUP);
+    m_ccd = new wxRadioButton(typeBox->GetStaticBox(), ID_CCD, _("&CCD"));
+    for (wxRadioButton* button : {m_visual, m_ccd})
+    {
+        button->SetFont(BoldFont());
+        typeBox->Add(button, 0, wxALL, 4);
+    }
+    row->Add(typeBox, 0, wxALIGN_CENTER_VERTICAL);
+    row->AddSpacer(16);
+    auto* observerLabel = new wxStaticText(this, ID_OBSERVER_LABEL, _("O&bserver:"));
+    observerLabel->SetFont(BoldFont());
+    row->Add(observerLabel, 0, wxALIGN_CENTER_VERTICAL);
+    m_observer = new wxStaticText(this, ID_OBSERVER, "XXX");
+    row->Add(m_observer, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    m_observerButton = MakeGlyphButton(this, ID_OBSERVER_BUTTON, TESSEL_ART_GLYPH_USER);
+    row->Add(m_observerButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    row->AddStretchSpacer();
+    m_simplifiedBox = new wxCheckBox(this, ID_SIMPLIFIED, _("&Simplified Mode"));
+    m_simplifiedBox->SetFont(BoldFont());
+    row->Add(m_simplifiedBox, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 16);
+    return row;
+}
+
+wxStaticText* ObservationDlg::AddLabel(wxFlexGridSizer* grid, int id, const wxString& text)
+{
+    auto* label = new wxStaticText(this, id, text);
+    label->SetFont(BoldFont());
+    grid->Add(label, 0, wxALIGN_CENTER_VERTICAL);
+    return label;
+}
+
+wxTextCtrl* ObservationDlg::MakeText(int id, int maxLength, int width)
+{
+    auto* text = new wxTextCtrl(this, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1));
+    text->SetMaxLength(maxLength);
+    return text;
+}
+
+wxSizer* ObservationDlg::MakeFields()
+{
+    auto* grid = new wxFlexGridSizer(2, 6, 10);
+    grid->AddGrowableCol(1);
+    AddTimeRows(grid);
+    AddStarRows(grid);
+    AddDetailRows(grid);
+    return grid;
+}
+
+void ObservationDlg::AddTimeRows(wxFlexGridSizer* grid)
+{
+    m_timeLabel = AddLabel(grid, ID_TIME_LABEL, _("&Date/Time"));
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    m_date = new wxDatePickerCtrl(this, ID_DATE, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
+                                  wxDP_DROPDOWN | wxDP_SHOWCENTURY, wxDefaultValidator, "datectrl");
+    row->Add(m_date, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_timeCtrl = new wxTimeCtrl(this, ID_TIME, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "time");
+    row->Add(m_timeCtrl, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_jdCtrl = new myJdEditCtrl(this, ID_JD, wxDefaultPosition, wxSize(130, -1), 0, "jdedit");
+    row->Add(m_jdCtrl, 0, wxALIGN_CENTER_VERTICAL);
+    m_spin = new wxSpinButton(this, ID_SPIN, wxDefaultPosition, wxDefaultSize,
+                              wxSP_VERTICAL | wxSP_ARROW_KEYS | wxSP_WRAP);
+    row->Add(m_spin, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_zone = new wxStaticText(this, ID_ZONE, "TZTZ");
+    row->Add(m_zone, 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(row, 0, wxEXPAND);
+
+    grid->AddSpacer(0);
+    auto* jdRow = new wxBoxSizer(wxHORIZONTAL);
+    m_jdLabel = new wxStaticText(this, ID_JD_LABEL, "8888888.8888");
+    jdRow->Add(m_jdLabel, 0, wxALIGN_CENTER_VERTICAL);
+    m_jdCaption = new wxStaticText(this, wxID_ANY, "JD");
+    jdRow->Add(m_jdCaption, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    grid->Add(jdRow, 0, wxEXPAND);
+}
+
+void ObservationDlg::AddStarRows(wxFlexGridSizer* grid)
+{
+    AddLabel(grid, ID_VARIABLE_LABEL, _("Va&riable"));
+    auto* starRow = new wxBoxSizer(wxHORIZONTAL);
+    m_star = new VStarCtrl(this, ID_STAR, wxDefaultPosition, wxSize(190, -1));
+    starRow->Add(m_star, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    starRow->Add(new wxStaticText(this, wxID_ANY, _("Harv.:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_harvardLabel = new wxStaticText(this, ID_HARVARD, wxEmptyString, wxDefaultPosition, wxSize(80, -1));
+    starRow->Add(m_harvardLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    starRow->Add(new wxStaticText(this, wxID_ANY, _("AUID:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_auidLabel = new wxStaticText(this, ID_AUID, wxEmptyString, wxDefaultPosition, wxSize(100, -1));
+    starRow->Add(m_auidLabel, 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(starRow, 0, wxEXPAND);
+
+    AddLabel(grid, ID_MAGNITUDE_LABEL, _("Ma&g"));
+    auto* magnitudeRow = new wxBoxSizer(wxHORIZONTAL);
+    m_magnitude = MakeText(ID_MAGNITUDE, 8, 80);
+    magnitudeRow->Add(m_magnitude, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_band = new wxChoice(this, ID_BAND, wxDefaultPosition, wxSize(70, -1));
+    magnitudeRow->Add(m_band, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    m_errorLabel = new wxStaticText(this, ID_ERROR_LABEL, _("Err"));
+    magnitudeRow->Add(m_errorLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_error = MakeText(ID_ERROR, 6, 70);
+    magnitudeRow->Add(m_error, 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(magnitudeRow, 0, wxEXPAND);
+
+    AddLabel(grid, ID_INSTRUMENT_LABEL, _("&Instrument"));
+    auto* instrumentRow = new wxBoxSizer(wxHORIZONTAL);
+    m_instrument = new wxChoice(this, ID_INSTRUMENT, wxDefaultPosition, wxSize(260, -1));
+    instrumentRow->Add(m_instrument, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_newScope = MakeGlyphButton(this, ID_NEW_SCOPE, TESSEL_ART_GLYPH_BINO);
+    instrumentRow->Add(m_newScope, 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(instrumentRow, 0, wxEXPAND);
+
+    m_chartLabel = AddLabel(grid, ID_CHART_LABEL, _("Char&t"));
+    m_chart = MakeText(ID_CHART, 12, 120);
+    grid->Add(m_chart, 0);
+}
+
+void ObservationDlg::AddDetailRows(wxFlexGridSizer* grid)
+{
+    m_compLabel = AddLabel(grid, ID_COMP_LABEL, _("Com&p."));
+    auto* compRow = new wxBoxSizer(wxHORIZONTAL);
+    m_firstComp = MakeText(ID_FIRST_COMP, 6, 70);
+    compRow->Add(m_firstComp, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_secondComp = MakeText(ID_SECOND_COMP, 6, 70);
+    compRow->Add(m_secondComp, 0, wxALIGN_CENTER_VERTICAL);
+    m_compStar = MakeText(ID_COMP_STAR, 24, 190);
+    compRow->Add(m_compStar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    m_compMagLabel = new wxStaticText(this, ID_COMP_MAG_LABEL, _("Mg"));
+    compRow->Add(m_compMagLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_compMag = MakeText(ID_COMP_MAG, 8, 80);
+    compRow->Add(m_compMag, 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(compRow, 0, wxEXPAND);
+
+    m_remarksLabel = AddLabel(grid, ID_REMARKS_LABEL, _("Re&marks"));
+    auto* remarksRow = new wxBoxSizer(wxHORIZONTAL);
+    m_remarks = new wxTextCtrl(this, ID_REMARKS, wxEmptyString, wxDefaultPosition, wxSize(146, -1), wxTE_READONLY);
+    remarksRow->Add(m_remarks, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_remarksButton = MakeGlyphButton(this, ID_REMARKS_BUTTON, TESSEL_ART_GLYPH_REMARKS);
+    remarksRow->Add(m_remarksButton, 0, wxALIGN_CENTER_VERTICAL);
+    m_checkStar = MakeText(ID_CHECK_STAR, 24, 190);
+    remarksRow->Add(m_checkStar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    m_checkMagLabel = new wxStaticText(this, ID_CHECK_MAG_LABEL, _("Mg"));
+    remarksRow->Add(m_checkMagLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_checkMag = MakeText(ID_CHECK_MAG, 8, 80);
+    remarksRow->Add(m_checkMag, 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(remarksRow, 0, wxEXPAND);
+
+    AddLabel(grid, ID_COMMENTS_LABEL, _("Comme&nts"));
+    m_comments = MakeText(ID_COMMENTS, 31, 300);
+    grid->Add(m_comments, 0, wxEXPAND);
+}
+
+wxSizer* ObservationDlg::MakeButtons()
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    m_ok = new wxButton(this, wxID_OK, _("Insert"));
+    m_ok->SetDefault();
+    row->Add(m_ok, 0, wxRIGHT, 6);
+    row->Add(new wxButton(this, ID_CLEAR, _("Cle&ar")), 0, wxRIGHT, 6);
+    m_close = new wxButton(this, wxID_CLOSE, _("Close"));
+    row->Add(m_close, 0, wxRIGHT, 6);
+    row->AddStretchSpacer();
+    row->Add(new wxButton(this, ID_OPTIONS, _("&Options")), 0, wxRIGHT, 6);
+    row->Add(new wxButton(this, wxID_HELP, _("&Help")), 0);
+    return row;
+}
+
+wxSizer* ObservationDlg::MakeList()
+{
+    auto* box = new wxStaticBoxSizer(new wxStaticBox(this, ID_OBSERVATIONS, _("Obse&rvations")), wxHORIZONTAL);
+    m_list = new wxListCtrl(this, ID_LIST, wxDefaultPosition, wxSize(-1, 150), wxLC_REPORT | wxLC_SINGLE_SEL);
+    box->Add(m_list, 1, wxEXPAND | wxALL, 4);
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    m_edit = MakeGlyphButton(this, ID_EDIT, TESSEL_ART_GLYPH_EDIT);
+    buttons->Add(m_edit, 0, wxBOTTOM, 6);
+    m_delete = MakeGlyphButton(this, ID_DELETE, TESSEL_ART_GLYPH_DELETE);
+    buttons->Add(m_delete, 0);
+    box->Add(buttons, 0, wxALL, 4);
+    return box;
+}
+
+void ObservationDlg::BindEvents()
+{
+    Bind(wxEVT_BUTTON, &ObservationDlg::OnSave, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &ObservationDlg::OnClose, this, wxID_CLOSE);
+    Bind(wxEVT_BUTTON, &ObservationDlg::OnClear, this, ID_CLEAR);
+    Bind(wxEVT_BUTTON, &ObservationDlg::OnDelete, this, ID_DELETE);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BeginModify(); }, ID_EDIT);
+    Bind(wxEVT_BUTTON, &ObservationDlg::OnOptions, this, ID_OPTIONS);
+    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_newobs.html"); }, wxID_HELP);
+    Bind(wxEVT_BUTTON, &ObservationDlg::OnNewScope, this, ID_NEW_SCOPE);
+    Bind(wxEVT_BUTTON, &ObservationDlg::OnRemarks, this, ID_REMARKS_BUTTON);
+    Bind(wxEVT_BUTTON, &ObservationDlg::OnObserverButton, this, ID_OBSERVER_BUTTON);
+    Bind(wxEVT_MENU, &ObservationDlg::OnObserverChosen, this, ID_FIRST_OBSERVER, ID_LAST_OBSERVER);
+    Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnInstrumentChanged(); }, ID_INSTRUMENT);
+    Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { LoadBandDefaults(VStarDb::Get().Find(m_star->GetValue(), FIND_ALIAS).id); },
+         ID_BAND);
+    Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
+        SetMode(OBS_VISUAL);
+        if (m_simplified)
+            ApplySimplified(true);
+    }, ID_VISUAL);
+    Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
+        // The simplified mode is a visual one: camera work needs every field.
+        if (m_simplified)
+            ApplySimplified(false);
+        SetMode(OBS_CCD);
+    }, ID_CCD);
+    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        m_simplified = m_simplifiedBox->GetValue();
+        VConfig::Get().Write(cfg::FastInput, m_simplified ? "Yes" : "No");
+        if (m_type == OBS_VISUAL)
+            ApplySimplified(m_simplified);
+    }, ID_SIMPLIFIED);
+    Bind(wxEVT_DATE_CHANGED, &ObservationDlg::OnDateChanged, this, ID_DATE);
+    Bind(wxEVT_MYTIME_CHANGED, &ObservationDlg::OnTimeChanged, this, ID_TIME);
+    Bind(wxEVT_TEXT_ENTER, &ObservationDlg::OnJdEnter, this, ID_JD);
+    Bind(wxEVT_SPIN_UP, &ObservationDlg::OnSpin, this, ID_SPIN);
+    Bind(wxEVT_SPIN_DOWN, &ObservationDlg::OnSpin, this, ID_SPIN);
+    Bind(wxEVT_VSTAR_DATA, &ObservationDlg::OnStarData, this, ID_STAR);
+    Bind(wxEVT_VSTAR_NAME, &ObservationDlg::OnStarName, this, ID_STAR);
+    Bind(wxEVT_CHAR_HOOK, &ObservationDlg::OnCharHook, this);
+    // The window's own close box closes like the Close button.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+        if (m_modifyMode)
+            m_observationId = -1;
+        SaveSettings();
+        Finish(wxID_CANCEL);
+    });
+}
+
+// ---------------------------------------------------------------- modes
+
+bool ObservationDlg::TransferDataToWindow()
+{
+    if (!m_initialised)
+    {
+        m_initialised = true;
+        Initialise();
+    }
+    return true;
+}
+
+void ObservationDlg::Initialise()
+{
+    m_dstConfirmed = false;
+    m_timeMode = TIME_LOCAL;
+    VConfig& config = VConfig::Get();
+    const bool visual = config.ReadUser(GetCurrentObserver(), cfg::UserVisualMode) == "Yes";
+    (visual ? m_visual : m_ccd)->SetValue(true);
+    RestoreColumns(m_list, wxGetTranslation(ListHeadings), ListPrefix, {126, 90, 190, 68, 84});
+    SetEditing(false);
+    m_autoDateAdvance = config.IsOn(cfg::AutoDateAdvance);
+    m_simplified = config.IsOn(cfg::FastInput);
+    m_simplifiedBox->SetValue(m_simplified);
+    m_useCharts = config.IsOn(cfg::UseCharts);
+    m_askChart = config.IsOn(cfg::AskChart);
+    m_chartLabel->Enable(m_useCharts);
+    m_chart->Enable(m_useCharts);
+    SetMode(visual ? OBS_VISUAL : OBS_CCD);
+    if (visual && m_simplified)
+        ApplySimplified(true);
+    m_timeMode = -1;
+    ApplyTimeMode();
+    m_time.SetNow();
+    int year, month, day, hour, minute, second;
+    m_time.GetLocal(year, month, day, hour, minute, second);
+    m_time.SetLocal(year, month, day, hour, minute, 0);
+    SyncTime(TimeSource::Observation);
+    m_midnightOffset = MidnightOffset();
+    m_autoScopeDone = false;
+    if (m_modifyMode && m_observationId != -1)
+        BeginModify();
+    else
+        (m_timeMode == TIME_JD ? static_cast<wxWindow*>(m_jdCtrl) : m_date)->SetFocus();
+}
+
+void ObservationDlg::SetMode(ObservationType type)
+{
+    if (type == m_type)
+        return;
+    m_type = type;
+    VConfig::Get().WriteUser(GetCurrentObserver(), cfg::UserVisualMode, type == OBS_CCD ? "No" : "Yes");
+    ShowModeControls();
+    if (type == OBS_VISUAL)
+    {
+        for (wxTextCtrl* field : {m_firstComp, m_secondComp, m_remarks})
+            field->Clear();
+    }
+    else
+    {
+        for (wxTextCtrl* field : {m_error, m_compStar, m_compMag, m_checkStar, m_checkMag})
+            field->Clear();
+    }
+    FillInstruments(wxEmptyString);
+    LoadStarDefaults(m_star->GetValue());
+    m_simplifiedBox->Enable(type == OBS_VISUAL);
+    Relayout();
+    FocusFirstField();
+}
+
+void ObservationDlg::ShowModeControls()
+{
+    const bool ccd = m_type == OBS_CCD;
+    for (wxWindow* control : std::initializer_list<wxWindow*>{m_band, m_errorLabel, m_error, m_compStar,
+                                                              m_compMagLabel, m_compMag, m_checkStar,
+                                                              m_checkMagLabel, m_checkMag})
+        control->Show(ccd);
+    for (wxWindow* control : std::initializer_list<wxWindow*>{m_firstComp, m_secondComp, m_remarks, m_remarksButton})
+        control->Show(!ccd);
+    m_compLabel->SetLabel(ccd ? _("Com&p star") : _("Com&p."));
+    m_remarksLabel->SetLabel(ccd ? _("Chec&k star") : _("Re&marks"));
+}
+
+void ObservationDlg::ApplySimplified(bool simplified)
+{
+    for (wxWindow* control : std::initializer_list<wxWindow*>{m_band, m_instrument, m_newScope, m_firstComp,
+                                                              m_secondComp, m_remarksButton, m_comments})
+        control->Enable(!simplified);
+    m_chart->Enable(!simplified && m_useCharts);
+}
+
+void ObservationDlg::FocusFirstField()
+{
+    if (m_simplified)
+        m_star->SetFocus();
+    else if (m_timeMode == TIME_JD)
+        m_jdCtrl->SetFocus();
+    else
+        m_timeCtrl->SetFocus();
+}
+
+void ObservationDlg::Relayout()
+{
+    Layout();
+    GetSizer()->SetSizeHints(this);
+}
+
+// ---------------------------------------------------------------- instruments
+
+wxString ObservationDlg::SelectedInstrument() const
+{
+    return m_instrument->GetStringSelection();
+}
+
+void ObservationDlg::FillInstruments(const wxString& select)
+{
+    const wxString lastUsed = VConfig::Get().ReadUser(
+        GetCurrentObserver(), m_type == OBS_CCD ? cfg::UserLastImager : cfg::UserLastScope);
+    const InstrumentChoices choices = BuildInstrumentChoices(VScopeDb::Get().List(), m_type, select, lastUsed);
+    m_instrument->Set(choices.entries);
+    m_instrument->SetSelection(choices.selection);
+    OnInstrumentChanged();
+    m_autoScopeDone = false;
+}
+
+void ObservationDlg::OnInstrumentChanged()
+{
+    m_autoScopeDone = true;
+    if (m_type != OBS_CCD)
+    {
+        RemoveImagerFromComments();
+        return;
+    }
+    wxString scopeName;
+    wxString imagerName;
+    SplitInstrumentEntry(SelectedInstrument(), m_type, scopeName, imagerName);
+    VScope imager;
+    imager.name = imagerName.Trim(false);
+    if (imager.name.empty() || VScopeDb::Get().FindId(imager) == -1)
+        imager = VScope();
+    else
+        UpdateImagerText(imager);
+    const BandChoices bands = BandsForImager(imager);
+    m_band->Set(bands.bands);
+    m_band->SetStringSelection(bands.selection);
+}
+
+void ObservationDlg::UpdateImagerText(const VScope& imager)
+{
+    if (!VConfig::Get().IsOn(cfg::ImagerInComment))
+    {
+        RemoveImagerFromComments();
+        return;
+    }
+    wxString comments = m_comments->GetValue();
+    PutImagerText(comments, m_imagerText, imager.product);
+    m_comments->ChangeValue(comments);
+}
+
+void ObservationDlg::RemoveImagerFromComments()
+{
+    if (m_imagerText.empty())
+        return;
+    wxString comments = m_comments->GetValue();
+    RemoveImagerText(comments, m_imagerText);
+    m_comments->ChangeValue(comments);
+}
+
+void ObservationDlg::AutoSelectScope()
+{
+    if (m_type != OBS_VISUAL || m_autoScopeDone || !VConfig::Get().IsOn(cfg::AutoScope))
+        return;
+    const int tenths = MagnitudeTenths(m_magnitude->GetValue());
+    if (tenths != 0)
+    {
+        const int at = m_instrument->FindString(VScopeDb::Get().SuggestScope(tenths), true);
+        if (at != wxNOT_FOUND)
+            m_instrument->SetSelection(at);
+    }
+    m_autoScopeDone = true;
+}
+
+// ---------------------------------------------------------------- star defaults
+
+void ObservationDlg::LoadStarDefaults(const wxString& name)
+{
+    const VStar star = VStarDb::Get().Find(name, FIND_ALIAS);
+    if (star.id == -1)
+        return;
+    auto load = [&star](wxTextCtrl* field, int type, const wxString& subtype) {
+        VStarData data(star.id, type, subtype);
+        field->ChangeValue(VStarDataDb::Get().Get(data) == 1 ? data.value : wxString());
+    };
+    if (m_useCharts)
+        load(m_chart, STARDATA_CHART, wxEmptyString);
+    if (m_type == OBS_CCD)
+    {
+        load(m_compStar, STARDATA_CAMERA_COMP, wxEmptyString);
+        load(m_checkStar, STARDATA_CAMERA_CHECK, wxEmptyString);
+        LoadBandDefaults(star.id);
+    }
+    else
+    {
+        load(m_firstComp, STARDATA_VISUAL_COMP, wxEmptyString);
+        load(m_secondComp, STARDATA_VISUAL_CHECK, wxEmptyString);
+    }
+}
+
+void ObservationDlg::LoadBandDefaults(int star)
+{
+    if (star == -1)
+        return;
+    const wxString band = m_band->GetSelection() == wxNOT_FOUND ? wxString("V") : m_band->GetStringSelection();
+    for (auto [field, type] : {std::pair{m_compMag, STARDATA_COMP_MAG}, std::pair{m_checkMag, STARDATA_CHECK_MAG}})
+    {
+        VStarData data(star, type, band);
+        field->ChangeValue(VStarDataDb::Get().Get(data) == 1 ? data.value : wxString());
+    }
+}
+
+void ObservationDlg::OnStarData(VStarEvent& event)
+{
+    m_harvard = event.GetHarvard();
+    m_auid = event.GetAuid();
+    m_harvardLabel->SetLabel(m_harvard);
+    m_auidLabel->SetLabel(m_auid);
+}
+
+void ObservationDlg::OnStarName(VStarEvent& event)
+{
+    if (event.IsFound() && !event.GetName().empty() && !m_editing)
+        LoadStarDefaults(event.GetName());
+}
+
+// ---------------------------------------------------------------- states
+
+void ObservationDlg::SetEditing(bool editing)
+{
+    m_editing = editing;
+    m_ok->SetLabel(editing ? _("Modify") : _("Insert"));
+    m_close->SetLabel(editing ? _("Cancel") : _("Close"));
+    for (wxWindow* control : std::initializer_list<wxWindow*>{m_edit, m_delete, FindWindow(ID_CLEAR),
+                                                              m_observerButton, m_visual, m_ccd})
+        control->Enable(!editing);
+    m_ok->SetDefault();
+}
+
+void ObservationDlg::ClearFields()
+{
+    m_harvard.clear();
+    m_auid.clear();
+    m_star->ChangeValue(wxEmptyString);
+    m_chart->ChangeValue(wxEmptyString);
+    m_editing = false;
+    m_autoScopeDone = false;
+    for (wxTextCtrl* field : {m_compStar, m_compMag, m_checkStar, m_checkMag, m_error, m_firstComp, m_secondComp,
+                              m_remarks, m_magnitude})
+        field->ChangeValue(wxEmptyString);
+    const bool keepImager = VConfig::Get().IsOn(cfg::ImagerInComment) && !m_imagerText.empty();
+    m_comments->ChangeValue(keepImager ? m_imagerText : wxString());
+    m_harvardLabel->SetLabel(wxEmptyString);
+    m_auidLabel->SetLabel(wxEmptyString);
+    FocusFirstField();
+}
+
+void ObservationDlg::SaveSettings()
+{
+    SaveColumns(m_list, ListPrefix);
+    const wxString code = GetCurrentObserver();
+    VConfig& config = VConfig::Get();
+    config.WriteUser(code, m_type == OBS_CCD ? cfg::UserLastImager : cfg::UserLastScope, SelectedInstrument());
+    config.WriteUser(code, cfg::UserVisualMode, m_type == OBS_CCD ? "No" : "Yes");
+}
+
+wxString ObservationDlg::MessageCaption() const
+{
+    return m_modifyMode && !m_modifyCaption.empty() ? m_modifyCaption : GetTitle();
+}
+
+void ObservationDlg::UpdateCaption()
+{
+    SetTitle(_("Enter Observations") + " (" + GetCurrentObserver() + ")");
+    m_observer->SetLabel(GetCurrentObserver());
+}
+
+// ---------------------------------------------------------------- buttons
+
+void ObservationDlg::Finish(int code)
+{
+    // EndDialog keeps the code only in a modal loop; tests show the dialog without one.
+    SetReturnCode(code);
+    EndDialog(code);
+}
+
+void ObservationDlg::OnClose(wxCommandEvent&)
+{
+    if (m_editing && !m_modifyMode)
+    {
+        m_editedRow = -1;
+        SetEditing(false);
+        ClearFields();
+        return;
+    }
+    if (m_modifyMode)
+        m_observationId = -1;
+    SaveSettings();
+    Finish(wxID_CANCEL);
+}
+
+void ObservationDlg::OnClear(wxCommandEvent&)
+{
+    ClearFields();
+}
+
+void ObservationDlg::OnDelete(wxCommandEvent&)
+{
+    const long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row == -1)
+        return;
+    const wxString caption = m_modifyMode && !m_modifyCaption.empty() ? m_modifyCaption : _("New Observations");
+    if (wxMessageBox(_("Do you really want to delete this observation?"), caption, wxYES_NO | wxICON_QUESTION,
+                     this) != wxYES)
+        return;
+    Observation record;
+    record.id = static_cast<int>(m_list->GetItemData(row));
+    if (ObservationDb::Get().Delete(record) < 0)
+    {
+        wxMessageBox(_("The observation could not be deleted from the database."), caption, wxOK | wxICON_ERROR,
+                     this);
+        return;
+    }
+    m_list->DeleteItem(row);
+    RecolourRows(row);
+}
+
+void ObservationDlg::OnOptions(wxCommandEvent&)
+{
+    if (!ShowNewObservationOptions(this))
+        return;
+    VConfig& config = VConfig::Get();
+    m_autoDateAdvance = config.IsOn(cfg::AutoDateAdvance);
+    m_askChart = config.IsOn(cfg::AskChart);
+    if (m_type == OBS_CCD)
+        OnInstrumentChanged();
+    ApplyTimeMode();
+    SyncTime(TimeSource::Observation);
+}
+
+void ObservationDlg::OnNewScope(wxCommandEvent&)
+{
+    VScope scope;
+    VScopeDlg dialog(this, scope, false);
+    if (dialog.ShowModal() != wxID_OK)
+    {
+        m_instrument->SetFocus();
+        return;
+    }
+    scope.observer = GetCurrentObserver();
+    scope.status = SCOPE_IN_USE;
+    if (VScopeDb::Get().Insert(scope) < 0)
+    {
+        wxMessageBox(_("The instrument could not be stored in the database."), MessageCaption(),
+                     wxOK | wxICON_ERROR, this);
+        return;
+    }
+    FillInstruments(scope.name);
+}
+
+void ObservationDlg::OnRemarks(wxCommandEvent&)
+{
+    VisualFlagsDlg dialog(this);
+    dialog.SetCodes(m_remarks->GetValue());
+    if (dialog.ShowModal() == wxID_OK)
+        m_remarks->ChangeValue(dialog.GetCodes());
+}
+
+void ObservationDlg::OnObserverButton(wxCommandEvent&)
+{
+    wxMenu menu;
+    for (size_t i = 0; i < m_otherObservers.size() && ID_FIRST_OBSERVER + i <= ID_LAST_OBSERVER; ++i)
+        menu.Append(ID_FIRST_OBSERVER + static_cast<int>(i), m_otherObservers[i]);
+    const wxRect button = m_observerButton->GetRect();
+    PopupMenu(&menu, button.GetTopRight());
+}
+
+void ObservationDlg::OnObserverChosen(wxCommandEvent& event)
+{
+    const size_t index = static_cast<size_t>(event.GetId() - ID_FIRST_OBSERVER);
+    if (index >= m_otherObservers.size())
+        return;
+    const wxString code = m_otherObservers[index];
+    SaveSettings();
+    MakeObserverCurrent(code);
+    if (GetCurrentObserver() != code)
+        return;
+    ClearFields();
+    m_list->DeleteAllItems();
+    m_otherObservers = OtherObservers();
+    UpdateCaption();
+    const bool visual = VConfig::Get().ReadUser(code, cfg::UserVisualMode) == "Yes";
+    // The instruments are the new observer's even when the mode stays.
+    m_type = OBS_UNSET;
+    SetMode(visual ? OBS_VISUAL : OBS_CCD);
+    (visual ? m_visual : m_ccd)->SetValue(true);
+}
+
+// ---------------------------------------------------------------- keys
+
+static bool IsWithin(const wxWindow* focus, const wxWindow* control)
+{
+    for (const wxWindow* window = focus; window; window = window->GetParent())
+    {
+        if (window == control)
+            return true;
+    }
+    return false;
+}
+
+// Shift-Tab from the instrument or the band reaches the magnitude, or the
+// error of a measurement, by the order the fields are made in.
+bool ObservationDlg::HandleTab(bool backward)
+{
+    const wxWindow* focus = FindFocus();
+    if (IsWithin(focus, m_timeCtrl))
+    {
+        // The time field keeps Tab for itself; leaving it forward skips the JD.
+        if (backward)
+            m_date->SetFocus();
+        else
+            m_star->SetFocus();
+        return true;
+    }
+    if (IsWithin(focus, m_jdCtrl))
+        CommitJd();
+    else if (IsWithin(focus, m_magnitude))
+        AutoSelectScope();
+    return false;
+}
+
+bool ObservationDlg::HandleEnter()
+{
+    // Buttons, the list and the JD field (which takes its value) keep their own Enter.
+    const wxWindow* focus = FindFocus();
+    if (!focus || wxDynamicCast(focus, wxButton) || IsWithin(focus, m_list) || IsWithin(focus, m_jdCtrl))
+        return false;
+    wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+    click.SetEventObject(m_ok);
+    m_ok->ProcessWindowEvent(click);
+    return true;
+}
+
+void ObservationDlg::OnCharHook(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode())
+    {
+        case WXK_ESCAPE:
+            // A stray Escape at the eyepiece must not throw the night's typing away.
+            return;
+        case WXK_TAB:
+            if (HandleTab(event.ShiftDown()))
+                return;
+            break;
+        case WXK_RETURN:
+        case WXK_NUMPAD_ENTER:
+            if (HandleEnter())
+                return;
+            break;
+        default:
+            break;
+    }
+    event.Skip();
+}

@@ -1,0 +1,254 @@
+// "Enter Observations": typing one visual estimate or camera measurement
+// after another, and modifying a stored observation.
+#pragma once
+
+#include "astro/wxAstroTime.h"
+#include "entry/EntryTime.h"
+#include "entry/ObservationForm.h"
+
+#include <wx/dialog.h>
+
+class myJdEditCtrl;
+class VScope;
+class VStarCtrl;
+class VStarEvent;
+class myTimeEvent;
+class wxBitmapButton;
+class wxBoxSizer;
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxDateEvent;
+class wxDatePickerCtrl;
+class wxFlexGridSizer;
+class wxListCtrl;
+class wxListEvent;
+class wxRadioButton;
+class wxSpinButton;
+class wxSpinEvent;
+class wxStaticText;
+class wxTextCtrl;
+class wxTimeCtrl;
+
+// Every press of the default button ("Insert") checks and stores one
+// observation and lists it under "Observations", from where it can be
+// modified or deleted again; the fields are cleared for the next one while
+// date, time, instrument and type stay. In modify mode the dialog edits one
+// stored observation and ends with wxID_OK once it is saved.
+class ObservationDlg : public wxDialog
+{
+public:
+    // Control ids (the toolkit's OK 5100, Close 5001 and Help 5009 besides).
+    enum
+    {
+        ID_NEW_SCOPE = 101,
+        ID_REMARKS_BUTTON = 102,
+        ID_CLEAR = 103,
+        ID_DELETE = 104,
+        ID_EDIT = 105,
+        ID_OPTIONS = 106,
+        ID_INSTRUMENT = 107,
+        ID_TIME = 108,
+        ID_DATE = 109,
+        ID_SPIN = 110,
+        ID_STAR = 111,
+        ID_JD = 112,
+        ID_LIST = 113,
+        ID_BAND = 114,
+        ID_MAGNITUDE = 115,
+        ID_COMP_STAR = 116,
+        ID_ZONE = 117,
+        ID_COMMENTS = 118,
+        ID_CHART = 119,
+        ID_TIME_LABEL = 120,
+        ID_JD_LABEL = 121,
+        ID_VARIABLE_LABEL = 123,
+        ID_HARVARD = 124,
+        ID_MAGNITUDE_LABEL = 125,
+        ID_INSTRUMENT_LABEL = 126,
+        ID_COMP_LABEL = 127,
+        ID_REMARKS_LABEL = 128,
+        ID_CHART_LABEL = 129,
+        ID_REMARKS = 130,
+        ID_COMMENTS_LABEL = 131,
+        ID_OBSERVATIONS = 132,
+        ID_TYPE_BOX = 134,
+        ID_VISUAL = 135,
+        ID_CCD = 136,
+        ID_OBSERVER_LABEL = 137,
+        ID_OBSERVER = 138,
+        ID_OBSERVER_BUTTON = 139,
+        ID_SIMPLIFIED = 140,
+        ID_ERROR_LABEL = 141,
+        ID_ERROR = 142,
+        ID_FIRST_COMP = 143,
+        ID_SECOND_COMP = 144,
+        ID_COMP_MAG_LABEL = 145,
+        ID_COMP_MAG = 146,
+        ID_CHECK_STAR = 147,
+        ID_CHECK_MAG_LABEL = 148,
+        ID_CHECK_MAG = 149,
+        ID_AUID = 150,
+        ID_FIRST_OBSERVER = 600,  // menu items of the observer button
+        ID_LAST_OBSERVER = 700
+    };
+
+    explicit ObservationDlg(wxWindow* parent);
+
+    // Before showing: edit the stored observation `id`; `caption` titles the
+    // messages ("Modify observation").
+    void SetModifyMode(int id, const wxString& caption);
+    // After closing: the observation stored or edited last, -1 for none.
+    int GetObservationId() const { return m_observationId; }
+
+    // The first showing sets the dialog up (mode, instruments, time).
+    bool TransferDataToWindow() override;
+
+private:
+    enum class TimeSource
+    {
+        Observation,  // the observation time shows in the controls
+        Controls,     // the date and time controls set it
+        Jd            // the JD member sets it
+    };
+
+    // Building (ObservationDlg.cpp).
+    void CreateControls();
+    wxSizer* MakeTypeRow();
+    wxSizer* MakeFields();
+    void AddTimeRows(wxFlexGridSizer* grid);
+    void AddStarRows(wxFlexGridSizer* grid);
+    void AddDetailRows(wxFlexGridSizer* grid);
+    wxSizer* MakeButtons();
+    wxSizer* MakeList();
+    void BindEvents();
+    wxStaticText* AddLabel(wxFlexGridSizer* grid, int id, const wxString& text);
+    wxTextCtrl* MakeText(int id, int maxLength, int width);
+
+    // Modes and fields (ObservationDlg.cpp).
+    void Initialise();
+    void SetMode(ObservationType type);
+    void ShowModeControls();
+    void ApplySimplified(bool simplified);
+    void FillInstruments(const wxString& select);
+    void OnInstrumentChanged();
+    void UpdateImagerText(const VScope& imager);
+    void RemoveImagerFromComments();
+    void LoadStarDefaults(const wxString& name);
+    void LoadBandDefaults(int star);
+    void AutoSelectScope();
+    void ClearFields();
+    void FocusFirstField();
+    void SaveSettings();
+    void SetEditing(bool editing);
+    wxString SelectedInstrument() const;
+    wxString MessageCaption() const;
+    void UpdateCaption();
+    void Relayout();
+
+    // Time (ObservationDlgTime.cpp).
+    void ApplyTimeMode();
+    void SyncTime(TimeSource source);
+    void ReadObservationClock(int& year, int& month, int& day, int& hour, int& minute, int& second) const;
+    void CommitJd();
+    void OnDateChanged(wxDateEvent& event);
+    void OnTimeChanged(myTimeEvent& event);
+    void OnJdEnter(wxCommandEvent& event);
+    void OnSpin(wxSpinEvent& event);
+
+    // Saving and the list (ObservationDlgSave.cpp).
+    void OnSave(wxCommandEvent& event);
+    ObservationForm ReadForm() const;
+    void FocusField(EntryField field);
+    bool Confirm(const wxString& message, const wxString& caption, long style);
+    bool AskChart(ObservationForm& form);
+    bool Store(Observation& record);
+    void ShowInList(const Observation& record, const ObservationForm& form);
+    void RecolourRows(long from);
+    void BeginModify();
+    void FillFromRecord(const Observation& record);
+
+    // Buttons and keys (ObservationDlg.cpp).
+    void OnClose(wxCommandEvent& event);
+    void OnClear(wxCommandEvent& event);
+    void OnDelete(wxCommandEvent& event);
+    void OnOptions(wxCommandEvent& event);
+    void OnNewScope(wxCommandEvent& event);
+    void OnRemarks(wxCommandEvent& event);
+    void OnObserverButton(wxCommandEvent& event);
+    void OnObserverChosen(wxCommandEvent& event);
+    void OnStarData(VStarEvent& event);
+    void OnStarName(VStarEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    bool HandleTab(bool backward);
+    // Enter in a field inserts the observation, wherever the field is.
+    bool HandleEnter();
+    void Finish(int code);
+
+    int m_observationId = -1;
+    long m_editedRow = -1;
+    bool m_modifyMode = false;
+    wxString m_modifyCaption;
+    wxArrayString m_otherObservers;
+    double m_midnightOffset = 0;
+    bool m_dstConfirmed = false;
+    bool m_syncing = false;
+    bool m_autoDateAdvance = false;
+    bool m_simplified = false;
+    bool m_useCharts = false;
+    bool m_askChart = false;
+    int m_timeMode = -1;
+    wxAstroTime m_time;
+    double m_jd = 0;
+    wxString m_harvard;
+    wxString m_auid;
+    ObservationType m_type = OBS_UNSET;
+    bool m_autoScopeDone = false;
+    bool m_editing = false;
+    DateAdvance m_dateAdvance;
+    wxString m_imagerText;
+    bool m_initialised = false;
+
+    wxRadioButton* m_visual;
+    wxRadioButton* m_ccd;
+    wxStaticText* m_observer;
+    wxBitmapButton* m_observerButton;
+    wxCheckBox* m_simplifiedBox;
+    wxStaticText* m_timeLabel;
+    wxDatePickerCtrl* m_date;
+    wxTimeCtrl* m_timeCtrl;
+    myJdEditCtrl* m_jdCtrl;
+    wxSpinButton* m_spin;
+    wxStaticText* m_zone;
+    wxStaticText* m_jdLabel;
+    wxStaticText* m_jdCaption;
+    VStarCtrl* m_star;
+    wxStaticText* m_harvardLabel;
+    wxStaticText* m_auidLabel;
+    wxTextCtrl* m_magnitude;
+    wxChoice* m_band;
+    wxStaticText* m_errorLabel;
+    wxTextCtrl* m_error;
+    wxChoice* m_instrument;
+    wxBitmapButton* m_newScope;
+    wxStaticText* m_chartLabel;
+    wxTextCtrl* m_chart;
+    wxStaticText* m_compLabel;
+    wxTextCtrl* m_firstComp;
+    wxTextCtrl* m_secondComp;
+    wxTextCtrl* m_compStar;
+    wxStaticText* m_compMagLabel;
+    wxTextCtrl* m_compMag;
+    wxStaticText* m_remarksLabel;
+    wxTextCtrl* m_remarks;
+    wxBitmapButton* m_remarksButton;
+    wxTextCtrl* m_checkStar;
+    wxStaticText* m_checkMagLabel;
+    wxTextCtrl* m_checkMag;
+    wxTextCtrl* m_comments;
+    wxButton* m_ok;
+    wxButton* m_close;
+    wxListCtrl* m_list;
+    wxBitmapButton* m_edit;
+    wxBitmapButton* m_delete;
+};

@@ -1,0 +1,312 @@
+// "Enter Observations": saving an observation, the list of those entered,
+// and modifying one again.
+#include "entry/ui/ObservationDlg.h"
+
+#include "catalog/ui/VChartDlg.h"
+#include "catalog/ui/VStarDlg.h"
+#include "db/ObservationDb.h"
+#include "db/VScopeDb.h"
+#include "db/VStarDataDb.h"
+#include "entry/InstrumentChoices.h"
+#include "entry/MagnitudeRules.h"
+#include "entry/ui/VStarCtrl.h"
+#include "entry/ui/myJdEditCtrl.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/datectrl.h>
+#include <wx/listctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+const wxColour OddRowColour(235, 237, 254);
+
+// Magnitude errors below this are "none".
+const double NoError = 1e-7;
+}  // namespace
+
+ObservationForm ObservationDlg::ReadForm() const
+{
+    ObservationForm form;
+    form.type = m_type;
+    form.timeMode = m_timeMode;
+    form.jd = m_time.GetJD();
+    form.starName = m_star->GetValue();
+    form.magnitude = m_magnitude->GetValue();
+    form.comments = m_comments->GetValue();
+    form.chart = m_chart->GetValue();
+    form.instrument = SelectedInstrument();
+    if (m_type == OBS_CCD)
+    {
+        form.band = m_band->GetStringSelection();
+        form.magnitudeError = m_error->GetValue();
+        form.comparisonStar = m_compStar->GetValue();
+        form.comparisonMagnitude = m_compMag->GetValue();
+        form.checkStar = m_checkStar->GetValue();
+        form.checkMagnitude = m_checkMag->GetValue();
+    }
+    else
+    {
+        form.firstComparison = m_firstComp->GetValue();
+        form.secondComparison = m_secondComp->GetValue();
+        form.visualFlags = m_remarks->GetValue();
+    }
+    return form;
+}
+
+void ObservationDlg::FocusField(EntryField field)
+{
+    wxWindow* control = nullptr;
+    switch (field)
+    {
+        case EntryField::Time:
+            control = m_timeMode == TIME_JD ? static_cast<wxWindow*>(m_jdCtrl) : m_date;
+            break;
+        case EntryField::StarName:
+            control = m_star;
+            break;
+        case EntryField::Band:
+            control = m_band;
+            break;
+        case EntryField::Magnitude:
+            control = m_magnitude;
+            break;
+        case EntryField::MagnitudeError:
+            control = m_error;
+            break;
+        case EntryField::Instrument:
+            control = m_instrument;
+            break;
+        case EntryField::CompMagnitude:
+            control = m_compMag;
+            break;
+        case EntryField::CheckMagnitude:
+            control = m_checkMag;
+            break;
+        case EntryField::CheckStar:
+            control = m_checkStar;
+            break;
+        case EntryField::None:
+            return;
+    }
+    control->SetFocus();
+}
+
+bool ObservationDlg::Confirm(const wxString& message, const wxString& caption, long style)
+{
+    return wxMessageBox(message, caption, style, this) == wxYES;
+}
+
+void ObservationDlg::OnSave(wxCommandEvent&)
+{
+    // A time or JD still being typed counts as typed.
+    if (m_timeMode == TIME_JD)
+        CommitJd();
+    else
+        SyncTime(TimeSource::Controls);
+    ObservationForm form = ReadForm();
+    m_harvard = m_harvardLabel->GetLabel();
+    m_auid = m_auidLabel->GetLabel();
+    wxAstroTime now;
+    now.SetNow();
+    const FormCheck check = CheckObservationForm(form, now.GetJD());
+    if (!check.IsValid())
+    {
+        wxMessageBox(_("These field contain invalid data:\n\n") + check.errors, MessageCaption(),
+                     wxOK | wxICON_EXCLAMATION, this);
+        FocusField(check.focus);
+        return;
+    }
+    if (!m_dstConfirmed && IsSummerTimeChangeNight(form.jd))
+    {
+        if (!Confirm(_("Observations time is equal to change date of Daylight Saving Time. Not sure that your "
+                       "computer gives correct local time at that moment. Please, check it!\n\nDespite of this, "
+                       "do you want to record this observations?"),
+                     MessageCaption(), wxYES_NO | wxICON_EXCLAMATION))
+            return;
+        m_dstConfirmed = true;
+    }
+    if (!check.starKnown)
+    {
+        VStarDlg starDialog(this);
+        if (!starDialog.Resolve(form.starName))
+        {
+            m_star->SetFocus();
+            return;
+        }
+        form.starName = starDialog.GetStarName();
+        m_harvard = starDialog.GetHarvard();
+        m_auid = starDialog.GetAuid();
+    }
+    if (m_useCharts && m_askChart && !m_simplified && form.chart.empty())
+        AskChart(form);
+    Observation record = BuildObservation(form);
+    if (!Store(record))
+        return;
+    if (m_modifyMode)
+    {
+        SaveSettings();
+        Finish(wxID_OK);
+        return;
+    }
+    ShowInList(record, form);
+}
+
+bool ObservationDlg::AskChart(ObservationForm& form)
+{
+    VChartDlg dialog(this);
+    dialog.SetStarName(form.starName);
+    dialog.SetChartId(wxEmptyString);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    form.chart = dialog.GetChartId();
+    return true;
+}
+
+bool ObservationDlg::Store(Observation& record)
+{
+    ObservationDb& table = ObservationDb::Get();
+    int result;
+    if (m_editing)
+    {
+        record.id = m_observationId;
+        result = table.Update(record);
+    }
+    else
+    {
+        const int duplicate = table.FindDuplicate(record);
+        if (duplicate == -1)
+            result = table.Insert(record);
+        else if (Confirm(_("You have entered same observation yet. Do You like to update that observation with "
+                           "the new data?"),
+                         _("Duplicated Observation"), wxYES_NO | wxICON_EXCLAMATION))
+        {
+            record.id = duplicate;
+            result = table.Update(record);
+        }
+        else
+        {
+            m_star->SetFocus();
+            return false;
+        }
+    }
+    // An update that changed no row found the observation gone.
+    if (result <= 0)
+    {
+        wxMessageBox(_("The observation could not be stored in the database. Nothing was changed; the fields "
+                       "keep what you typed."),
+                     MessageCaption(), wxOK | wxICON_ERROR, this);
+        return false;
+    }
+    m_observationId = record.id;
+    RememberStarData(record, m_useCharts);
+    return true;
+}
+
+void ObservationDlg::ShowInList(const Observation& record, const ObservationForm& form)
+{
+    wxAstroTime time;
+    time.SetJD(record.jd);
+    const wxString when = TimeLabel(time, m_timeMode);
+    long row = m_editedRow;
+    if (row != -1)
+        m_list->SetItem(row, 0, when);
+    else
+        row = m_list->InsertItem(0, when);
+    m_editedRow = -1;
+    m_list->SetItem(row, 1, m_harvard.empty() ? m_auid : m_harvard);
+    m_list->SetItem(row, 2, form.starName);
+    m_list->SetItem(row, 3, wxString(form.magnitude).Trim(false) + " " + form.band);
+    m_list->SetItem(row, 4, form.instrument);
+    m_list->SetItemData(row, m_observationId);
+    RecolourRows(0);
+    SetEditing(false);
+    ClearFields();
+}
+
+void ObservationDlg::RecolourRows(long from)
+{
+    for (long row = from; row < m_list->GetItemCount(); ++row)
+        m_list->SetItemBackgroundColour(row, row % 2 == 0 ? *wxWHITE : OddRowColour);
+}
+
+void ObservationDlg::BeginModify()
+{
+    m_editedRow = -1;
+    int id = m_observationId;
+    long row = -1;
+    if (!m_modifyMode)
+    {
+        row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        if (row == -1)
+            return;
+        id = static_cast<int>(m_list->GetItemData(row));
+    }
+    const Observation record = ObservationDb::Get().GetById(id);
+    if (record.id == -1)
+    {
+        wxMessageBox(_("Observation not found."), m_modifyMode && !m_modifyCaption.empty() ? m_modifyCaption
+                                                                                        : _("New Observations"),
+                     wxOK | wxICON_ERROR, this);
+        return;
+    }
+    m_editedRow = row;
+    SetEditing(true);
+    m_star->ChangeValue(record.GetStar().name);
+    m_time.SetJD(record.jd);
+    SyncTime(TimeSource::Observation);
+    m_chart->ChangeValue(record.chart);
+    if (!record.chart.empty())
+        VStarDataDb::Get().Remember(record.star, STARDATA_CHART, wxEmptyString, record.chart);
+    VStarDlg starDialog(this);
+    if (starDialog.Resolve(m_star->GetValue()))
+    {
+        m_harvard = starDialog.GetHarvard();
+        m_auid = starDialog.GetAuid();
+    }
+    m_observationId = id;
+    const ObservationType type = record.type == OBS_CCD ? OBS_CCD : OBS_VISUAL;
+    SetMode(type);
+    (type == OBS_CCD ? m_ccd : m_visual)->SetValue(true);
+    FillFromRecord(record);
+}
+
+void ObservationDlg::FillFromRecord(const Observation& record)
+{
+    if (record.scope != -1)
+    {
+        wxString name = record.GetScope().name;
+        if (record.type == OBS_CCD && record.imager != -1)
+            name += InstrumentSeparator + record.GetImager().name;
+        FillInstruments(name);
+    }
+    if (record.type == OBS_CCD)
+    {
+        m_compStar->ChangeValue(record.comparison);
+        m_compMag->ChangeValue(record.comparisonMagnitude);
+        m_checkStar->ChangeValue(record.check);
+        m_checkMag->ChangeValue(record.checkMagnitude);
+        m_error->ChangeValue(record.magnitudeError < NoError ? wxString() : FormatMagnitudeError(record.magnitudeError));
+        const int band = m_band->FindString(record.colour, true);
+        if (band != wxNOT_FOUND)
+            m_band->SetSelection(band);
+    }
+    else
+    {
+        m_remarks->ChangeValue(record.visualFlags);
+        m_firstComp->ChangeValue(record.comparison);
+        m_secondComp->ChangeValue(record.check);
+    }
+    m_harvardLabel->SetLabel(m_harvard);
+    m_auidLabel->SetLabel(m_auid);
+    // The uncertainty mark is shown too, so that saving unchanged keeps it.
+    m_magnitude->ChangeValue(record.FormatMagnitude() + (record.uncertain ? ":" : ""));
+    m_comments->ChangeValue(record.remarks);
+    m_ok->SetDefault();
+    Relayout();
+    m_star->SetFocus();
+}
