@@ -88,6 +88,7 @@ const ToolTipEntry ToolTips[] = {
 const wxString ListHeadings = wxTRANSLATE("Date/Time|Harvard/AUID|Variable|Magnitudo|Scope|");
 const wxString ListPrefix = "ObsNew";
 
+// The left column and the mode switches stand out in bold.
 wxFont BoldFont()
 {
     return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
@@ -154,14 +155,16 @@ wxSizer* ObservationDlg::MakeTypeRow()
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* typeBox = new wxStaticBoxSizer(new wxStaticBox(this, ID_TYPE_BOX, _("Observation Type")), wxHORIZONTAL);
-    m_visual = new wxRadioButton(typeBox->GetStaticBox(), ID_VISUAL, _("&Visual"), wxDefaultPosition,
-                                 wxDefaultSize, wxRB_GROUP);
-    m_ccd = new wxRadioButton(typeBox->GetStaticBox(), ID_CCD, _("&CCD"));
-    for (wxRadioButton* button : {m_visual, m_ccd})
-    {
-        button->SetFont(BoldFont());
-        typeBox->Add(button, 0, wxALL, 4);
-    }
+    // The font is set before the buttons are made, so that the toolkit sizes them for it.
+    m_visual = new wxRadioButton;
+    m_visual->SetFont(BoldFont());
+    m_visual->Create(typeBox->GetStaticBox(), ID_VISUAL, _("&Visual"), wxDefaultPosition, wxDefaultSize,
+                     wxRB_GROUP);
+    m_ccd = new wxRadioButton;
+    m_ccd->SetFont(BoldFont());
+    m_ccd->Create(typeBox->GetStaticBox(), ID_CCD, _("&CCD"));
+    typeBox->Add(m_visual, 0, wxALL, 4);
+    typeBox->Add(m_ccd, 0, wxALL, 4);
     row->Add(typeBox, 0, wxALIGN_CENTER_VERTICAL);
     row->AddSpacer(16);
     auto* observerLabel = new wxStaticText(this, ID_OBSERVER_LABEL, _("O&bserver:"));
@@ -172,8 +175,9 @@ wxSizer* ObservationDlg::MakeTypeRow()
     m_observerButton = MakeGlyphButton(this, ID_OBSERVER_BUTTON, TESSEL_ART_GLYPH_USER);
     row->Add(m_observerButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
     row->AddStretchSpacer();
-    m_simplifiedBox = new wxCheckBox(this, ID_SIMPLIFIED, _("&Simplified Mode"));
+    m_simplifiedBox = new wxCheckBox;
     m_simplifiedBox->SetFont(BoldFont());
+    m_simplifiedBox->Create(this, ID_SIMPLIFIED, _("&Simplified Mode"));
     row->Add(m_simplifiedBox, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 16);
     return row;
 }
@@ -207,7 +211,7 @@ void ObservationDlg::AddTimeRows(wxFlexGridSizer* grid)
 {
     m_timeLabel = AddLabel(grid, ID_TIME_LABEL, _("&Date/Time"));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    m_date = new wxDatePickerCtrl(this, ID_DATE, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
+    m_date = new wxDatePickerCtrl(this, ID_DATE, wxDefaultDateTime, wxDefaultPosition, wxSize(150, -1),
                                   wxDP_DROPDOWN | wxDP_SHOWCENTURY, wxDefaultValidator, "datectrl");
     row->Add(m_date, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     m_timeCtrl = new wxTimeCtrl(this, ID_TIME, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "time");
@@ -486,8 +490,9 @@ void ObservationDlg::FocusFirstField()
 
 void ObservationDlg::Relayout()
 {
-    Layout();
+    // Fitted first: laid out at a smaller size the toolkit complains of squeezed buttons.
     GetSizer()->SetSizeHints(this);
+    Layout();
 }
 
 // ---------------------------------------------------------------- instruments

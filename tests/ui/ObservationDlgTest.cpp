@@ -10,7 +10,9 @@
 #include "db/ObservationDb.h"
 #include "db/VStarDataDb.h"
 #include "db/VStarDb.h"
+#include "settings/ui/wxProperties.h"
 #include "entry/ui/ObservationDlg.h"
+#include "entry/ui/wxSetobsProp.h"
 #include "entry/ui/myJdEditCtrl.h"
 #include "entry/ui/myTimeEvent.h"
 #include "entry/ui/wxTimeCtrl.h"
@@ -39,7 +41,7 @@ protected:
         VScopeDb& scopes = VScopeDb::Get();
         ASSERT_EQ(scopes.EnsureNakedEye(), 1);
         AddScope("T1", SCOPE_REFLECTOR, "200/1000");
-        AddScope("10x50", SCOPE_BINOCULARS, "50");
+        AddScope("10x50", SCOPE_BINOCULARS, "10x50");
         AddScope("C1", SCOPE_CCD, "BVRI", "ST-8XME");
         AddScope("D1", SCOPE_DSLR, "", "Canon 450D");
         m_frame->SetSize(0, 0, 100, 100);
@@ -657,4 +659,103 @@ TEST_F(ObservationDlgTest, AFailedStoreIsReportedAndListsNothing)
                                 "Enter Observations (ABC)"));
     EXPECT_EQ(Get<wxListCtrl>(Dlg::ID_LIST)->GetItemCount(), 0);
     EXPECT_EQ(Text(*m_dialog, Dlg::ID_MAGNITUDE)->GetValue(), "9.1");
+}
+
+// The telescope that just reaches the magnitude is chosen once per observation.
+TEST_F(ObservationDlgTest, AutomaticScopeSelectionRunsOncePerObservation)
+{
+    VConfig::Get().Write(cfg::AutoScope, "Yes");
+    Open();
+    auto* instrument = Get<wxChoice>(Dlg::ID_INSTRUMENT);
+    auto leaveMagnitude = [this](const char* magnitude) {
+        SetField(Dlg::ID_MAGNITUDE, magnitude);
+        m_dialog->FindWindow(Dlg::ID_MAGNITUDE)->SetFocus();
+        Settle();
+        Key(WXK_TAB);
+    };
+    leaveMagnitude("95");
+    EXPECT_EQ(instrument->GetStringSelection(), "10x50");
+    leaveMagnitude("13.5");
+    EXPECT_EQ(instrument->GetStringSelection(), "10x50");
+
+    Click(*m_dialog, Dlg::ID_CLEAR);
+    leaveMagnitude("13.5");
+    EXPECT_EQ(instrument->GetStringSelection(), "T1");
+
+    // An instrument chosen by hand is kept.
+    Click(*m_dialog, Dlg::ID_CLEAR);
+    instrument->SetStringSelection("n/e");
+    wxCommandEvent chosen(wxEVT_CHOICE, Dlg::ID_INSTRUMENT);
+    instrument->ProcessWindowEvent(chosen);
+    leaveMagnitude("95");
+    EXPECT_EQ(instrument->GetStringSelection(), "n/e");
+}
+
+TEST_F(ObservationDlgTest, SimplifiedModeLeavesTimeStarAndMagnitude)
+{
+    VConfig::Get().Write(cfg::FastInput, "Yes");
+    Open();
+    for (int id : {Dlg::ID_INSTRUMENT, Dlg::ID_NEW_SCOPE, Dlg::ID_FIRST_COMP, Dlg::ID_SECOND_COMP,
+                   Dlg::ID_REMARKS_BUTTON, Dlg::ID_COMMENTS})
+        EXPECT_FALSE(m_dialog->FindWindow(id)->IsEnabled()) << id;
+    EXPECT_TRUE(m_dialog->FindWindow(Dlg::ID_MAGNITUDE)->IsEnabled());
+
+    // Camera work needs every field; the setting itself stays.
+    Get<wxRadioButton>(Dlg::ID_CCD)->SetValue(true);
+    wxCommandEvent ccd(wxEVT_RADIOBUTTON, Dlg::ID_CCD);
+    m_dialog->FindWindow(Dlg::ID_CCD)->ProcessWindowEvent(ccd);
+    EXPECT_TRUE(m_dialog->FindWindow(Dlg::ID_BAND)->IsEnabled());
+    EXPECT_TRUE(m_dialog->FindWindow(Dlg::ID_COMMENTS)->IsEnabled());
+    EXPECT_FALSE(m_dialog->FindWindow(Dlg::ID_SIMPLIFIED)->IsEnabled());
+    EXPECT_EQ(VConfig::Get().Read(cfg::FastInput), "Yes");
+    EXPECT_EQ(VConfig::Get().ReadUser("ABC", cfg::UserVisualMode), "No");
+}
+
+TEST_F(ObservationDlgTest, AnotherObserversObservationsAndDeletingOne)
+{
+    VConfig::Get().Write(cfg::Users, "ABCXYZ");
+    ASSERT_EQ(VScopeDb::Get().EnsureNakedEye("XYZ"), 1);
+    Open();
+    ASSERT_TRUE(m_dialog->FindWindow(Dlg::ID_OBSERVER_BUTTON)->IsShown());
+    PickDate(wxDateTime(14, wxDateTime::Mar, 2024));
+    SetField(Dlg::ID_STAR, "R CAR");
+    SetField(Dlg::ID_MAGNITUDE, "9.1");
+    Click(*m_dialog, wxID_OK);
+    auto* list = Get<wxListCtrl>(Dlg::ID_LIST);
+    ASSERT_EQ(list->GetItemCount(), 1);
+
+    wxCommandEvent chosen(wxEVT_MENU, Dlg::ID_FIRST_OBSERVER);
+    m_dialog->ProcessWindowEvent(chosen);
+    EXPECT_EQ(GetCurrentObserver(), "XYZ");
+    EXPECT_EQ(m_dialog->GetTitle(), "Enter Observations (XYZ)");
+    EXPECT_EQ(Label(Dlg::ID_OBSERVER), "XYZ");
+    EXPECT_EQ(list->GetItemCount(), 0);
+    EXPECT_EQ(VConfig::Get().ReadUser("ABC", cfg::UserLastScope), "n/e");
+
+    SetField(Dlg::ID_STAR, "T CRB");
+    SetField(Dlg::ID_MAGNITUDE, "9.8");
+    Click(*m_dialog, wxID_OK);
+    EXPECT_EQ(Last().observer, "XYZ");
+
+    list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    const wxString question = "Do you really want to delete this observation?";
+    wxTEST_DIALOG(Click(*m_dialog, Dlg::ID_DELETE), ExpectMessage(question, "New Observations", wxID_NO));
+    EXPECT_EQ(list->GetItemCount(), 1);
+    wxTEST_DIALOG(Click(*m_dialog, Dlg::ID_DELETE), ExpectMessage(question, "New Observations", wxID_YES));
+    EXPECT_EQ(list->GetItemCount(), 0);
+    EXPECT_EQ(ObservationDb::Get().Count("XYZ"), 0);
+    EXPECT_EQ(ObservationDb::Get().Count("ABC"), 1);
+}
+
+TEST_F(ObservationDlgTest, OptionsChangeHowTheTimeIsTyped)
+{
+    Open();
+    wxTEST_DIALOG(Click(*m_dialog, Dlg::ID_OPTIONS), Drive<wxProperties>([](wxProperties* options) {
+                      dynamic_cast<wxRadioButton*>(options->FindWindow(wxSetobsProp::ID_TIME_UT))->SetValue(true);
+                      Click(*options, wxID_OK);
+                      return static_cast<int>(wxID_OK);
+                  }));
+    EXPECT_EQ(VConfig::Get().Read(cfg::TimeSet), "2");
+    EXPECT_EQ(Label(Dlg::ID_ZONE), "UT");
+    EXPECT_TRUE(Label(Dlg::ID_JD_LABEL).StartsWith("24")) << Label(Dlg::ID_JD_LABEL);
 }
