@@ -68,6 +68,11 @@ VConfig::VConfig()
     // Values stay literal texts: a "$" in a folder name expands nothing.
     SetExpandEnvVars(false);
     SetUmask(0077);
+    // On a first start ~/.config/Tessel is not there yet, and every write
+    // would fail without it.
+    const wxString folder = wxPathOnly(ConfigFileName());
+    if (!folder.empty() && !wxDirExists(folder))
+        wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
     m_programFolder = wxPathOnly(wxStandardPaths::Get().GetExecutablePath());
 }
 

@@ -5,6 +5,7 @@
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/textfile.h>
+#include <wx/utils.h>
 
 using VConfigTest = TesselTest;
 
@@ -41,6 +42,15 @@ TEST_F(VConfigTest, WritesReachTheFileNamedByTesselConfigAtOnce)
     // A new store object reads back what the old one wrote.
     VConfig::Destroy();
     EXPECT_EQ(VConfig::Get().ReadUser("ABC", cfg::UserName), "Ann Brown");
+}
+
+// A first start: the configuration folder does not exist yet.
+TEST_F(VConfigTest, TheFirstWriteMakesTheConfigurationFolder)
+{
+    VConfig::Destroy();
+    wxUnsetEnv("TESSEL_CONFIG");
+    VConfig::Get().Write(cfg::Users, "ABC");
+    EXPECT_TRUE(wxFileExists(env.Path("config/Tessel/Tessel.conf")));
 }
 
 TEST_F(VConfigTest, ValuesStayLiteral)
