@@ -3,6 +3,7 @@
 
 #include "app/ArtIds.h"
 #include "app/ui/ConfigUi.h"
+#include "app/ui/ListCommands.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "catalog/StarEdits.h"
 #include "catalog/ui/VStarDlg.h"
@@ -79,23 +80,7 @@ VStarListDlg::VStarListDlg(wxWindow* parent)
 
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { UpdateButtons(); });
     m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { UpdateButtons(); });
-    m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) {
-        wxCommandEvent modify(wxEVT_BUTTON, ID_MODIFY);
-        OnModify(modify);
-    });
-    m_list->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& event) {
-        if (event.GetKeyCode() != WXK_DELETE)
-        {
-            event.Skip();
-            return;
-        }
-        wxCommandEvent remove(wxEVT_BUTTON, ID_DELETE);
-        OnDelete(remove);
-    });
-    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
-        m_list->SetFocus();
-        event.Skip();
-    });
+    BindListCommands(m_list, ID_MODIFY, ID_DELETE);
     Bind(wxEVT_BUTTON, &VStarListDlg::OnNew, this, ID_NEW);
     Bind(wxEVT_BUTTON, &VStarListDlg::OnModify, this, ID_MODIFY);
     Bind(wxEVT_BUTTON, &VStarListDlg::OnDelete, this, ID_DELETE);

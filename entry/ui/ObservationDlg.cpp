@@ -406,7 +406,8 @@ void ObservationDlg::Initialise()
     VConfig& config = VConfig::Get();
     const bool visual = config.ReadUser(GetCurrentObserver(), cfg::UserVisualMode) == "Yes";
     (visual ? m_visual : m_ccd)->SetValue(true);
-    RestoreColumns(m_list, wxGetTranslation(ListHeadings), ListPrefix, {126, 90, 190, 68, 84});
+    // Wide enough for "2024.03.14 21:40 CET" and the "Magnitudo" heading at the default font.
+    RestoreColumns(m_list, wxGetTranslation(ListHeadings), ListPrefix, {150, 90, 190, 80, 84});
     SetEditing(false);
     m_autoDateAdvance = config.IsOn(cfg::AutoDateAdvance);
     m_simplified = config.IsOn(cfg::FastInput);

@@ -8,6 +8,7 @@
 #include "db/Database.h"
 #include "db/VStarDataDb.h"
 #include "db/VStarDb.h"
+#include "support/CatalogueStar.h"
 
 #include <vector>
 
@@ -20,17 +21,6 @@ const char* const ListCaption = "Chart List";
 const char* const NoChartId = "You have to enter chart identifier.";
 const char* const BadDate = "Bad chart date. Its format must be YYMMDD. See the specification.";
 const char* const Overwrite = "Chart exists for this star. Do You want to overwrite it?";
-
-int AddStar(const wxString& name, const wxString& harvard)
-{
-    VStar star;
-    star.name = name;
-    star.harvard = harvard;
-    star.type = "M";
-    star.source = "F";
-    EXPECT_GT(VStarDb::Get().Insert(star), 0) << name;
-    return star.id;
-}
 
 // The chart identifiers stored for the star, in table order.
 wxString ChartsOf(const wxString& name)
@@ -69,10 +59,10 @@ protected:
     void SetUp() override
     {
         ScopeUiTest::SetUp();
-        AddStar("R CAR", "0930-62");
-        AddStar("T CRB", "1557+26");
-        AddStar("SS CYG", "2138+43");
-        AddStar("U GEM", "0749+22");
+        AddCatalogueStar("R CAR", "0930-62");
+        AddCatalogueStar("T CRB", "1557+26");
+        AddCatalogueStar("SS CYG", "2138+43");
+        AddCatalogueStar("U GEM", "0749+22");
         ASSERT_EQ(VStarDataDb::Get().Remember(VStarDb::Get().Find("R CAR").id, 0, "", "X27ABC"), 1);
         ASSERT_EQ(VStarDataDb::Get().Remember(VStarDb::Get().Find("SS CYG").id, 0, "", "981015"), 1);
         ASSERT_EQ(VStarDataDb::Get().Remember(VStarDb::Get().Find("U GEM").id, 0, "", "1998"), 1);

@@ -11,6 +11,7 @@
 #include "db/VStarDataDb.h"
 #include "db/VStarDb.h"
 #include "settings/ui/wxProperties.h"
+#include "support/CatalogueStar.h"
 #include "entry/ui/ObservationDlg.h"
 #include "entry/ui/wxSetobsProp.h"
 #include "entry/ui/myJdEditCtrl.h"
@@ -35,9 +36,9 @@ protected:
     void SetUp() override
     {
         ScopeUiTest::SetUp();
-        AddStar("R CAR", "0930-62", "000-BBC-123");
-        AddStar("SS CYG", "2138+43", "000-BCP-220");
-        AddStar("T CRB", "1557+26", "000-BBW-825");
+        AddCatalogueStar("R CAR", "0930-62", "000-BBC-123");
+        AddCatalogueStar("SS CYG", "2138+43", "000-BCP-220");
+        AddCatalogueStar("T CRB", "1557+26", "000-BBW-825");
         VScopeDb& scopes = VScopeDb::Get();
         ASSERT_EQ(scopes.EnsureNakedEye(), 1);
         AddScope("T1", SCOPE_REFLECTOR, "200/1000");
@@ -56,17 +57,6 @@ protected:
         ObservationDb::Destroy();
         VStarDataDb::Destroy();
         VStarDb::Destroy();
-    }
-
-    static void AddStar(const wxString& name, const wxString& harvard, const wxString& auid)
-    {
-        VStar star;
-        star.name = name;
-        star.harvard = harvard;
-        star.auid = auid;
-        star.type = "M";
-        star.source = "F";
-        ASSERT_GT(VStarDb::Get().Insert(star), 0) << name;
     }
 
     static void AddScope(const wxString& name, int type, const wxString& parameter,

@@ -4,6 +4,7 @@
 #include "catalog/ui/VStarDlg.h"
 #include "db/Database.h"
 #include "db/VStarDb.h"
+#include "support/CatalogueStar.h"
 
 #include <wx/combobox.h>
 
@@ -71,17 +72,6 @@ protected:
         m_dialog->Show();
         wxYield();
         return *m_dialog;
-    }
-
-    static void AddListed(const wxString& name, const wxString& harvard, const wxString& auid)
-    {
-        VStar star;
-        star.name = name;
-        star.harvard = harvard;
-        star.auid = auid;
-        star.type = "M";
-        star.source = "F";
-        ASSERT_GT(VStarDb::Get().Insert(star), 0);
     }
 
     VStarDlg* m_dialog = nullptr;
@@ -189,8 +179,8 @@ TEST_F(VStarDlgTest, ReadOnlyShowsTheStarWithoutCancel)
 
 TEST_F(VStarDlgTest, ResolveTakesAKnownStarByNameOrAlias)
 {
-    AddListed("R CAR", "0930-62", "000-BBD-123");
-    AddListed("V1500 CYG", "", "000-BCT-905");
+    AddCatalogueStar("R CAR", "0930-62", "000-BBD-123");
+    AddCatalogueStar("V1500 CYG", "", "000-BCT-905");
     const int carinae = VStarDb::Get().Find("R CAR").id;
     ASSERT_GT(db::Modify("insert into alias values('ETA ARG',?1)", [&](wxSQLite3Statement& st) { st.Bind(1, carinae); }),
               0);

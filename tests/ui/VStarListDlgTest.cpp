@@ -10,6 +10,7 @@
 #include "db/Database.h"
 #include "db/StarLists.h"
 #include "db/VStarDb.h"
+#include "support/CatalogueStar.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
@@ -23,17 +24,6 @@ using namespace scopetest;
 namespace
 {
 const char* const Caption = "Variable Star Data";
-
-int AddStar(const wxString& name, const wxString& harvard, const wxString& source, const wxString& type = "M")
-{
-    VStar star;
-    star.name = name;
-    star.harvard = harvard;
-    star.type = type;
-    star.source = source;
-    EXPECT_GT(VStarDb::Get().Insert(star), 0) << name;
-    return star.id;
-}
 
 void AddObservation(int star)
 {
@@ -85,11 +75,11 @@ protected:
     void SetUp() override
     {
         ScopeUiTest::SetUp();
-        m_carinae = AddStar("R CAR", "0930-62", "F");
-        m_coronae = AddStar("T CRB", "1557+26", "F");
-        m_cygni = AddStar("SS CYG", "2138+43", "F");
-        m_observed = AddStar("MY STAR", "0100+01", "U");
-        m_unobserved = AddStar("SPARE STAR", "", "U");
+        m_carinae = AddCatalogueStar("R CAR", "0930-62", "", "F");
+        m_coronae = AddCatalogueStar("T CRB", "1557+26", "", "F");
+        m_cygni = AddCatalogueStar("SS CYG", "2138+43", "", "F");
+        m_observed = AddCatalogueStar("MY STAR", "0100+01", "", "U");
+        m_unobserved = AddCatalogueStar("SPARE STAR", "", "", "U");
         AddObservation(m_observed);
         AddObservation(m_observed);
     }

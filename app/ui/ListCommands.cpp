@@ -1,0 +1,33 @@
+// The keyboard and mouse shortcuts of a list dialog's rows.
+#include "app/ui/ListCommands.h"
+
+#include <wx/dialog.h>
+#include <wx/listctrl.h>
+
+namespace
+{
+// The button's command, as a click on it would send it.
+void Press(wxWindow* dialog, int id)
+{
+    wxWindow* button = dialog->FindWindow(id);
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    (button ? button : dialog)->ProcessWindowEvent(click);
+}
+}  // namespace
+
+void BindListCommands(wxListCtrl* list, int modifyId, int deleteId)
+{
+    wxWindow* dialog = wxGetTopLevelParent(list);
+    list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [dialog, modifyId](wxListEvent&) { Press(dialog, modifyId); });
+    list->Bind(wxEVT_LIST_KEY_DOWN, [dialog, deleteId](wxListEvent& event) {
+        if (event.GetKeyCode() == WXK_DELETE)
+            Press(dialog, deleteId);
+        else
+            event.Skip();
+    });
+    dialog->Bind(wxEVT_INIT_DIALOG, [list](wxInitDialogEvent& event) {
+        list->SetFocus();
+        event.Skip();
+    });
+}
