@@ -3,7 +3,7 @@
 
 #include "app/ArtIds.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/ListCommands.h"
+#include "app/ui/ListDialog.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "catalog/ChartEdits.h"
 #include "catalog/ui/ChartListCtrl.h"
@@ -51,14 +51,7 @@ VChartListDlg::VChartListDlg(wxWindow* parent)
     buttons->Add(new wxButton(this, wxID_HELP, _("&Help")), 0, wxEXPAND | wxBOTTOM, 6);
     buttons->Add(new wxButton(this, wxID_CLOSE, _("&Close")), 0, wxEXPAND);
 
-    auto* body = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(m_list, 1, wxEXPAND | wxRIGHT, 8);
-    body->Add(buttons, 0, wxEXPAND);
-    top->Add(body, 1, wxEXPAND | wxALL, 8);
-    SetSizer(top);
-    top->SetSizeHints(this);
-    SetEscapeId(wxID_CLOSE);
-    CentreOnParent();
+    PlaceListAndButtons(this, top, m_list, buttons);
 
     m_list->Reload();
     UpdateButtons();

@@ -1,8 +1,9 @@
-// The keyboard and mouse shortcuts of a list dialog's rows.
-#include "app/ui/ListCommands.h"
+// What the list dialogs share.
+#include "app/ui/ListDialog.h"
 
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
+#include <wx/sizer.h>
 
 namespace
 {
@@ -30,4 +31,16 @@ void BindListCommands(wxListCtrl* list, int modifyId, int deleteId)
         list->SetFocus();
         event.Skip();
     });
+}
+
+void PlaceListAndButtons(wxDialog* dialog, wxSizer* top, wxListCtrl* list, wxSizer* buttons)
+{
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(list, 1, wxEXPAND | wxRIGHT, 8);
+    body->Add(buttons, 0, wxEXPAND);
+    top->Add(body, 1, wxEXPAND | wxALL, 8);
+    dialog->SetSizer(top);
+    top->SetSizeHints(dialog);
+    dialog->SetEscapeId(wxID_CLOSE);
+    dialog->CentreOnParent();
 }

@@ -1,0 +1,16 @@
+// What the list dialogs share: the list beside its button column, and the
+// shortcuts of its rows.
+#pragma once
+
+class wxDialog;
+class wxListCtrl;
+class wxSizer;
+
+// Puts the list (growing) and the column of buttons below the dialog's top
+// sizer content, fits the dialog and lets Escape press Close.
+void PlaceListAndButtons(wxDialog* dialog, wxSizer* top, wxListCtrl* list, wxSizer* buttons);
+
+// A double click (or Enter) on a row presses the dialog's `modifyId` button,
+// the Delete key its `deleteId` button; the list gets the focus when the
+// dialog opens.
+void BindListCommands(wxListCtrl* list, int modifyId, int deleteId);
