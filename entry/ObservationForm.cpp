@@ -83,7 +83,11 @@ FormCheck CheckObservationForm(ObservationForm& form, double now)
     const VStar star = VStarDb::Get().Find(form.starName, FIND_ALIAS);
     check.starKnown = star.id != -1;
     if (check.starKnown)
+    {
         form.starName = star.name;
+        check.harvard = star.harvard;
+        check.auid = star.auid;
+    }
     if (!ccd)
         form.band.clear();
     else if (form.band.empty())

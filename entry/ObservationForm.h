@@ -52,6 +52,8 @@ struct FormCheck
     wxString errors;  // one line per problem, in the order of the fields
     EntryField focus = EntryField::None;  // the field of the first problem
     bool starKnown = false;  // the star is in the catalogue (or has the alias)
+    wxString harvard;        // the known star's designations
+    wxString auid;
 
     bool IsValid() const { return errors.empty(); }
 };

@@ -121,6 +121,12 @@ void ObservationDlg::OnSave(wxCommandEvent&)
         FocusField(check.focus);
         return;
     }
+    // Enter pressed in the star field: the designations were never shown.
+    if (check.starKnown && m_harvard.empty() && m_auid.empty())
+    {
+        m_harvard = check.harvard.empty() ? check.auid : check.harvard;
+        m_auid = check.auid;
+    }
     if (!m_dstConfirmed && IsSummerTimeChangeNight(form.jd))
     {
         if (!Confirm(_("Observations time is equal to change date of Daylight Saving Time. Not sure that your "

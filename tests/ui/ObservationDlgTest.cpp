@@ -533,6 +533,8 @@ TEST_F(ObservationDlgTest, DuplicatesAndDaylightSavingNightsAreAskedAbout)
     auto* list = Get<wxListCtrl>(Dlg::ID_LIST);
     ASSERT_EQ(list->GetItemCount(), 2);
     EXPECT_EQ(static_cast<int>(list->GetItemData(0)), first);
+    // Saved before the star field was left: the designation is the catalogue's.
+    EXPECT_EQ(list->GetItemText(0, 1), "0930-62");
 }
 
 TEST_F(ObservationDlgTest, AMissingChartIsAskedForAndRemembered)

@@ -67,6 +67,7 @@ TEST_F(ObservationFormTest, AValidEstimateIsNormalisedAndStoredAsTyped)
     const FormCheck check = CheckObservationForm(form, Now);
     ASSERT_TRUE(check.IsValid()) << check.errors;
     EXPECT_TRUE(check.starKnown);
+    EXPECT_EQ(check.harvard, "0930-62");
     EXPECT_EQ(form.starName, "R CAR");
     EXPECT_EQ(form.magnitude, "11.5");
 
