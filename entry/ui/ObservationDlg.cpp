@@ -822,7 +822,15 @@ bool ObservationDlg::HandleTab(bool backward)
         return true;
     }
     if (IsWithin(focus, m_jdCtrl))
+    {
         CommitJd();
+        // The spin button is for the mouse; the arrow keys step the JD itself.
+        if (!backward)
+        {
+            m_star->SetFocus();
+            return true;
+        }
+    }
     else if (IsWithin(focus, m_magnitude))
         AutoSelectScope();
     return false;

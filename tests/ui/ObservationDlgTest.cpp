@@ -467,6 +467,7 @@ TEST_F(ObservationDlgTest, AWholeJDIsTheStartOfTheLocalNight)
     Retype("2456789");
     Key(WXK_TAB);
     EXPECT_EQ(Text(*m_dialog, Dlg::ID_JD)->GetValue(), "2456789.5");
+    EXPECT_TRUE(IsFocused(Dlg::ID_STAR));
     SetField(Dlg::ID_STAR, "R CAR");
     SetField(Dlg::ID_MAGNITUDE, "9.1");
     Click(*m_dialog, wxID_OK);
