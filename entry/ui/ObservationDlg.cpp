@@ -6,6 +6,7 @@
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
+#include "app/ui/Mnemonics.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "catalog/Observers.h"
 #include "catalog/ui/MakeObserverCurrent.h"
@@ -865,6 +866,9 @@ void ObservationDlg::OnCharHook(wxKeyEvent& event)
                 return;
             break;
         default:
+            if (event.AltDown() && !event.ControlDown() && wxIsalnum(event.GetKeyCode()) &&
+                ActivateMnemonic(this, event.GetKeyCode()))
+                return;
             break;
     }
     event.Skip();

@@ -312,10 +312,8 @@ TEST_F(ObservationDlgTest, ANightIsLoggedFromTheKeyboard)
     EXPECT_EQ(Remembered("SS CYG", STARDATA_VISUAL_COMP), "90");
     EXPECT_EQ(VStarDb::Get().Find("V1234 CYG").harvard, "2015+40");
 
-    // Then the camera: its button reached by its mnemonic, and pressed.
+    // Then the camera, chosen by its mnemonic.
     Key('c', wxMOD_ALT);
-    ASSERT_TRUE(IsFocused(Dlg::ID_CCD));
-    Key(' ');
     ASSERT_TRUE(Get<wxRadioButton>(Dlg::ID_CCD)->GetValue());
     EXPECT_EQ(Get<wxChoice>(Dlg::ID_INSTRUMENT)->GetStringSelection(), "T1 + C1");
     EXPECT_EQ(Text(*m_dialog, Dlg::ID_COMMENTS)->GetValue(), "");
@@ -408,6 +406,22 @@ TEST_F(ObservationDlgTest, ANightIsLoggedFromTheKeyboard)
     EXPECT_EQ(Remembered("SS CYG", STARDATA_CAMERA_CHECK), "(none)");
     EXPECT_EQ(Remembered("T CRB", STARDATA_CAMERA_COMP), "ENSEMBLE");
     EXPECT_EQ(Remembered("R CAR", STARDATA_VISUAL_CHECK), "118");
+}
+
+// Alt with a letter works from every field, the date picker included.
+TEST_F(ObservationDlgTest, MnemonicsChooseTheModeAndReachTheFields)
+{
+    Open();
+    ASSERT_TRUE(IsFocused(Dlg::ID_DATE));
+    Key('c', wxMOD_ALT);
+    EXPECT_TRUE(Get<wxRadioButton>(Dlg::ID_CCD)->GetValue());
+    EXPECT_TRUE(m_dialog->FindWindow(Dlg::ID_BAND)->IsShown());
+    Key('r', wxMOD_ALT);
+    EXPECT_TRUE(IsFocused(Dlg::ID_STAR));
+    Key('v', wxMOD_ALT);
+    EXPECT_TRUE(Get<wxRadioButton>(Dlg::ID_VISUAL)->GetValue());
+    Key('g', wxMOD_ALT);
+    EXPECT_TRUE(IsFocused(Dlg::ID_MAGNITUDE));
 }
 
 TEST_F(ObservationDlgTest, ModesShowTheirOwnFields)
