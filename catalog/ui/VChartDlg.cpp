@@ -118,7 +118,7 @@ void VChartDlg::OnOk(wxCommandEvent&)
         Refuse(_("You have to enter chart identifier."), m_chartText);
         return;
     case ChartCheck::BadChartDate:
-        Refuse(_("Bad chart date. Its format must be YYMMDD. See the specification."), m_chartText);
+        Refuse(_("Bad chart date. Its format must be YYMMDD: year, month and day."), m_chartText);
         return;
     case ChartCheck::Ok:
         break;

@@ -19,7 +19,7 @@ namespace
 const char* const ChartCaption = "Chart Properties";
 const char* const ListCaption = "Chart List";
 const char* const NoChartId = "You have to enter chart identifier.";
-const char* const BadDate = "Bad chart date. Its format must be YYMMDD. See the specification.";
+const char* const BadDate = "Bad chart date. Its format must be YYMMDD: year, month and day.";
 const char* const Overwrite = "Chart exists for this star. Do You want to overwrite it?";
 
 // The chart identifiers stored for the star, in table order.
