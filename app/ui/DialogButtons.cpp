@@ -1,4 +1,4 @@
-// The button row most dialogs end with.
+// The button row most dialogs end with, and how they end.
 #include "app/ui/DialogButtons.h"
 
 #include <wx/button.h>
@@ -15,4 +15,13 @@ wxStdDialogButtonSizer* CreateOkCancelHelpButtons(wxDialog* dialog)
     buttons->AddButton(new wxButton(dialog, wxID_HELP, _("&Help")));
     buttons->Realize();
     return buttons;
+}
+
+void FinishDialog(wxDialog* dialog, int code)
+{
+    dialog->SetReturnCode(code);
+    if (dialog->IsModal())
+        dialog->EndModal(code);
+    else
+        dialog->Hide();
 }

@@ -1,4 +1,4 @@
-// The button row most dialogs end with.
+// The button row most dialogs end with, and how they end.
 #pragma once
 
 class wxDialog;
@@ -6,3 +6,7 @@ class wxStdDialogButtonSizer;
 
 // "OK" (the default button), "Cancel" and "&Help", laid out the platform's way.
 wxStdDialogButtonSizer* CreateOkCancelHelpButtons(wxDialog* dialog);
+
+// Ends the dialog with `code`, shown modally or not (as tests show it); the
+// code stays readable either way.
+void FinishDialog(wxDialog* dialog, int code);

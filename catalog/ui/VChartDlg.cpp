@@ -136,12 +136,6 @@ void VChartDlg::OnOk(wxCommandEvent&)
         m_starName = star.GetStarName();
     }
     m_chartId = fields.chartId;
-    Finish(wxID_OK);
+    FinishDialog(this, wxID_OK);
 }
 
-void VChartDlg::Finish(int code)
-{
-    // EndDialog keeps the code only in a modal loop; tests show the dialog without one.
-    SetReturnCode(code);
-    EndDialog(code);
-}

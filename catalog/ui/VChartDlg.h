@@ -33,8 +33,6 @@ public:
     bool TransferDataToWindow() override;
 
 private:
-    // Ends the dialog with `code`, shown modally or not.
-    void Finish(int code);
     void OnOk(wxCommandEvent& event);
     // The window's title, and the title strip's.
     void ShowTitle(const wxString& title);

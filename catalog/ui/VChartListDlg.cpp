@@ -3,6 +3,7 @@
 
 #include "app/ArtIds.h"
 #include "app/ui/ConfigUi.h"
+#include "app/ui/DialogButtons.h"
 #include "app/ui/ListDialog.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "catalog/ChartEdits.h"
@@ -62,7 +63,7 @@ VChartListDlg::VChartListDlg(wxWindow* parent)
     Bind(wxEVT_BUTTON, &VChartListDlg::OnNew, this, ID_NEW);
     Bind(wxEVT_BUTTON, &VChartListDlg::OnModify, this, ID_MODIFY);
     Bind(wxEVT_BUTTON, &VChartListDlg::OnDelete, this, ID_DELETE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(wxID_OK); }, wxID_CLOSE);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FinishDialog(this, wxID_OK); }, wxID_CLOSE);
     Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_chartlist.html"); }, wxID_HELP);
 }
 
@@ -139,9 +140,3 @@ void VChartListDlg::OnDelete(wxCommandEvent&)
     ShowChart(neighbour);
 }
 
-void VChartListDlg::Finish(int code)
-{
-    // EndDialog keeps the code only in a modal loop; tests show the dialog without one.
-    SetReturnCode(code);
-    EndDialog(code);
-}

@@ -25,8 +25,6 @@ public:
     ChartListCtrl* GetList() const { return m_list; }
 
 private:
-    // Ends the dialog with `code`, shown modally or not.
-    void Finish(int code);
     void UpdateButtons();
     // Reads the charts again and selects the row of this star.
     void ShowChart(const wxString& starName);

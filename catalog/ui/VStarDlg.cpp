@@ -114,7 +114,7 @@ void VStarDlg::OnOk(wxCommandEvent&)
 {
     if (m_readOnly)
     {
-        Finish(wxID_OK);
+        FinishDialog(this, wxID_OK);
         return;
     }
     StarFields fields{m_nameText->GetValue(), m_harvardText->GetValue(), m_auidText->GetValue(),
@@ -147,7 +147,7 @@ void VStarDlg::OnOk(wxCommandEvent&)
     m_auid = fields.auid;
     m_type = fields.type;
     m_source = starsource::User;
-    Finish(wxID_OK);
+    FinishDialog(this, wxID_OK);
 }
 
 bool VStarDlg::Resolve(const wxString& name, bool lookupOnly)
@@ -192,9 +192,3 @@ bool VStarDlg::Resolve(const wxString& name, bool lookupOnly)
     return true;
 }
 
-void VStarDlg::Finish(int code)
-{
-    // EndDialog keeps the code only in a modal loop; tests show the dialog without one.
-    SetReturnCode(code);
-    EndDialog(code);
-}

@@ -54,8 +54,6 @@ public:
     bool TransferDataToWindow() override;
 
 private:
-    // Ends the dialog with `code`, shown modally or not.
-    void Finish(int code);
     void OnOk(wxCommandEvent& event);
     // Shows the message of a faulty field and gives that field the focus.
     void Refuse(const wxString& message, const wxString& caption, wxWindow* field);

@@ -3,6 +3,7 @@
 
 #include "app/ArtIds.h"
 #include "app/ui/ConfigUi.h"
+#include "app/ui/DialogButtons.h"
 #include "app/ui/ListDialog.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "catalog/StarEdits.h"
@@ -197,12 +198,6 @@ void VStarListDlg::OnDelete(wxCommandEvent&)
 void VStarListDlg::OnClose(wxCommandEvent&)
 {
     SaveColumns(m_list, ColumnPrefix);
-    Finish(wxID_OK);
+    FinishDialog(this, wxID_OK);
 }
 
-void VStarListDlg::Finish(int code)
-{
-    // EndDialog keeps the code only in a modal loop; tests show the dialog without one.
-    SetReturnCode(code);
-    EndDialog(code);
-}

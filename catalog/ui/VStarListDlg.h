@@ -26,8 +26,6 @@ public:
     myVLListCtrl* GetList() const { return m_list; }
 
 private:
-    // Ends the dialog with `code`, shown modally or not.
-    void Finish(int code);
     void UpdateButtons();
     // Reads the catalogue again and selects the star with this id.
     void ShowStar(int id);

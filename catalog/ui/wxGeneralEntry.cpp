@@ -3,6 +3,7 @@
 
 #include "app/ArtIds.h"
 #include "app/VConfig.h"
+#include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "catalog/TextLimits.h"
 
@@ -38,7 +39,7 @@ wxGeneralEntry::wxGeneralEntry(wxWindow* parent, const wxString& title, const wx
     CentreOnParent();
 
     Bind(wxEVT_BUTTON, &wxGeneralEntry::OnOk, this, wxID_OK);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { End(wxID_CANCEL); }, wxID_CANCEL);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FinishDialog(this, wxID_CANCEL); }, wxID_CANCEL);
 }
 
 int wxGeneralEntry::ShowModal(const wxString& text, int minimum, int maximum)
@@ -71,12 +72,6 @@ void wxGeneralEntry::OnOk(wxCommandEvent&)
         m_text->SetFocus();
         return;
     }
-    End(wxID_OK);
+    FinishDialog(this, wxID_OK);
 }
 
-void wxGeneralEntry::End(int code)
-{
-    // Also readable when the dialog was shown without a modal loop.
-    SetReturnCode(code);
-    EndDialog(code);
-}

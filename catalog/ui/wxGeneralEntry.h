@@ -32,7 +32,6 @@ public:
 
 private:
     void OnOk(wxCommandEvent& event);
-    void End(int code);
 
     wxTextCtrl* m_text;
     int m_minimum = -1;

@@ -5,6 +5,7 @@
 #include "app/CurrentObserver.h"
 #include "app/ObserverCode.h"
 #include "app/VConfig.h"
+#include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "catalog/Observers.h"
 #include "catalog/ui/MakeObserverCurrent.h"
@@ -51,20 +52,13 @@ wxObserverList::wxObserverList(wxWindow* parent, bool selectionMode)
     Bind(wxEVT_BUTTON, &wxObserverList::OnDelete, this, ID_DELETE);
     // There is no Cancel button: Escape and the close box cancel (the
     // toolkit would otherwise take them for OK).
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { End(wxID_CANCEL); });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { FinishDialog(this, wxID_CANCEL); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         if (event.GetKeyCode() == WXK_ESCAPE)
-            End(wxID_CANCEL);
+            FinishDialog(this, wxID_CANCEL);
         else
             event.Skip();
     });
-}
-
-void wxObserverList::End(int code)
-{
-    // Also readable when the dialog was shown without a modal loop.
-    SetReturnCode(code);
-    EndDialog(code);
 }
 
 void wxObserverList::Fill()
@@ -87,14 +81,14 @@ void wxObserverList::OnOk(wxCommandEvent&)
     // At start-up the caller makes the choice current, with the force flag.
     if (!m_selectionMode)
         MakeObserverCurrent(code);
-    End(wxID_OK);
+    FinishDialog(this, wxID_OK);
 }
 
 void wxObserverList::OnAdd(wxCommandEvent&)
 {
     if (m_selectionMode)
     {
-        End(wxID_CANCEL);
+        FinishDialog(this, wxID_CANCEL);
         return;
     }
     wxGeneralEntry entry(this, _("Add new observer"), _("Enter namecode for the new observer"),

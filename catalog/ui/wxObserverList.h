@@ -28,7 +28,6 @@ public:
     wxListBox* GetList() const { return m_list; }
 
 private:
-    void End(int code);
     void Fill();
     void OnOk(wxCommandEvent& event);
     void OnAdd(wxCommandEvent& event);

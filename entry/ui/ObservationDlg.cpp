@@ -6,6 +6,7 @@
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
+#include "app/ui/DialogButtons.h"
 #include "app/ui/Mnemonics.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "catalog/Observers.h"
@@ -384,7 +385,7 @@ void ObservationDlg::BindEvents()
         if (m_modifyMode)
             m_observationId = -1;
         SaveSettings();
-        Finish(wxID_CANCEL);
+        FinishDialog(this, wxID_CANCEL);
     });
 }
 
@@ -677,13 +678,6 @@ void ObservationDlg::UpdateCaption()
 
 // ---------------------------------------------------------------- buttons
 
-void ObservationDlg::Finish(int code)
-{
-    // EndDialog keeps the code only in a modal loop; tests show the dialog without one.
-    SetReturnCode(code);
-    EndDialog(code);
-}
-
 void ObservationDlg::OnClose(wxCommandEvent&)
 {
     if (m_editing && !m_modifyMode)
@@ -696,7 +690,7 @@ void ObservationDlg::OnClose(wxCommandEvent&)
     if (m_modifyMode)
         m_observationId = -1;
     SaveSettings();
-    Finish(wxID_CANCEL);
+    FinishDialog(this, wxID_CANCEL);
 }
 
 void ObservationDlg::OnClear(wxCommandEvent&)

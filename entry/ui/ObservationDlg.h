@@ -183,7 +183,6 @@ private:
     bool HandleTab(bool backward);
     // Enter in a field inserts the observation, wherever the field is.
     bool HandleEnter();
-    void Finish(int code);
 
     int m_observationId = -1;
     long m_editedRow = -1;

@@ -2,6 +2,7 @@
 // and modifying one again.
 #include "entry/ui/ObservationDlg.h"
 
+#include "app/ui/DialogButtons.h"
 #include "catalog/ui/VChartDlg.h"
 #include "catalog/ui/VStarDlg.h"
 #include "db/ObservationDb.h"
@@ -156,7 +157,7 @@ void ObservationDlg::OnSave(wxCommandEvent&)
     if (m_modifyMode)
     {
         SaveSettings();
-        Finish(wxID_OK);
+        FinishDialog(this, wxID_OK);
         return;
     }
     ShowInList(record, form);
