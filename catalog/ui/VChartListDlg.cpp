@@ -81,6 +81,14 @@ void VChartListDlg::ShowChart(const wxString& starName)
     UpdateButtons();
 }
 
+bool VChartListDlg::Store(bool insert, const wxString& starName, const wxString& chartId)
+{
+    if (SaveChart(insert, starName, chartId) > 0)
+        return true;
+    wxMessageBox(_("The chart could not be stored in the database."), GetTitle(), wxOK | wxICON_ERROR, this);
+    return false;
+}
+
 void VChartListDlg::OnNew(wxCommandEvent&)
 {
     VChartDlg dialog(this);
@@ -97,10 +105,12 @@ void VChartListDlg::OnNew(wxCommandEvent&)
         if (wxMessageBox(_("Chart exists for this star. Do You want to overwrite it?"), GetTitle(),
                          wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this) != wxYES)
             return;
-        SaveChart(false, stored.star.name, dialog.GetChartId());
+        if (!Store(false, stored.star.name, dialog.GetChartId()))
+            return;
         break;
     case NewChart::Insert:
-        SaveChart(true, stored.star.name, dialog.GetChartId());
+        if (!Store(true, stored.star.name, dialog.GetChartId()))
+            return;
         break;
     }
     ShowChart(stored.star.name);
@@ -114,9 +124,8 @@ void VChartListDlg::OnModify(wxCommandEvent&)
     VChartDlg dialog(this);
     dialog.SetStarName(stored.star.name);
     dialog.SetChartId(stored.chart.value);
-    if (dialog.ShowModal() != wxID_OK)
+    if (dialog.ShowModal() != wxID_OK || !Store(false, stored.star.name, dialog.GetChartId()))
         return;
-    SaveChart(false, stored.star.name, dialog.GetChartId());
     ShowChart(stored.star.name);
 }
 

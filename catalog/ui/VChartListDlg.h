@@ -26,6 +26,8 @@ public:
 
 private:
     void UpdateButtons();
+    // SaveChart, and a message when the database refuses it.
+    bool Store(bool insert, const wxString& starName, const wxString& chartId);
     // Reads the charts again and selects the row of this star.
     void ShowChart(const wxString& starName);
 

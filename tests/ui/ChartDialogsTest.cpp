@@ -276,6 +276,14 @@ TEST_F(ChartDialogsTest, NewStoresTheChartAndSelectsIt)
     EXPECT_EQ(ChartsOf("T CRB"), "000101,");
 }
 
+TEST_F(ChartDialogsTest, AChartTheDatabaseRefusesIsReported)
+{
+    OpenList();
+    ASSERT_GE(db::Modify("drop table stardata"), 0);
+    wxTEST_DIALOG(Click(*m_list, VChartListDlg::ID_NEW), EnterChart("t crb", "X31"),
+                  ExpectMessage("The chart could not be stored in the database.", ListCaption));
+}
+
 TEST_F(ChartDialogsTest, NewAsksBeforeOverwritingAChart)
 {
     OpenList();
