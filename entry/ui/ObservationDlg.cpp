@@ -1,4 +1,4 @@
-// "Enter Observations": building the dialog, its modes, instruments and buttons.
+// "Enter Observations": building the dialog, and its modes.
 #include "entry/ui/ObservationDlg.h"
 
 #include "app/ArtIds.h"
@@ -7,25 +7,13 @@
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
 #include "app/ui/DialogButtons.h"
-#include "app/ui/Mnemonics.h"
 #include "app/ui/VDialogTitlePanel.h"
-#include "catalog/Observers.h"
-#include "catalog/ui/MakeObserverCurrent.h"
-#include "catalog/ui/VScopeDlg.h"
-#include "db/ObservationDb.h"
-#include "db/VScopeDb.h"
-#include "db/VStarDataDb.h"
 #include "db/VStarDb.h"
-#include "entry/ImagerText.h"
-#include "entry/InstrumentChoices.h"
-#include "entry/MagnitudeRules.h"
 #include "entry/ui/VStarCtrl.h"
 #include "entry/ui/VStarEvent.h"
-#include "entry/ui/VisualFlagsDlg.h"
 #include "entry/ui/myJdEditCtrl.h"
 #include "entry/ui/myTimeEvent.h"
 #include "entry/ui/wxTimeCtrl.h"
-#include "settings/ui/ProgramProperties.h"
 
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
@@ -35,8 +23,6 @@
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/listctrl.h>
-#include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -88,7 +74,6 @@ const ToolTipEntry ToolTips[] = {
 };
 
 const wxString ListHeadings = wxTRANSLATE("Date/Time|Harvard/AUID|Variable|Magnitudo|Scope|");
-const wxString ListPrefix = "ObsNew";
 
 // The left column and the mode switches stand out in bold.
 wxFont BoldFont()
@@ -99,19 +84,6 @@ wxFont BoldFont()
 wxBitmapButton* MakeGlyphButton(wxWindow* parent, int id, const char* art)
 {
     return new wxBitmapButton(parent, id, wxArtProvider::GetBitmap(art, wxART_OTHER));
-}
-
-// The observer codes of Users other than the current one, sorted.
-wxArrayString OtherObservers()
-{
-    wxArrayString codes;
-    for (const wxString& code : SplitUsers(VConfig::Get().Read(cfg::Users)))
-    {
-        if (code != GetCurrentObserver())
-            codes.Add(code);
-    }
-    codes.Sort();
-    return codes;
 }
 }  // namespace
 
@@ -409,7 +381,7 @@ void ObservationDlg::Initialise()
     const bool visual = config.ReadUser(GetCurrentObserver(), cfg::UserVisualMode) == "Yes";
     (visual ? m_visual : m_ccd)->SetValue(true);
     // Wide enough for "2024.03.14 21:40 CET" and the "Magnitudo" heading at the default font.
-    RestoreColumns(m_list, wxGetTranslation(ListHeadings), ListPrefix, {150, 90, 190, 80, 84});
+    RestoreColumns(m_list, wxGetTranslation(ListHeadings), ObservationListPrefix, {150, 90, 190, 80, 84});
     SetEditing(false);
     m_autoDateAdvance = config.IsOn(cfg::AutoDateAdvance);
     m_simplified = config.IsOn(cfg::FastInput);
@@ -496,374 +468,4 @@ void ObservationDlg::Relayout()
     // Fitted first: laid out at a smaller size the toolkit complains of squeezed buttons.
     GetSizer()->SetSizeHints(this);
     Layout();
-}
-
-// ---------------------------------------------------------------- instruments
-
-wxString ObservationDlg::SelectedInstrument() const
-{
-    return m_instrument->GetStringSelection();
-}
-
-void ObservationDlg::FillInstruments(const wxString& select)
-{
-    const wxString lastUsed = VConfig::Get().ReadUser(
-        GetCurrentObserver(), m_type == OBS_CCD ? cfg::UserLastImager : cfg::UserLastScope);
-    const InstrumentChoices choices = BuildInstrumentChoices(VScopeDb::Get().List(), m_type, select, lastUsed);
-    m_instrument->Set(choices.entries);
-    m_instrument->SetSelection(choices.selection);
-    OnInstrumentChanged();
-    m_autoScopeDone = false;
-}
-
-void ObservationDlg::OnInstrumentChanged()
-{
-    m_autoScopeDone = true;
-    if (m_type != OBS_CCD)
-    {
-        RemoveImagerFromComments();
-        return;
-    }
-    wxString scopeName;
-    wxString imagerName;
-    SplitInstrumentEntry(SelectedInstrument(), m_type, scopeName, imagerName);
-    VScope imager;
-    imager.name = imagerName.Trim(false);
-    if (imager.name.empty() || VScopeDb::Get().FindId(imager) == -1)
-        imager = VScope();
-    else
-        UpdateImagerText(imager);
-    const BandChoices bands = BandsForImager(imager);
-    m_band->Set(bands.bands);
-    m_band->SetStringSelection(bands.selection);
-}
-
-void ObservationDlg::UpdateImagerText(const VScope& imager)
-{
-    if (!VConfig::Get().IsOn(cfg::ImagerInComment))
-    {
-        RemoveImagerFromComments();
-        return;
-    }
-    wxString comments = m_comments->GetValue();
-    PutImagerText(comments, m_imagerText, imager.product);
-    m_comments->ChangeValue(comments);
-}
-
-void ObservationDlg::RemoveImagerFromComments()
-{
-    if (m_imagerText.empty())
-        return;
-    wxString comments = m_comments->GetValue();
-    RemoveImagerText(comments, m_imagerText);
-    m_comments->ChangeValue(comments);
-}
-
-void ObservationDlg::AutoSelectScope()
-{
-    if (m_type != OBS_VISUAL || m_autoScopeDone || !VConfig::Get().IsOn(cfg::AutoScope))
-        return;
-    const int tenths = MagnitudeTenths(m_magnitude->GetValue());
-    if (tenths != 0)
-    {
-        const int at = m_instrument->FindString(VScopeDb::Get().SuggestScope(tenths), true);
-        if (at != wxNOT_FOUND)
-            m_instrument->SetSelection(at);
-    }
-    m_autoScopeDone = true;
-}
-
-// ---------------------------------------------------------------- star defaults
-
-void ObservationDlg::LoadStarDefaults(const wxString& name)
-{
-    const VStar star = VStarDb::Get().Find(name, FIND_ALIAS);
-    if (star.id == -1)
-        return;
-    auto load = [&star](wxTextCtrl* field, int type, const wxString& subtype) {
-        VStarData data(star.id, type, subtype);
-        field->ChangeValue(VStarDataDb::Get().Get(data) == 1 ? data.value : wxString());
-    };
-    if (m_useCharts)
-        load(m_chart, STARDATA_CHART, wxEmptyString);
-    if (m_type == OBS_CCD)
-    {
-        load(m_compStar, STARDATA_CAMERA_COMP, wxEmptyString);
-        load(m_checkStar, STARDATA_CAMERA_CHECK, wxEmptyString);
-        LoadBandDefaults(star.id);
-    }
-    else
-    {
-        load(m_firstComp, STARDATA_VISUAL_COMP, wxEmptyString);
-        load(m_secondComp, STARDATA_VISUAL_CHECK, wxEmptyString);
-    }
-}
-
-void ObservationDlg::LoadBandDefaults(int star)
-{
-    if (star == -1)
-        return;
-    const wxString band = m_band->GetSelection() == wxNOT_FOUND ? wxString("V") : m_band->GetStringSelection();
-    for (auto [field, type] : {std::pair{m_compMag, STARDATA_COMP_MAG}, std::pair{m_checkMag, STARDATA_CHECK_MAG}})
-    {
-        VStarData data(star, type, band);
-        field->ChangeValue(VStarDataDb::Get().Get(data) == 1 ? data.value : wxString());
-    }
-}
-
-void ObservationDlg::OnStarData(VStarEvent& event)
-{
-    m_harvard = event.GetHarvard();
-    m_auid = event.GetAuid();
-    m_harvardLabel->SetLabel(m_harvard);
-    m_auidLabel->SetLabel(m_auid);
-}
-
-void ObservationDlg::OnStarName(VStarEvent& event)
-{
-    if (event.IsFound() && !event.GetName().empty() && !m_editing)
-        LoadStarDefaults(event.GetName());
-}
-
-// ---------------------------------------------------------------- states
-
-void ObservationDlg::SetEditing(bool editing)
-{
-    m_editing = editing;
-    m_ok->SetLabel(editing ? _("Modify") : _("Insert"));
-    m_close->SetLabel(editing ? _("Cancel") : _("Close"));
-    for (wxWindow* control : std::initializer_list<wxWindow*>{m_edit, m_delete, FindWindow(ID_CLEAR),
-                                                              m_observerButton, m_visual, m_ccd})
-        control->Enable(!editing);
-    m_ok->SetDefault();
-}
-
-void ObservationDlg::ClearFields()
-{
-    m_harvard.clear();
-    m_auid.clear();
-    m_star->ChangeValue(wxEmptyString);
-    m_chart->ChangeValue(wxEmptyString);
-    m_editing = false;
-    m_autoScopeDone = false;
-    for (wxTextCtrl* field : {m_compStar, m_compMag, m_checkStar, m_checkMag, m_error, m_firstComp, m_secondComp,
-                              m_remarks, m_magnitude})
-        field->ChangeValue(wxEmptyString);
-    const bool keepImager = VConfig::Get().IsOn(cfg::ImagerInComment) && !m_imagerText.empty();
-    m_comments->ChangeValue(keepImager ? m_imagerText : wxString());
-    m_harvardLabel->SetLabel(wxEmptyString);
-    m_auidLabel->SetLabel(wxEmptyString);
-    FocusFirstField();
-}
-
-void ObservationDlg::SaveSettings()
-{
-    SaveColumns(m_list, ListPrefix);
-    const wxString code = GetCurrentObserver();
-    VConfig& config = VConfig::Get();
-    config.WriteUser(code, m_type == OBS_CCD ? cfg::UserLastImager : cfg::UserLastScope, SelectedInstrument());
-    config.WriteUser(code, cfg::UserVisualMode, m_type == OBS_CCD ? "No" : "Yes");
-}
-
-wxString ObservationDlg::MessageCaption() const
-{
-    return m_modifyMode && !m_modifyCaption.empty() ? m_modifyCaption : GetTitle();
-}
-
-void ObservationDlg::UpdateCaption()
-{
-    SetTitle(_("Enter Observations") + " (" + GetCurrentObserver() + ")");
-    m_observer->SetLabel(GetCurrentObserver());
-}
-
-// ---------------------------------------------------------------- buttons
-
-void ObservationDlg::OnClose(wxCommandEvent&)
-{
-    if (m_editing && !m_modifyMode)
-    {
-        m_editedRow = -1;
-        SetEditing(false);
-        ClearFields();
-        return;
-    }
-    if (m_modifyMode)
-        m_observationId = -1;
-    SaveSettings();
-    FinishDialog(this, wxID_CANCEL);
-}
-
-void ObservationDlg::OnClear(wxCommandEvent&)
-{
-    ClearFields();
-}
-
-void ObservationDlg::OnDelete(wxCommandEvent&)
-{
-    const long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    if (row == -1)
-        return;
-    const wxString caption = m_modifyMode && !m_modifyCaption.empty() ? m_modifyCaption : _("New Observations");
-    if (wxMessageBox(_("Do you really want to delete this observation?"), caption, wxYES_NO | wxICON_QUESTION,
-                     this) != wxYES)
-        return;
-    Observation record;
-    record.id = static_cast<int>(m_list->GetItemData(row));
-    if (ObservationDb::Get().Delete(record) < 0)
-    {
-        wxMessageBox(_("The observation could not be deleted from the database."), caption, wxOK | wxICON_ERROR,
-                     this);
-        return;
-    }
-    m_list->DeleteItem(row);
-    RecolourRows(row);
-}
-
-void ObservationDlg::OnOptions(wxCommandEvent&)
-{
-    if (!ShowNewObservationOptions(this))
-        return;
-    VConfig& config = VConfig::Get();
-    m_autoDateAdvance = config.IsOn(cfg::AutoDateAdvance);
-    m_askChart = config.IsOn(cfg::AskChart);
-    if (m_type == OBS_CCD)
-        OnInstrumentChanged();
-    ApplyTimeMode();
-    SyncTime(TimeSource::Observation);
-}
-
-void ObservationDlg::OnNewScope(wxCommandEvent&)
-{
-    VScope scope;
-    VScopeDlg dialog(this, scope, false);
-    if (dialog.ShowModal() != wxID_OK)
-    {
-        m_instrument->SetFocus();
-        return;
-    }
-    scope.observer = GetCurrentObserver();
-    scope.status = SCOPE_IN_USE;
-    if (VScopeDb::Get().Insert(scope) < 0)
-    {
-        wxMessageBox(_("The instrument could not be stored in the database."), MessageCaption(),
-                     wxOK | wxICON_ERROR, this);
-        return;
-    }
-    FillInstruments(scope.name);
-}
-
-void ObservationDlg::OnRemarks(wxCommandEvent&)
-{
-    VisualFlagsDlg dialog(this);
-    dialog.SetCodes(m_remarks->GetValue());
-    if (dialog.ShowModal() == wxID_OK)
-        m_remarks->ChangeValue(dialog.GetCodes());
-}
-
-void ObservationDlg::OnObserverButton(wxCommandEvent&)
-{
-    wxMenu menu;
-    for (size_t i = 0; i < m_otherObservers.size() && ID_FIRST_OBSERVER + i <= ID_LAST_OBSERVER; ++i)
-        menu.Append(ID_FIRST_OBSERVER + static_cast<int>(i), m_otherObservers[i]);
-    const wxRect button = m_observerButton->GetRect();
-    PopupMenu(&menu, button.GetTopRight());
-}
-
-void ObservationDlg::OnObserverChosen(wxCommandEvent& event)
-{
-    const size_t index = static_cast<size_t>(event.GetId() - ID_FIRST_OBSERVER);
-    if (index >= m_otherObservers.size())
-        return;
-    const wxString code = m_otherObservers[index];
-    SaveSettings();
-    MakeObserverCurrent(code);
-    if (GetCurrentObserver() != code)
-        return;
-    ClearFields();
-    m_list->DeleteAllItems();
-    m_otherObservers = OtherObservers();
-    UpdateCaption();
-    const bool visual = VConfig::Get().ReadUser(code, cfg::UserVisualMode) == "Yes";
-    // The instruments are the new observer's even when the mode stays.
-    m_type = OBS_UNSET;
-    SetMode(visual ? OBS_VISUAL : OBS_CCD);
-    (visual ? m_visual : m_ccd)->SetValue(true);
-}
-
-// ---------------------------------------------------------------- keys
-
-static bool IsWithin(const wxWindow* focus, const wxWindow* control)
-{
-    for (const wxWindow* window = focus; window; window = window->GetParent())
-    {
-        if (window == control)
-            return true;
-    }
-    return false;
-}
-
-// Shift-Tab from the instrument or the band reaches the magnitude, or the
-// error of a measurement, by the order the fields are made in.
-bool ObservationDlg::HandleTab(bool backward)
-{
-    const wxWindow* focus = FindFocus();
-    if (IsWithin(focus, m_timeCtrl))
-    {
-        // The time field keeps Tab for itself; leaving it forward skips the JD.
-        if (backward)
-            m_date->SetFocus();
-        else
-            m_star->SetFocus();
-        return true;
-    }
-    if (IsWithin(focus, m_jdCtrl))
-    {
-        CommitJd();
-        // The spin button is for the mouse; the arrow keys step the JD itself.
-        if (!backward)
-        {
-            m_star->SetFocus();
-            return true;
-        }
-    }
-    else if (IsWithin(focus, m_magnitude))
-        AutoSelectScope();
-    return false;
-}
-
-bool ObservationDlg::HandleEnter()
-{
-    // Buttons, the list and the JD field (which takes its value) keep their own Enter.
-    const wxWindow* focus = FindFocus();
-    if (!focus || wxDynamicCast(focus, wxButton) || IsWithin(focus, m_list) || IsWithin(focus, m_jdCtrl))
-        return false;
-    wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
-    click.SetEventObject(m_ok);
-    m_ok->ProcessWindowEvent(click);
-    return true;
-}
-
-void ObservationDlg::OnCharHook(wxKeyEvent& event)
-{
-    switch (event.GetKeyCode())
-    {
-        case WXK_ESCAPE:
-            // A stray Escape at the eyepiece must not throw the night's typing away.
-            return;
-        case WXK_TAB:
-            if (HandleTab(event.ShiftDown()))
-                return;
-            break;
-        case WXK_RETURN:
-        case WXK_NUMPAD_ENTER:
-            if (HandleEnter())
-                return;
-            break;
-        default:
-            if (event.AltDown() && !event.ControlDown() && wxIsalnum(event.GetKeyCode()) &&
-                ActivateMnemonic(this, event.GetKeyCode()))
-                return;
-            break;
-    }
-    event.Skip();
 }

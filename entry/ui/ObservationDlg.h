@@ -112,6 +112,12 @@ private:
         Jd            // the JD member sets it
     };
 
+    // The column widths of the observations list are kept under this name.
+    static constexpr const char* ObservationListPrefix = "ObsNew";
+
+    // The observer codes of Users other than the current one, sorted.
+    static wxArrayString OtherObservers();
+
     // Building (ObservationDlg.cpp).
     void CreateControls();
     wxSizer* MakeTypeRow();
@@ -125,7 +131,7 @@ private:
     wxStaticText* AddLabel(wxFlexGridSizer* grid, int id, const wxString& text);
     wxTextCtrl* MakeText(int id, int maxLength, int width);
 
-    // Modes and fields (ObservationDlg.cpp).
+    // Modes (ObservationDlg.cpp) and fields (ObservationDlgFields.cpp).
     void Initialise();
     void SetMode(ObservationType type);
     void ShowModeControls();
@@ -168,7 +174,7 @@ private:
     void BeginModify();
     void FillFromRecord(const Observation& record);
 
-    // Buttons and keys (ObservationDlg.cpp).
+    // Buttons and keys (ObservationDlgCommands.cpp).
     void OnClose(wxCommandEvent& event);
     void OnClear(wxCommandEvent& event);
     void OnDelete(wxCommandEvent& event);

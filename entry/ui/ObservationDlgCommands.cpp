@@ -1,0 +1,234 @@
+// "Enter Observations": its buttons, the observer menu and the keyboard.
+#include "entry/ui/ObservationDlg.h"
+
+#include "app/ConfigKeys.h"
+#include "app/CurrentObserver.h"
+#include "app/VConfig.h"
+#include "app/ui/DialogButtons.h"
+#include "app/ui/Mnemonics.h"
+#include "catalog/Observers.h"
+#include "catalog/ui/MakeObserverCurrent.h"
+#include "catalog/ui/VScopeDlg.h"
+#include "db/ObservationDb.h"
+#include "db/VScopeDb.h"
+#include "entry/ui/VStarCtrl.h"
+#include "entry/ui/VisualFlagsDlg.h"
+#include "entry/ui/myJdEditCtrl.h"
+#include "entry/ui/wxTimeCtrl.h"
+#include "settings/ui/ProgramProperties.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/datectrl.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+// The observer codes of Users other than the current one, sorted.
+wxArrayString ObservationDlg::OtherObservers()
+{
+    wxArrayString codes;
+    for (const wxString& code : SplitUsers(VConfig::Get().Read(cfg::Users)))
+    {
+        if (code != GetCurrentObserver())
+            codes.Add(code);
+    }
+    codes.Sort();
+    return codes;
+}
+
+// ---------------------------------------------------------------- buttons
+
+void ObservationDlg::OnClose(wxCommandEvent&)
+{
+    if (m_editing && !m_modifyMode)
+    {
+        m_editedRow = -1;
+        SetEditing(false);
+        ClearFields();
+        return;
+    }
+    if (m_modifyMode)
+        m_observationId = -1;
+    SaveSettings();
+    FinishDialog(this, wxID_CANCEL);
+}
+
+void ObservationDlg::OnClear(wxCommandEvent&)
+{
+    ClearFields();
+}
+
+void ObservationDlg::OnDelete(wxCommandEvent&)
+{
+    const long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row == -1)
+        return;
+    const wxString caption = m_modifyMode && !m_modifyCaption.empty() ? m_modifyCaption : _("New Observations");
+    if (wxMessageBox(_("Do you really want to delete this observation?"), caption, wxYES_NO | wxICON_QUESTION,
+                     this) != wxYES)
+        return;
+    Observation record;
+    record.id = static_cast<int>(m_list->GetItemData(row));
+    if (ObservationDb::Get().Delete(record) < 0)
+    {
+        wxMessageBox(_("The observation could not be deleted from the database."), caption, wxOK | wxICON_ERROR,
+                     this);
+        return;
+    }
+    m_list->DeleteItem(row);
+    RecolourRows(row);
+}
+
+void ObservationDlg::OnOptions(wxCommandEvent&)
+{
+    if (!ShowNewObservationOptions(this))
+        return;
+    VConfig& config = VConfig::Get();
+    m_autoDateAdvance = config.IsOn(cfg::AutoDateAdvance);
+    m_askChart = config.IsOn(cfg::AskChart);
+    if (m_type == OBS_CCD)
+        OnInstrumentChanged();
+    ApplyTimeMode();
+    SyncTime(TimeSource::Observation);
+}
+
+void ObservationDlg::OnNewScope(wxCommandEvent&)
+{
+    VScope scope;
+    VScopeDlg dialog(this, scope, false);
+    if (dialog.ShowModal() != wxID_OK)
+    {
+        m_instrument->SetFocus();
+        return;
+    }
+    scope.observer = GetCurrentObserver();
+    scope.status = SCOPE_IN_USE;
+    if (VScopeDb::Get().Insert(scope) < 0)
+    {
+        wxMessageBox(_("The instrument could not be stored in the database."), MessageCaption(),
+                     wxOK | wxICON_ERROR, this);
+        return;
+    }
+    FillInstruments(scope.name);
+}
+
+void ObservationDlg::OnRemarks(wxCommandEvent&)
+{
+    VisualFlagsDlg dialog(this);
+    dialog.SetCodes(m_remarks->GetValue());
+    if (dialog.ShowModal() == wxID_OK)
+        m_remarks->ChangeValue(dialog.GetCodes());
+}
+
+void ObservationDlg::OnObserverButton(wxCommandEvent&)
+{
+    wxMenu menu;
+    for (size_t i = 0; i < m_otherObservers.size() && ID_FIRST_OBSERVER + i <= ID_LAST_OBSERVER; ++i)
+        menu.Append(ID_FIRST_OBSERVER + static_cast<int>(i), m_otherObservers[i]);
+    const wxRect button = m_observerButton->GetRect();
+    PopupMenu(&menu, button.GetTopRight());
+}
+
+void ObservationDlg::OnObserverChosen(wxCommandEvent& event)
+{
+    const size_t index = static_cast<size_t>(event.GetId() - ID_FIRST_OBSERVER);
+    if (index >= m_otherObservers.size())
+        return;
+    const wxString code = m_otherObservers[index];
+    SaveSettings();
+    MakeObserverCurrent(code);
+    if (GetCurrentObserver() != code)
+        return;
+    ClearFields();
+    m_list->DeleteAllItems();
+    m_otherObservers = OtherObservers();
+    UpdateCaption();
+    const bool visual = VConfig::Get().ReadUser(code, cfg::UserVisualMode) == "Yes";
+    // The instruments are the new observer's even when the mode stays.
+    m_type = OBS_UNSET;
+    SetMode(visual ? OBS_VISUAL : OBS_CCD);
+    (visual ? m_visual : m_ccd)->SetValue(true);
+}
+
+// ---------------------------------------------------------------- keys
+
+static bool IsWithin(const wxWindow* focus, const wxWindow* control)
+{
+    for (const wxWindow* window = focus; window; window = window->GetParent())
+    {
+        if (window == control)
+            return true;
+    }
+    return false;
+}
+
+// Shift-Tab from the instrument or the band reaches the magnitude, or the
+// error of a measurement, by the order the fields are made in.
+bool ObservationDlg::HandleTab(bool backward)
+{
+    const wxWindow* focus = FindFocus();
+    if (IsWithin(focus, m_timeCtrl))
+    {
+        // The time field keeps Tab for itself; leaving it forward skips the JD.
+        if (backward)
+            m_date->SetFocus();
+        else
+            m_star->SetFocus();
+        return true;
+    }
+    if (IsWithin(focus, m_jdCtrl))
+    {
+        CommitJd();
+        // The spin button is for the mouse; the arrow keys step the JD itself.
+        if (!backward)
+        {
+            m_star->SetFocus();
+            return true;
+        }
+    }
+    else if (IsWithin(focus, m_magnitude))
+        AutoSelectScope();
+    return false;
+}
+
+bool ObservationDlg::HandleEnter()
+{
+    // Buttons, the list and the JD field (which takes its value) keep their own Enter.
+    const wxWindow* focus = FindFocus();
+    if (!focus || wxDynamicCast(focus, wxButton) || IsWithin(focus, m_list) || IsWithin(focus, m_jdCtrl))
+        return false;
+    wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+    click.SetEventObject(m_ok);
+    m_ok->ProcessWindowEvent(click);
+    return true;
+}
+
+void ObservationDlg::OnCharHook(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode())
+    {
+        case WXK_ESCAPE:
+            // A stray Escape at the eyepiece must not throw the night's typing away.
+            return;
+        case WXK_TAB:
+            if (HandleTab(event.ShiftDown()))
+                return;
+            break;
+        case WXK_RETURN:
+        case WXK_NUMPAD_ENTER:
+            if (HandleEnter())
+                return;
+            break;
+        default:
+            if (event.AltDown() && !event.ControlDown() && wxIsalnum(event.GetKeyCode()) &&
+                ActivateMnemonic(this, event.GetKeyCode()))
+                return;
+            break;
+    }
+    event.Skip();
+}
