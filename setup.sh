@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what Tessel needs, builds it, then runs it ("run") or its tests ("test").
+# Installs what Tessel needs, builds it, then runs it ("run") or its tests
+# ("test"), or stops there ("build").
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake pkg-config libwxgtk3.2-dev libwxsqlite3-3.2-dev libsqlite3-dev
-          gettext googletest libgtest-dev liberfa-dev xvfb xauth tzdata xdg-utils wx3.2-i18n)
+          gettext googletest libgtest-dev liberfa-dev xvfb xauth tzdata xdg-utils wx3.2-i18n
+          hunspell hunspell-en-gb hunspell-en-us)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -21,7 +23,8 @@ build=${TESSEL_BUILD_DIR:-build}
 cmake --build "$build" -j"$(nproc)"
 
 case "${1:-run}" in
+    build) ;;
     run) exec "$build/tessel" ;;
     test) ctest --test-dir "$build" --output-on-failure -j"$(nproc)" ;;
-    *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+    *) echo "usage: $0 [build|run|test]" >&2; exit 2 ;;
 esac

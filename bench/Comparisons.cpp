@@ -7,6 +7,7 @@
 #include "db/ObservationDb.h"
 #include "db/VStarDb.h"
 
+#include <wx/filefn.h>
 #include <wx/wfstream.h>
 
 #include <algorithm>
@@ -166,6 +167,55 @@ Comparison CompareValidationUpdate(const BenchContext& context)
             return times;
         });
     Expect(comparison, "catalogue", tesselSums, bareSums);
+    return comparison;
+}
+
+Comparison CompareFirstFill(const BenchContext& context)
+{
+    BenchWorld& world = context.world;
+    const std::string validation = std::string(TESSEL_DATA_DIR) + "/validation.txt";
+    const std::string aliases = std::string(TESSEL_DATA_DIR) + "/aliases.txt";
+    // An empty database with Tessel's tables, as a first start finds it.
+    const auto emptyDatabase = [&] {
+        CloseDatabase();
+        wxRemoveFile(Text(world.DatabasePath()));
+        GetDatabase();
+    };
+    Comparison comparison("First start: shipped lists into an empty database", Goal::TimeAtMost, 3);
+    std::string tesselSums;
+    std::string bareSums;
+    RunRounds(
+        context, comparison,
+        [&](int) {
+            emptyDatabase();
+            bool applied = false;
+            const Times times = Measure([&] {
+                // What RefreshStarLists does on a first start.
+                wxFileInputStream list(Text(validation));
+                wxFileInputStream aliasList(Text(aliases));
+                BasePercentageReporter progress;
+                applied = VStarDb::Get().UpdateFromValidationList(list, &aliasList, progress, Text(validation));
+                wxFileInputStream again(Text(aliases));
+                applied = applied && VStarDb::Get().UpdateAliases(again, progress, Text(aliases));
+            });
+            if (!applied)
+                comparison.Disagree("Tessel did not apply the lists");
+            tesselSums = Fingerprint(world, CatalogueSums);
+            return times;
+        },
+        [&](int) {
+            emptyDatabase();
+            CloseDatabase();
+            Times times;
+            {
+                BareConnection db(context);
+                times = Measure([&] { BareFirstFill(db, validation, aliases); });
+            }
+            bareSums = Fingerprint(world, CatalogueSums);
+            return times;
+        });
+    Expect(comparison, "catalogue", tesselSums, bareSums);
+    comparison.operation += " (" + Count(static_cast<int>(VStarDb::Get().Count())) + " stars)";
     return comparison;
 }
 

@@ -1,4 +1,4 @@
-// The four measured operations, each run by Tessel and by the bare loop.
+// The measured operations, each run by Tessel and by the bare loop.
 #pragma once
 
 #include "bench/BareLoops.h"
@@ -18,6 +18,8 @@ struct BenchContext
 
 // VStarDb::UpdateFromValidationList with a list of size.listLines lines.
 Comparison CompareValidationUpdate(const BenchContext& context);
+// A first start: the shipped validation and alias lists into an empty database.
+Comparison CompareFirstFill(const BenchContext& context);
 // ObservationDb::Query of the "All observations" interval into an owned list.
 Comparison CompareQueryAll(const BenchContext& context);
 // ObservationDb::FindDuplicate for size.duplicateLookups records.

@@ -155,20 +155,6 @@ std::optional<std::pair<double, double>> JdRange(const wxString& observer, int s
         });
     return range;
 }
-
-// `text` as a LIKE pattern of the names that begin with it: its own '%' and
-// '_' stand for themselves.
-wxString PrefixPattern(const wxString& text)
-{
-    wxString pattern;
-    for (const wxUniChar c : text)
-    {
-        if (c == '\\' || c == '%' || c == '_')
-            pattern += '\\';
-        pattern += c;
-    }
-    return pattern + "%";
-}
 }  // namespace
 
 int ObservationDb::NextId()
@@ -323,7 +309,7 @@ int ObservationDb::LastStarNameLike(wxString& text)
         // From the matching names to their observations: typing must not scan every observation.
         "select s.name from star s cross join observation o on o.star=s.id where s.name like ?1 escape '\\' "
         "order by o.jd desc limit 1",
-        [&](wxSQLite3Statement& st) { st.Bind(1, PrefixPattern(text)); },
+        [&](wxSQLite3Statement& st) { st.Bind(1, db::PrefixPattern(text)); },
         [&](wxSQLite3ResultSet& row) {
             name = row.GetString(0);
             found = true;

@@ -9,6 +9,7 @@
 #include "app/ui/TesselArtProvider.h"
 #include "app/ui/TesselFrame.h"
 #include "db/Database.h"
+#include "catalog/Observers.h"
 #include "catalog/ui/ObserverCommands.h"
 #include "db/ui/StartupStarLists.h"
 #include "settings/ui/StartupChecks.h"
@@ -68,9 +69,14 @@ bool TesselApp::RunStartupOperations()
     RecordStart();
     // 2. The check of the database and report folders.
     CheckFoldersAtStart(GetTopWindow());
+    //    A database that cannot be used is reported before anything relies on it.
+    CheckDatabaseAtStart(GetTopWindow());
     // 3. The upgrade of an earlier release's settings and data, and the star
-    //    catalogue refreshed from the data archive.
-    RefreshStarListsAtStart(GetTopWindow());
+    //    catalogue refreshed from the data archive. A first run fills the
+    //    catalogue once, after its database folder was chosen.
+    const bool firstRun = VConfig::Get().Read(cfg::DataPath).empty() && ReadObservers().empty();
+    if (!firstRun)
+        RefreshStarListsAtStart(GetTopWindow());
     // 4. The automatic check for a newer release.
     // 5. The choice of the current observer; the program ends when none is chosen.
     if (!ChooseObserverAtStart())

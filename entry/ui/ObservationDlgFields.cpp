@@ -186,7 +186,10 @@ void ObservationDlg::SaveSettings()
     SaveColumns(m_list, ObservationListPrefix);
     const wxString code = GetCurrentObserver();
     VConfig& config = VConfig::Get();
-    config.WriteUser(code, m_type == OBS_CCD ? cfg::UserLastImager : cfg::UserLastScope, SelectedInstrument());
+    // An empty list (a database that could not be read) chose nothing: the
+    // instrument remembered before stays.
+    if (!SelectedInstrument().empty())
+        config.WriteUser(code, m_type == OBS_CCD ? cfg::UserLastImager : cfg::UserLastScope, SelectedInstrument());
     config.WriteUser(code, cfg::UserVisualMode, m_type == OBS_CCD ? "No" : "Yes");
 }
 

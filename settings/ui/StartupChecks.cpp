@@ -1,6 +1,7 @@
 // The start-up operations of the settings.
 #include "settings/ui/StartupChecks.h"
 
+#include "settings/DatabaseCheck.h"
 #include "settings/FolderOptions.h"
 #include "settings/ui/ProgramProperties.h"
 #include "settings/wxRpt.h"
@@ -24,4 +25,16 @@ void CheckFoldersAtStart(wxWindow* parent)
     wxMessageBox(_("Database or report folder given by the configuration do not exist.\nPlease, select another folder"),
                  _("Checking configuration data"), wxOK | wxICON_WARNING, parent);
     ShowFolderStep(parent);
+}
+
+void CheckDatabaseAtStart(wxWindow* parent)
+{
+    const DatabaseCheck check = CheckDatabase();
+    if (check.state == DatabaseState::Usable)
+        return;
+    if (check.state == DatabaseState::Unreadable)
+        wxRpt::Get().Log(RPT_QUIET | RPT_ERROR | RPT_ONE_LINE, "database cannot be opened",
+                         check.error + " - " + check.path);
+    wxMessageBox(DatabaseCheckMessage(check), DatabaseCheckCaption(),
+                 wxOK | (check.state == DatabaseState::ReadOnly ? wxICON_INFORMATION : wxICON_ERROR), parent);
 }
