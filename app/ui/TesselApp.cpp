@@ -52,6 +52,11 @@ bool TesselApp::OnInit()
     SetTopWindow(frame);
     frame->UpdateTitle();
     frame->Show();
+    // Painted now, before the start-up operations below run (the event loop
+    // starts only after them): the window is there at once, empty while
+    // they work.
+    frame->Update();
+    Yield(true);
 
     ShowHelp("None");
 
@@ -81,8 +86,8 @@ bool TesselApp::RunStartupOperations()
     // 5. The choice of the current observer; the program ends when none is chosen.
     if (!ChooseObserverAtStart())
         return false;
-    // The first run may have chosen another database folder.
-    RefreshStarListsAtStart(GetTopWindow());
+    if (firstRun)
+        RefreshStarListsAtStart(GetTopWindow());
     return true;
 }
 

@@ -8,6 +8,8 @@
 
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
+#include <wx/version.h>
+#include <wx/versioninfo.h>
 
 void RecordStart()
 {
@@ -15,7 +17,10 @@ void RecordStart()
     report.SetNotifier([](const wxString& caption, const wxString& text) {
         wxMessageBox(text, caption, wxOK | wxICON_ERROR);
     });
-    report.RecordStart(wxGetLibraryVersionInfo());
+    // The release of the toolkit's libraries, told by their own headers:
+    // wxGetLibraryVersionInfo would run uname and lsb_release several times
+    // to describe the platform, which slowed every start noticeably.
+    report.RecordStart(wxVersionInfo("wxWidgets", wxMAJOR_VERSION, wxMINOR_VERSION, wxRELEASE_NUMBER));
 }
 
 void CheckFoldersAtStart(wxWindow* parent)
