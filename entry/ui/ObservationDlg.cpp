@@ -8,9 +8,9 @@
 #include "app/ui/ConfigUi.h"
 #include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
+#include "catalog/ui/VStarCtrl.h"
+#include "catalog/ui/VStarEvent.h"
 #include "db/VStarDb.h"
-#include "entry/ui/VStarCtrl.h"
-#include "entry/ui/VStarEvent.h"
 #include "entry/ui/myJdEditCtrl.h"
 #include "entry/ui/myTimeEvent.h"
 #include "entry/ui/wxTimeCtrl.h"
@@ -22,7 +22,6 @@
 #include <wx/choice.h>
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
-#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -73,8 +72,6 @@ const ToolTipEntry ToolTips[] = {
     {0, nullptr},
 };
 
-const wxString ListHeadings = wxTRANSLATE("Date/Time|Harvard/AUID|Variable|Magnitudo|Scope|");
-
 // The left column and the mode switches stand out in bold.
 wxFont BoldFont()
 {
@@ -121,7 +118,8 @@ void ObservationDlg::CreateControls()
     top->Add(MakeFields(), 0, wxEXPAND | wxALL, 10);
     top->Add(MakeButtons(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     top->Add(new wxStaticLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
-    top->Add(MakeList(), 1, wxEXPAND | wxALL, 10);
+    m_observations = new ObservationListPanel(this);
+    top->Add(m_observations, 1, wxEXPAND | wxALL, 10);
     SetSizer(top);
 }
 
@@ -297,20 +295,6 @@ wxSizer* ObservationDlg::MakeButtons()
     return row;
 }
 
-wxSizer* ObservationDlg::MakeList()
-{
-    auto* box = new wxStaticBoxSizer(new wxStaticBox(this, ID_OBSERVATIONS, _("Obse&rvations")), wxHORIZONTAL);
-    m_list = new wxListCtrl(this, ID_LIST, wxDefaultPosition, wxSize(-1, 150), wxLC_REPORT | wxLC_SINGLE_SEL);
-    box->Add(m_list, 1, wxEXPAND | wxALL, 4);
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    m_edit = MakeGlyphButton(this, ID_EDIT, TESSEL_ART_GLYPH_EDIT);
-    buttons->Add(m_edit, 0, wxBOTTOM, 6);
-    m_delete = MakeGlyphButton(this, ID_DELETE, TESSEL_ART_GLYPH_DELETE);
-    buttons->Add(m_delete, 0);
-    box->Add(buttons, 0, wxALL, 4);
-    return box;
-}
-
 void ObservationDlg::BindEvents()
 {
     Bind(wxEVT_BUTTON, &ObservationDlg::OnSave, this, wxID_OK);
@@ -340,7 +324,7 @@ void ObservationDlg::BindEvents()
     }, ID_CCD);
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
         m_simplified = m_simplifiedBox->GetValue();
-        VConfig::Get().Write(cfg::FastInput, m_simplified ? "Yes" : "No");
+        VConfig::Get().Write(cfg::FastInput, m_simplified);
         if (m_type == OBS_VISUAL)
             ApplySimplified(m_simplified);
     }, ID_SIMPLIFIED);
@@ -378,16 +362,15 @@ void ObservationDlg::Initialise()
     m_dstConfirmed = false;
     m_timeMode = TIME_LOCAL;
     VConfig& config = VConfig::Get();
-    const bool visual = config.ReadUser(GetCurrentObserver(), cfg::UserVisualMode) == "Yes";
+    const bool visual = config.Read(cfg::UserVisualMode(GetCurrentObserver()));
     (visual ? m_visual : m_ccd)->SetValue(true);
-    // Wide enough for "2024.03.14 21:40 CET" and the "Magnitudo" heading at the default font.
-    RestoreColumns(m_list, wxGetTranslation(ListHeadings), ObservationListPrefix, {150, 90, 190, 80, 84});
+    m_observations->RestoreColumnWidths(ObservationListPrefix);
     SetEditing(false);
-    m_autoDateAdvance = config.IsOn(cfg::AutoDateAdvance);
-    m_simplified = config.IsOn(cfg::FastInput);
+    m_autoDateAdvance = config.Read(cfg::AutoDateAdvance);
+    m_simplified = config.Read(cfg::FastInput);
     m_simplifiedBox->SetValue(m_simplified);
-    m_useCharts = config.IsOn(cfg::UseCharts);
-    m_askChart = config.IsOn(cfg::AskChart);
+    m_useCharts = config.Read(cfg::UseCharts);
+    m_askChart = config.Read(cfg::AskChart);
     m_chartLabel->Enable(m_useCharts);
     m_chart->Enable(m_useCharts);
     SetMode(visual ? OBS_VISUAL : OBS_CCD);
@@ -413,7 +396,7 @@ void ObservationDlg::SetMode(ObservationType type)
     if (type == m_type)
         return;
     m_type = type;
-    VConfig::Get().WriteUser(GetCurrentObserver(), cfg::UserVisualMode, type == OBS_CCD ? "No" : "Yes");
+    VConfig::Get().Write(cfg::UserVisualMode(GetCurrentObserver()), type != OBS_CCD);
     ShowModeControls();
     if (type == OBS_VISUAL)
     {
