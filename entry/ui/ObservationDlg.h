@@ -5,6 +5,7 @@
 #include "astro/wxAstroTime.h"
 #include "entry/EntryTime.h"
 #include "entry/ObservationForm.h"
+#include "entry/ui/ModeFields.h"
 #include "entry/ui/ObservationListPanel.h"
 
 #include <wx/dialog.h>
@@ -127,7 +128,11 @@ private:
     wxSizer* MakeButtons();
     void BindEvents();
     wxStaticText* AddLabel(wxFlexGridSizer* grid, int id, const wxString& text);
-    wxTextCtrl* MakeText(int id, int maxLength, int width);
+    // A text field on the dialog, or on `parent` when one is given.
+    wxTextCtrl* MakeText(int id, int maxLength, int width, wxWindow* parent = nullptr);
+    // A star name, "Mg" and its magnitude on a CCD part of a row.
+    void AddStarAndMagnitude(wxWindow* part, int starId, int labelId, int magnitudeId, wxTextCtrl*& star,
+                             wxStaticText*& label, wxTextCtrl*& magnitude);
 
     // Modes (ObservationDlg.cpp) and fields (ObservationDlgFields.cpp).
     void Initialise();
@@ -251,4 +256,7 @@ private:
     wxButton* m_ok;
     wxButton* m_close;
     ObservationListPanel* m_observations;
+    // The fields that only one observation type has.
+    ModeFields m_visualFields;
+    ModeFields m_ccdFields;
 };
