@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake pkg-config libwxgtk3.2-dev libwxsqlite3-3.2-dev libsqlite3-dev
-          gettext googletest libgtest-dev liberfa-dev xvfb xauth tzdata xdg-utils wx3.2-i18n
+          gettext googletest libgtest-dev liberfa-dev xvfb xauth tzdata xdg-utils wx3.2-i18n python3
           hunspell hunspell-en-gb hunspell-en-us)
 missing=()
 for p in "${packages[@]}"; do

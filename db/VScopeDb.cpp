@@ -4,7 +4,7 @@
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
 #include "db/Database.h"
-#include "db/ObservationDb.h"
+#include "db/ScopeStatistics.h"
 
 #include <wx/intl.h>
 
@@ -192,7 +192,7 @@ int VScopeDb::EnsureNakedEye(const wxString& observer)
     return Insert(eye) > 0 ? 1 : -1;
 }
 
-ReachWarning VScopeDb::LoadReach(const wxString& observer)
+ReachWarning VScopeDb::LoadReach(bool autoScope, const wxString& observer)
 {
     const wxString code = ObserverOrCurrent(observer);
     m_reach.clear();
@@ -213,8 +213,7 @@ ReachWarning VScopeDb::LoadReach(const wxString& observer)
     m_reachCounted = false;
     if (!badParameter)
         return ReachWarning::None;
-    return VConfig::Get().IsOn(cfg::AutoScope) ? ReachWarning::BadParametersWithAutoScope
-                                               : ReachWarning::BadParameters;
+    return autoScope ? ReachWarning::BadParametersWithAutoScope : ReachWarning::BadParameters;
 }
 
 int VScopeDb::ReportMagnitude(int id, int tenths)
@@ -299,7 +298,7 @@ void VScopeDb::CountReach()
         // An instrument without observations keeps the empty reach, so that
         // its first observation sets both ends.
         if (entry.id >= 0 &&
-            ObservationDb::Get().ScopeStatistics(entry.id, m_reachObserver, count, brightest, faintest) && count > 0)
+            ScopeStatistics(entry.id, m_reachObserver, count, brightest, faintest) && count > 0)
         {
             entry.count += count;
             entry.faintest = std::max(entry.faintest, faintest);

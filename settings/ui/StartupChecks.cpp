@@ -3,7 +3,7 @@
 
 #include "settings/DatabaseCheck.h"
 #include "settings/FolderOptions.h"
-#include "settings/ui/ProgramProperties.h"
+#include "settings/ui/FolderStep.h"
 #include "settings/wxRpt.h"
 
 #include <wx/msgdlg.h>

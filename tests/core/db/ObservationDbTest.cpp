@@ -3,6 +3,7 @@
 
 #include "astro/wxAstroTime.h"
 #include "db/DateCategory.h"
+#include "db/ScopeStatistics.h"
 
 namespace
 {
@@ -149,7 +150,7 @@ TEST_F(ObservationDbTest, TheReachIsReadOnceWhenFirstNeededAndCountsEachObservat
 
     // Choosing the observer reads no observations (a long log does not slow
     // the start): a row stored behind its back after it still counts.
-    EXPECT_EQ(VScopeDb::Get().LoadReach(), ReachWarning::None);
+    EXPECT_EQ(VScopeDb::Get().LoadReach(false), ReachWarning::None);
     ASSERT_EQ(db::Modify("insert into observation(id,observer,status,type,star,jd,magnitude,scope,fainter_flag,"
                          "uncertain_flag) values(99,'ABC',0,0,1,2456302.5,13.0,?1,0,0)",
                          [&](wxSQLite3Statement& st) { st.Bind(1, scope.id); }),
@@ -238,7 +239,7 @@ TEST_F(ObservationDbTest, DeleteAndObserverOperations)
 TEST_F(ObservationDbTest, ScopeStatisticsInTenths)
 {
     int count = -7, minimum = -7, maximum = -7;
-    EXPECT_FALSE(table.ScopeStatistics(1, "", count, minimum, maximum));
+    EXPECT_FALSE(ScopeStatistics(1, "", count, minimum, maximum));
     EXPECT_EQ(count, -7);  // untouched
 
     for (double magnitude : {9.87, 11.25, 10.0})
@@ -248,7 +249,7 @@ TEST_F(ObservationDbTest, ScopeStatisticsInTenths)
     other.scope = 2;
     Store(other);
 
-    EXPECT_TRUE(table.ScopeStatistics(1, "", count, minimum, maximum));
+    EXPECT_TRUE(ScopeStatistics(1, "", count, minimum, maximum));
     EXPECT_EQ(count, 3);
     EXPECT_EQ(minimum, 98);   // cut
     EXPECT_EQ(maximum, 113);  // rounded
