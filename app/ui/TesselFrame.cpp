@@ -9,6 +9,7 @@
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
 #include "app/ui/ReachWarningMessage.h"
+#include "browse/ui/VBrowserDlg.h"
 #include "catalog/ui/ObserverCommands.h"
 #include "catalog/ui/ObserverProperties.h"
 #include "catalog/ui/VChartListDlg.h"
@@ -100,6 +101,7 @@ const std::map<int, TesselFrame::Command>& TesselFrame::Commands()
         {ID_STAR_LIST, &TesselFrame::ShowStarList},
         {ID_NEW_OBSERVATION, &TesselFrame::ShowNewObservations},
         {ID_CHART_LIST, &TesselFrame::ShowChartList},
+        {ID_BROWSE, &TesselFrame::ShowBrowser},
     };
     return commands;
 }
@@ -226,6 +228,12 @@ void TesselFrame::ShowNewObservations()
 {
     ObservationDlg dialog(this);
     dialog.ShowModal();
+}
+
+void TesselFrame::ShowBrowser()
+{
+    VBrowserDlg browser(this);
+    browser.ShowModal();
 }
 
 void TesselFrame::ShowChartList()
