@@ -310,6 +310,56 @@ TEST_F(BrowserTest, SortingKeepsTheSelectionAndDeleteSelectsTheNext)
     EXPECT_EQ(SelectedId(), before);
 }
 
+// The same with the mouse and the keyboard: a click on the JD heading, a click
+// on a row, the Delete key, and Enter to modify.
+TEST_F(BrowserTest, MouseAndKeyboard)
+{
+    VConfig::Get().WriteNumber(cfg::DateSelect.name, 1);
+    Open();
+    m_dialog->Raise();
+    myOBListCtrl* list = m_dialog->GetList();
+    wxUIActionSimulator mouse;
+    const int jdColumn = list->GetColumnWidth(0) + list->GetColumnWidth(1) + 20;
+    const wxPoint heading = list->GetScreenPosition() + wxPoint(jdColumn, 8);
+    mouse.MouseMove(heading);
+    Settle();
+    mouse.MouseClick();
+    Settle(10);
+    wxMilliSleep(800);  // not a double click
+    mouse.MouseClick();  // again: latest first
+    Settle(10);
+    ASSERT_EQ(m_dialog->GetObservations().SortKey(), SORT_BY_JD);
+    EXPECT_EQ(m_dialog->GetObservations().SortDirection(), -1);
+
+    wxRect row;
+    ASSERT_TRUE(list->GetItemRect(2, row));
+    mouse.MouseMove(list->ClientToScreen(row.GetPosition() + wxPoint(30, row.height / 2)));
+    Settle();
+    mouse.MouseClick();
+    Settle(10);
+    ASSERT_EQ(list->SelectedRow(), 2);
+    const int deleted = SelectedId();
+    const int next = m_dialog->GetObservations().IdAt(3);
+    wxTEST_DIALOG(
+        {
+            mouse.Char(WXK_DELETE);
+            Settle(10);
+        },
+        ExpectMessage("Do you really want to delete this observation?", "Browse Observations", wxID_YES));
+    EXPECT_EQ(ObservationDb::Get().GetById(deleted).id, -1);
+    EXPECT_EQ(SelectedId(), next);
+
+    wxTEST_DIALOG(
+        {
+            mouse.Char(WXK_RETURN);
+            Settle(10);
+        },
+        Drive<ObservationDlg>([next](ObservationDlg* entry) {
+            EXPECT_EQ(entry->GetObservationId(), next);
+            return static_cast<int>(wxID_CANCEL);
+        }));
+}
+
 TEST_F(BrowserTest, ModifyGoesThroughTheEntryDialog)
 {
     VConfig::Get().WriteNumber(cfg::DateSelect.name, 0);
