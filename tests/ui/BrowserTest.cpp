@@ -7,21 +7,26 @@
 #include "browse/BrowseSettings.h"
 #include "browse/ui/VBrowserDlg.h"
 #include "browse/ui/VPlotCtrl.h"
+#include "browse/ui/VPlotOptionsPropPage.h"
 #include "browse/ui/myOBListCtrl.h"
 #include "browse/ui/wxObsFilter.h"
 #include "browse/ui/wxPlist.h"
 #include "db/DateCategory.h"
+#include "db/GcvsTypes.h"
 #include "db/ObservationDb.h"
 #include "db/VStarDb.h"
 #include "entry/ui/ObservationDlg.h"
+#include "settings/ui/wxProperties.h"
 #include "support/CatalogueStar.h"
 
 #include <wx/choice.h>
 #include <wx/collpane.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/toolbar.h>
 
@@ -53,8 +58,12 @@ void SaveScreenshot(wxWindow& window, const wxString& name)
     if (!folder)
         return;
     window.Raise();
-    window.Update();
-    Settle(10);
+    window.Refresh();
+    for (int i = 0; i < 5; ++i)
+    {
+        wxYield();
+        wxMilliSleep(100);
+    }
     const wxRect rect = window.GetScreenRect();
     wxBitmap picture(rect.width, rect.height);
     wxMemoryDC memory(picture);
@@ -494,6 +503,41 @@ TEST_F(BrowserTest, LightCurveOfTheSelectedStar)
     EXPECT_LT(m_dialog->GetPlot()->GetXAxis().GetMin(), m_dialog->GetPlot()->GetXAxis().GetMax());
     m_dialog->GetPlot()->Refresh();
     SaveScreenshot(*m_dialog, "browser-light-curve");
+}
+
+TEST_F(BrowserTest, FilterDialogAndOptionsPageShowTheirSettings)
+{
+    FilterProfiles::Write("Eclipsing 2023", "0|4|1|1|");
+    auto* filter = new wxObsFilter(m_frame);
+    filter->Parse("1|2460310.5|2460341.5|2|EA;EW;UGSS;|");
+    filter->Show();
+    Settle();
+    EXPECT_TRUE(dynamic_cast<wxRadioButton*>(filter->FindWindow(wxObsFilter::ID_BETWEEN_DATES))->GetValue());
+    EXPECT_FALSE(filter->FindWindow(wxObsFilter::ID_CATEGORY)->IsEnabled());
+    auto* types = dynamic_cast<wxListBox*>(filter->FindWindow(wxObsFilter::ID_TYPES));
+    wxArrayInt selected;
+    EXPECT_EQ(types->GetSelections(selected), 3);
+    EXPECT_EQ(types->GetCount(), GcvsTypeCount);
+    SaveScreenshot(*filter, "filter-dialog");
+    filter->Hide();
+    filter->Destroy();
+    Settle(10);
+
+    LightCurveOptions options;
+    options.filters = "vBV";
+    options.Save();
+    wxProperties notebook("Light Curve Options", m_frame);
+    auto* page = new VPlotOptionsPropPage(notebook.GetNotebook());
+    notebook.AddPages({page});
+    notebook.Show();
+    Settle();
+    EXPECT_TRUE(dynamic_cast<wxCheckBox*>(page->FindWindow(VPlotOptionsPropPage::ID_FIRST_MARK))->GetValue());
+    EXPECT_FALSE(dynamic_cast<wxCheckBox*>(page->FindWindow(VPlotOptionsPropPage::ID_FIRST_MARK + 1))->GetValue());
+    dynamic_cast<wxCheckBox*>(page->FindWindow(VPlotOptionsPropPage::ID_LAST_MARK))->SetValue(true);
+    dynamic_cast<wxCheckBox*>(page->FindWindow(VPlotOptionsPropPage::ID_GRID))->SetValue(true);
+    EXPECT_TRUE(page->Save());
+    EXPECT_EQ(LightCurveOptions::ForBrowser().filters, "vBVz");
+    EXPECT_TRUE(LightCurveOptions::ForBrowser().showGrid);
 }
 
 TEST_F(MainFrameTest, BrowseCommandAndToolOpenTheBrowser)
