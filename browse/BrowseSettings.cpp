@@ -12,8 +12,8 @@ LightCurveOptions ReadOptions(const wxString& defaultFilters)
 {
     const VConfig& config = VConfig::Get();
     LightCurveOptions options;
-    options.showGrid = config.IsOn(cfg::LcShowGrid);
-    options.filters = config.Read(cfg::LcFilters.name, defaultFilters);
+    options.showGrid = config.Read(cfg::LcShowGrid);
+    options.filters = config.Read(TextKey{cfg::LcFilters.name, defaultFilters});
     return options;
 }
 }  // namespace
@@ -22,7 +22,7 @@ namespace BrowseSettings
 {
 int ReadDateSelect()
 {
-    return static_cast<int>(VConfig::Get().ReadNumber(cfg::DateSelect));
+    return static_cast<int>(VConfig::Get().Read(cfg::DateSelect));
 }
 
 wxString ReadSpecialFilter()
@@ -33,7 +33,7 @@ wxString ReadSpecialFilter()
 void SaveBrowserState(int dateSelect, const wxString& specialFilter)
 {
     VConfig& config = VConfig::Get();
-    config.WriteNumber(cfg::DateSelect.name, dateSelect);
+    config.Write(cfg::DateSelect, static_cast<long>(dateSelect));
     config.Write(cfg::DateSelectSpec, specialFilter);
 }
 
@@ -44,7 +44,7 @@ bool HungarianStatistics()
 
 bool ShowCharts()
 {
-    return VConfig::Get().IsOn(cfg::UseCharts);
+    return VConfig::Get().Read(cfg::UseCharts);
 }
 }  // namespace BrowseSettings
 
@@ -59,7 +59,7 @@ wxString StorableName(const wxString& name)
 
 wxString Read(const wxString& name)
 {
-    return VConfig::Get().Read(cfg::Profile(name), wxString());
+    return VConfig::Get().Read(cfg::Profile(name));
 }
 
 void Write(const wxString& name, const wxString& filter)
@@ -69,7 +69,7 @@ void Write(const wxString& name, const wxString& filter)
 
 void Delete(const wxString& name)
 {
-    VConfig::Get().DeleteEntry(cfg::Profile(name));
+    VConfig::Get().DeleteEntry(cfg::Profile(name).name);
 }
 
 wxArrayString Names()
@@ -100,6 +100,6 @@ LightCurveOptions LightCurveOptions::ForOptionsPage()
 void LightCurveOptions::Save() const
 {
     VConfig& config = VConfig::Get();
-    config.WriteFlag(cfg::LcShowGrid.name, showGrid);
+    config.Write(cfg::LcShowGrid, showGrid);
     config.Write(cfg::LcFilters, filters);
 }

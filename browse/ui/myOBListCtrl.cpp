@@ -2,6 +2,7 @@
 #include "browse/ui/myOBListCtrl.h"
 
 #include "app/ui/ConfigUi.h"
+#include "app/ui/ListDialog.h"
 #include "browse/BrowseSettings.h"
 #include "browse/BrowserColumns.h"
 
@@ -14,8 +15,8 @@ myOBListCtrl::myOBListCtrl(wxWindow* parent, wxWindowID id)
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES),
       m_charts(BrowseSettings::ShowCharts())
 {
-    m_evenRow.SetBackgroundColour(wxColour(255, 255, 255));
-    m_oddRow.SetBackgroundColour(wxColour(235, 237, 254));
+    m_evenRow.SetBackgroundColour(RowColour(0));
+    m_oddRow.SetBackgroundColour(RowColour(1));
 }
 
 myOBListCtrl::~myOBListCtrl() = default;

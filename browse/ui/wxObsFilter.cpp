@@ -8,7 +8,7 @@
 #include "app/ui/VDialogTitlePanel.h"
 #include "browse/BrowseSettings.h"
 #include "db/GcvsTypes.h"
-#include "entry/ui/VStarCtrl.h"
+#include "catalog/ui/VStarCtrl.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

@@ -122,7 +122,7 @@ TEST_F(FilterRecordTest, LightCurveDefaultsDifferBetweenBrowserAndPage)
     LightCurveOptions options = LightCurveOptions::ForOptionsPage();
     options.showGrid = true;
     options.Save();
-    EXPECT_EQ(VConfig::Get().Read(cfg::LcShowGrid), "Yes");
+    EXPECT_TRUE(VConfig::Get().Read(cfg::LcShowGrid));
     EXPECT_EQ(LightCurveOptions::ForBrowser().filters, "v<");
     EXPECT_TRUE(LightCurveOptions::ForBrowser().showGrid);
 }
