@@ -11,6 +11,7 @@
 #include <cmath>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace
@@ -115,28 +116,40 @@ void ReadObservation(wxSQLite3ResultSet& row, Observation& o)
 
 // The rows of the joined columns from `tables`, kept when their star meets
 // the condition. The list puts them in id order itself, which is much cheaper
-// than an "order by" that makes SQLite sort whole rows.
+// than an "order by" that makes SQLite sort whole rows. Each star is read and
+// judged once: its rows share its display fields.
 ObservationList ReadJoined(double from, double to, const wxString& tables, const db::Binder& bind,
                            const StarCondition& condition)
 {
-    // Records are filled in place in room made beforehand: the toolkit's
-    // strings cannot move, so every relocation would copy each record.
-    std::vector<Observation> rows;
-    rows.reserve(static_cast<size_t>(std::max(0LL, db::ScalarOr("select count(*) " + tables, bind, 0))));
+    struct StarOfRows
+    {
+        bool kept;
+        ObservationList::StarTexts texts;
+    };
+    ObservationList list(from, to);
+    list.reserve(static_cast<size_t>(std::max(0LL, db::ScalarOr("select count(*) " + tables, bind, 0))));
+    std::unordered_map<int, StarOfRows> stars;
+    Observation o;  // filled again for each row, so that its texts keep their room
     db::Query(JoinedColumns + tables, bind, [&](wxSQLite3ResultSet& row) {
-        const bool starExists = !row.IsNull(STAR_NAME);
-        const wxString name = row.GetString(STAR_NAME);
-        const wxString type = starExists ? row.GetString(STAR_TYPE) : wxString("?");
-        if (!condition.Matches(name, type, row.GetString(STAR_SOURCE)))
+        const int starId = row.GetInt(4);
+        auto star = stars.find(starId);
+        if (star == stars.end())
+        {
+            const bool starExists = !row.IsNull(STAR_NAME);
+            const wxString name = row.GetString(STAR_NAME);
+            const wxString type = starExists ? row.GetString(STAR_TYPE) : wxString("?");
+            StarOfRows entry{condition.Matches(name, type, row.GetString(STAR_SOURCE)), {}};
+            if (entry.kept)
+                entry.texts = list.InternStar(name, row.GetString(STAR_HARVARD), row.GetString(STAR_AUID), type);
+            star = stars.emplace(starId, entry).first;
+        }
+        if (!star->second.kept)
             return;
-        Observation& o = rows.emplace_back();
         ReadObservation(row, o);
-        o.starName = name;
-        o.harvard = row.GetString(STAR_HARVARD);
-        o.auid = row.GetString(STAR_AUID);
-        o.gcvsType = type;
+        list.push_back(o, star->second.texts);
     });
-    return ObservationList(from, to, std::move(rows));
+    list.OrderById();
+    return list;
 }
 
 // The smallest and largest JD of the observer's observations with `status`.
@@ -332,7 +345,7 @@ bool ObservationDb::GetDateInterval(int category, double jd, double& from, doubl
     case DATE_NIGHT_OF_JD:
         return CalendarInterval(category, jd, from, to);
     default:
-        return CalendarInterval(category, wxAstroTime().GetJD(), from, to);
+        return CalendarInterval(category, DateCategoryNow(), from, to);
     }
 }
 

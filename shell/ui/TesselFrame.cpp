@@ -5,6 +5,7 @@
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
+#include "browse/ui/VBrowserDlg.h"
 #include "catalog/ObserverChange.h"
 #include "catalog/ui/ObserverCommands.h"
 #include "catalog/ui/ObserverProperties.h"
@@ -103,6 +104,7 @@ const std::map<int, TesselFrame::Command>& TesselFrame::Commands()
         {ID_STAR_LIST, &TesselFrame::ShowStarList},
         {ID_NEW_OBSERVATION, &TesselFrame::ShowNewObservations},
         {ID_CHART_LIST, &TesselFrame::ShowChartList},
+        {ID_BROWSE, &TesselFrame::ShowBrowser},
     };
     return commands;
 }
@@ -229,6 +231,12 @@ void TesselFrame::ShowNewObservations()
 {
     ObservationDlg dialog(this);
     dialog.ShowModal();
+}
+
+void TesselFrame::ShowBrowser()
+{
+    VBrowserDlg browser(this);
+    browser.ShowModal();
 }
 
 void TesselFrame::ShowChartList()

@@ -52,6 +52,7 @@ private:
     void ShowStarList();
     void ShowNewObservations();
     void ShowChartList();
+    void ShowBrowser();
 
     void OnCommand(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);
