@@ -77,7 +77,8 @@ int Run(const Options& options)
               << "; best of " << options.rounds << " rounds\n\n";
 
     std::vector<Comparison> comparisons;
-    for (const auto compare : {CompareValidationUpdate, CompareQueryAll, CompareFindDuplicate, CompareInsertMany})
+    for (const auto compare : {CompareImport, CompareValidationUpdate, CompareQueryAll, CompareFindDuplicate,
+                               CompareInsertMany})
     {
         comparisons.push_back(compare(context));
         const Comparison& c = comparisons.back();

@@ -14,6 +14,7 @@
 #include "catalog/ui/VChartListDlg.h"
 #include "catalog/ui/VStarListDlg.h"
 #include "entry/ui/ObservationDlg.h"
+#include "import/ui/Import.h"
 #include "settings/ui/ProgramProperties.h"
 
 #include <wx/accel.h>
@@ -100,6 +101,7 @@ const std::map<int, TesselFrame::Command>& TesselFrame::Commands()
         {ID_STAR_LIST, &TesselFrame::ShowStarList},
         {ID_NEW_OBSERVATION, &TesselFrame::ShowNewObservations},
         {ID_CHART_LIST, &TesselFrame::ShowChartList},
+        {ID_IMPORT, &TesselFrame::ShowImport},
     };
     return commands;
 }
@@ -232,6 +234,12 @@ void TesselFrame::ShowChartList()
 {
     VChartListDlg list(this);
     list.ShowModal();
+}
+
+void TesselFrame::ShowImport()
+{
+    Import dialog(this);
+    dialog.ShowModal();
 }
 
 void TesselFrame::OnTimer(wxTimerEvent&)

@@ -18,8 +18,6 @@ enum
     ID_GAUGE = 103
 };
 
-// What Cancel ends the dialog with.
-const int CancelCode = 16;
 // Wide enough for the messages of the list updates and the import.
 const int MessageWidth = 400;
 }  // namespace
