@@ -54,8 +54,10 @@ Import::Import(wxWindow* parent) : wxDialog(parent, wxID_ANY, _("Import Observat
 
     auto* body = new wxBoxSizer(wxVERTICAL);
     body->Add(new wxStaticText(this, ID_LABEL, _("&Import data format")), 0, wxBOTTOM, 4);
-    m_format = new wxListBox(this, ID_FORMAT, wxDefaultPosition, wxSize(-1, 80), 0, nullptr, wxLB_SINGLE);
+    m_format = new wxListBox(this, ID_FORMAT, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE);
     FillItems(this, ID_FORMAT, wxGetTranslation(ImportFormatList()));
+    // Every format in sight, without scrolling.
+    m_format->SetMinSize(wxSize(-1, static_cast<int>(m_format->GetCount()) * (GetCharHeight() + 8) + 6));
     m_format->SetSelection(IMPORT_FILE);
     body->Add(m_format, 0, wxEXPAND | wxBOTTOM, 8);
 

@@ -14,7 +14,7 @@ public:
     // Flags: leave the Cancel button out.
     static const long NoCancel = 4;
     // What Cancel ends the dialog with.
-    static const int CancelCode = 16;
+    static constexpr int CancelCode = 16;
 
     // The title panel shows `title`, `description` and the picture `artId`.
     // An empty `cancelLabel` gives "Cancel". Cancel ends the dialog with 16.
