@@ -1,6 +1,8 @@
 // Reading the lines of an observation file.
 #include "import/ImportLineReader.h"
 
+#include "db/StarListReader.h"
+
 #include <wx/intl.h>
 #include <wx/stream.h>
 
@@ -34,16 +36,14 @@ void AppendUtf8(std::string& out, unsigned code)
     }
 }
 
-bool IsAscii(const std::string& bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 }  // namespace
 
 ImportLineReader::ImportLineReader(wxInputStream& in) : m_in(in)
 {
     const wxFileOffset size = in.GetLength();
     m_size = size > 0 ? static_cast<unsigned long long>(size) : 0;
+    m_chunkSize = m_size > 0 && m_size < ChunkSize ? static_cast<size_t>(m_size) : ChunkSize;
+    m_chunk.reset(new unsigned char[m_chunkSize]);
     DetectEncoding();
 }
 
@@ -120,8 +120,8 @@ bool ImportLineReader::Fill()
         return false;
     m_text.erase(0, m_at);
     m_at = 0;
-    unsigned char buffer[ChunkSize];
-    m_in.Read(buffer, sizeof(buffer));
+    unsigned char* buffer = m_chunk.get();
+    m_in.Read(buffer, m_chunkSize);
     const size_t got = m_in.LastRead();
     if (got == 0)
     {
@@ -187,18 +187,8 @@ bool ImportLineReader::Next(wxString& line, wxString& problem)
     else if (bytes.find('\0') != std::string::npos)
         problem = _("The line holds a NUL character; it was not read.");
     else
-        line = Decode(bytes);
+        line = DecodeTextLine(bytes);
     return true;
-}
-
-wxString ImportLineReader::Decode(const std::string& bytes) const
-{
-    if (IsAscii(bytes))
-        return wxString::FromUTF8Unchecked(bytes.data(), bytes.size());
-    const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (!text.empty())
-        return text;
-    return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
 }
 
 int ImportLineReader::GetPercentage() const

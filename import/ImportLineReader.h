@@ -3,6 +3,7 @@
 
 #include <wx/string.h>
 
+#include <memory>
 #include <string>
 
 class wxInputStream;
@@ -47,7 +48,6 @@ private:
     // Refills m_text from the stream; false at the end of the stream.
     bool Fill();
     void AppendUtf16(const unsigned char* data, size_t size);
-    wxString Decode(const std::string& bytes) const;
 
     wxInputStream& m_in;
     Encoding m_encoding = Encoding::Bytes;
@@ -61,4 +61,7 @@ private:
     unsigned long long m_size = 0;
     unsigned long long m_consumed = 0;
     unsigned m_highSurrogate = 0;
+    // Room for one read: a chunk, or the whole of a smaller file.
+    std::unique_ptr<unsigned char[]> m_chunk;
+    size_t m_chunkSize = 0;
 };
