@@ -22,7 +22,7 @@ void RegisterImportedObserver(const wxString& code)
 
 wxString LastUsedScopeName(const wxString& code)
 {
-    return VConfig::Get().ReadUser(code, cfg::UserLastScope);
+    return VConfig::Get().Read(cfg::UserLastScope(code));
 }
 
 wxString ImportLogPath()

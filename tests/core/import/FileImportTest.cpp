@@ -9,7 +9,7 @@
 #include "import/NewAAVSOObservationParser.h"
 #include "support/CatalogueStar.h"
 #include "support/TestEnv.h"
-#include "tests/core/import/ImportTestSupport.h"
+#include "core/import/ImportTestSupport.h"
 
 #include <memory>
 

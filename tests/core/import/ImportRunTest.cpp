@@ -8,7 +8,7 @@
 #include "import/ImportRun.h"
 #include "support/CatalogueStar.h"
 #include "support/TestEnv.h"
-#include "tests/core/import/ImportTestSupport.h"
+#include "core/import/ImportTestSupport.h"
 
 #include <wx/ffile.h>
 
