@@ -81,8 +81,8 @@ int Run(const Options& options, bool display)
               << "; best of " << options.rounds << " rounds\n\n";
 
     std::vector<Comparison> comparisons;
-    for (const auto compare :
-         {CompareFirstFill, CompareValidationUpdate, CompareQueryAll, CompareFindDuplicate, CompareInsertMany})
+    for (const auto compare : {CompareFirstFill, CompareImport, CompareValidationUpdate, CompareQueryAll,
+                               CompareFindDuplicate, CompareInsertMany})
     {
         comparisons.push_back(compare(context));
         const Comparison& c = comparisons.back();

@@ -26,3 +26,6 @@ Comparison CompareQueryAll(const BenchContext& context);
 Comparison CompareFindDuplicate(const BenchContext& context);
 // ObservationDb::InsertMany of size.inserts new observations.
 Comparison CompareInsertMany(const BenchContext& context);
+// The import of an AAVSO extended file of size.observations lines (FileImport),
+// with the peak memory of the import.
+Comparison CompareImport(const BenchContext& context);

@@ -4,6 +4,7 @@
 #include "app/CurrentObserver.h"
 #include "db/Database.h"
 #include "db/DateCategory.h"
+#include "db/ObservationBatch.h"
 #include "db/StarCondition.h"
 #include "db/VScopeDb.h"
 
@@ -16,13 +17,6 @@
 
 namespace
 {
-// The 26 columns in table order; ?1 to ?26 bind them in this order.
-const char* const InsertSql =
-    "insert into observation(id,observer,status,type,star,jd,jdprec,magnitude,mgprec,mgerror,color,transformed,"
-    "differential,scope,instrument,chart,comp,comp_check,comp_mg,check_mg,airmass,`group`,visual_flags,remarks,"
-    "fainter_flag,uncertain_flag) values(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,?17,?18,?19,?20,"
-    "?21,?22,?23,?24,?25,?26)";
-
 // The observer (?2) and type (?4) of a stored observation never change.
 const char* const UpdateSql =
     "update observation set status=?3,star=?5,jd=?6,jdprec=?7,magnitude=?8,mgprec=?9,mgerror=?10,color=?11,"
@@ -51,37 +45,6 @@ enum StarColumn
 constexpr double DuplicateJdTolerance = 0.00005;
 // The upper end of a query without one.
 constexpr double EndOfTime = 3000000;
-
-void BindRecord(wxSQLite3Statement& st, const Observation& o)
-{
-    st.Bind(1, o.id);
-    st.Bind(2, ObserverOrCurrent(o.observer));
-    st.Bind(3, o.status);
-    st.Bind(4, o.type);
-    st.Bind(5, o.star);
-    st.Bind(6, o.jd);
-    st.Bind(7, o.jdPrecision);
-    st.Bind(8, o.magnitude);
-    st.Bind(9, o.magnitudePrecision);
-    st.Bind(10, o.magnitudeError);
-    st.Bind(11, o.colour);
-    st.Bind(12, o.transformed ? 1 : 0);
-    // Nothing in the program sets the differential flag; the column stays 0.
-    st.Bind(13, 0);
-    st.Bind(14, o.scope);
-    st.Bind(15, o.imager);
-    st.Bind(16, o.chart);
-    st.Bind(17, o.comparison);
-    st.Bind(18, o.check);
-    st.Bind(19, o.comparisonMagnitude);
-    st.Bind(20, o.checkMagnitude);
-    st.Bind(21, o.airmass);
-    st.Bind(22, o.group);
-    st.Bind(23, o.visualFlags);
-    st.Bind(24, o.remarks);
-    st.Bind(25, o.fainter ? 1 : 0);
-    st.Bind(26, o.uncertain ? 1 : 0);
-}
 
 // Fills the record from the first 26 columns of a row (NULLs read as 0 or empty).
 void ReadObservation(wxSQLite3ResultSet& row, Observation& o)
@@ -197,19 +160,10 @@ int ObservationDb::InsertMany(std::vector<Observation>& observations)
     for (const Observation& o : observations)
         before.emplace_back(o.id, o.observer);
     const int result = db::InTransaction([&](wxSQLite3Database& db) {
-        wxSQLite3Statement st = db.PrepareStatement(InsertSql);
-        int id = NextId();
-        if (id < 0)
-            return -1;
+        ObservationBatch batch(db);
         int last = -1;
         for (Observation& o : observations)
-        {
-            o.id = id++;
-            o.observer = ObserverOrCurrent(o.observer);
-            BindRecord(st, o);
-            last = st.ExecuteUpdate() > 0 ? o.id : -1;
-            st.Reset();
-        }
+            last = batch.Add(o);
         return last;
     });
     if (result < 0)
@@ -222,7 +176,7 @@ int ObservationDb::InsertMany(std::vector<Observation>& observations)
 
 int ObservationDb::Update(const Observation& observation)
 {
-    return db::Modify(UpdateSql, [&](wxSQLite3Statement& st) { BindRecord(st, observation); });
+    return db::Modify(UpdateSql, [&](wxSQLite3Statement& st) { BindObservation(st, observation); });
 }
 
 int ObservationDb::Delete(const Observation& observation)

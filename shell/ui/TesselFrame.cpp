@@ -13,6 +13,7 @@
 #include "catalog/ui/VChartListDlg.h"
 #include "catalog/ui/VStarListDlg.h"
 #include "entry/ui/ObservationDlg.h"
+#include "import/ui/Import.h"
 #include "shell/MainFrameLayout.h"
 #include "shell/StatusClock.h"
 #include "shell/ui/ProgramProperties.h"
@@ -105,6 +106,7 @@ const std::map<int, TesselFrame::Command>& TesselFrame::Commands()
         {ID_NEW_OBSERVATION, &TesselFrame::ShowNewObservations},
         {ID_CHART_LIST, &TesselFrame::ShowChartList},
         {ID_BROWSE, &TesselFrame::ShowBrowser},
+        {ID_IMPORT, &TesselFrame::ShowImport},
     };
     return commands;
 }
@@ -243,6 +245,12 @@ void TesselFrame::ShowChartList()
 {
     VChartListDlg list(this);
     list.ShowModal();
+}
+
+void TesselFrame::ShowImport()
+{
+    Import dialog(this);
+    dialog.ShowModal();
 }
 
 void TesselFrame::OnTimer(wxTimerEvent&)

@@ -53,6 +53,7 @@ private:
     void ShowNewObservations();
     void ShowChartList();
     void ShowBrowser();
+    void ShowImport();
 
     void OnCommand(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);
