@@ -14,6 +14,7 @@
 #include "catalog/ui/VChartListDlg.h"
 #include "catalog/ui/VStarListDlg.h"
 #include "entry/ui/ObservationDlg.h"
+#include "report/ui/wxReport.h"
 #include "settings/ui/ProgramProperties.h"
 
 #include <wx/accel.h>
@@ -100,6 +101,7 @@ const std::map<int, TesselFrame::Command>& TesselFrame::Commands()
         {ID_STAR_LIST, &TesselFrame::ShowStarList},
         {ID_NEW_OBSERVATION, &TesselFrame::ShowNewObservations},
         {ID_CHART_LIST, &TesselFrame::ShowChartList},
+        {ID_REPORT, &TesselFrame::ShowReport},
     };
     return commands;
 }
@@ -232,6 +234,11 @@ void TesselFrame::ShowChartList()
 {
     VChartListDlg list(this);
     list.ShowModal();
+}
+
+void TesselFrame::ShowReport()
+{
+    ShowReportDialog(this);
 }
 
 void TesselFrame::OnTimer(wxTimerEvent&)

@@ -50,6 +50,7 @@ private:
     void ShowStarList();
     void ShowNewObservations();
     void ShowChartList();
+    void ShowReport();
 
     void OnCommand(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);

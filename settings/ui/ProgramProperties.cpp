@@ -2,6 +2,7 @@
 #include "settings/ui/ProgramProperties.h"
 
 #include "entry/ui/wxSetobsProp.h"
+#include "report/ui/wxReportProp.h"
 #include "settings/ui/wxDirectories.h"
 #include "settings/ui/wxProperties.h"
 
@@ -15,8 +16,8 @@ bool ShowProgramProperties(wxWindow* parent, int first)
     dialog.AddPages(
         {
             new wxDirectories(notebook),
-            // The report settings go here, before the new-observation
-            // settings; the light-curve options go after them.
+            new wxReportProp(notebook),
+            // The light-curve options go after the new-observation settings.
             new wxSetobsProp(notebook),
         },
         first);
