@@ -2,6 +2,7 @@
 // observations, each beside the same work done by a bare SQLite C-API loop.
 #include "bench/BenchDatabase.h"
 #include "bench/Comparisons.h"
+#include "bench/ReportBench.h"
 
 #include <wx/init.h>
 #include <wx/log.h>
@@ -18,13 +19,15 @@ struct Options
 {
     double scale = 1;
     int rounds = 3;
+    bool reportOnly = false;  // only the report writer, without the database
 };
 
 void Usage()
 {
-    std::cerr << "usage: tessel_bench [--scale FACTOR] [--rounds N]\n"
+    std::cerr << "usage: tessel_bench [--scale FACTOR] [--rounds N] [--report-only]\n"
                  "  --scale   multiplies every size (default 1: 1,000,000 observations of 20,000 stars)\n"
-                 "  --rounds  runs of each side per operation; the best run counts (default 3)\n";
+                 "  --rounds  runs of each side per operation; the best run counts (default 3)\n"
+                 "  --report-only  times only the report writer, which needs no database\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -36,6 +39,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.scale = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--rounds") == 0 && hasValue)
             options.rounds = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--report-only") == 0)
+            options.reportOnly = true;
         else
             return false;
     }
@@ -62,11 +67,24 @@ private:
     FILE* m_file;
 };
 
+int Report(const std::vector<Comparison>& comparisons)
+{
+    std::cout << "\n";
+    PrintTable(comparisons, std::cout);
+    bool passed = true;
+    for (const Comparison& c : comparisons)
+        passed = passed && c.Passed();
+    std::cout << (passed ? "\nEvery target met.\n" : "\nA target was missed.\n");
+    return passed ? 0 : 1;
+}
+
 int Run(const Options& options)
 {
     BenchWorld world;
     LogToFile log(world.Path("bench.log"));
     const BenchSize size = BenchSize::Scaled(options.scale);
+    if (options.reportOnly)
+        return Report({CompareReportWrite(BenchContext{world, size, SqliteSettings{}, options.rounds})});
     std::cout << "Building " << world.DatabasePath() << ": " << size.observations << " observations of "
               << size.observedStars << " stars, a catalogue of " << size.catalogue << " stars..." << std::flush;
     const Stopwatch build;
@@ -77,20 +95,15 @@ int Run(const Options& options)
               << "; best of " << options.rounds << " rounds\n\n";
 
     std::vector<Comparison> comparisons;
-    for (const auto compare : {CompareValidationUpdate, CompareQueryAll, CompareFindDuplicate, CompareInsertMany})
+    for (const auto compare : {CompareValidationUpdate, CompareQueryAll, CompareFindDuplicate, CompareInsertMany,
+                               CompareReportWrite})
     {
         comparisons.push_back(compare(context));
         const Comparison& c = comparisons.back();
         std::cout << "  " << c.operation << ": Tessel " << c.tessel.cpu << " s, bare " << c.bare.cpu << " s (CPU)\n"
                   << std::flush;
     }
-    std::cout << "\n";
-    PrintTable(comparisons, std::cout);
-    bool passed = true;
-    for (const Comparison& c : comparisons)
-        passed = passed && c.Passed();
-    std::cout << (passed ? "\nEvery target met.\n" : "\nA target was missed.\n");
-    return passed ? 0 : 1;
+    return Report(comparisons);
 }
 }  // namespace
 

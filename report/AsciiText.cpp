@@ -74,8 +74,18 @@ const char* Spelling(wxUniChar::value_type c)
 
 bool AppendAscii(std::string& out, const wxString& text, wxUniChar* bad)
 {
+#if wxUSE_UNICODE_WCHAR
+    // The string's own characters, without an iterator's conversions: reports
+    // pass a million texts through here.
+    const wxStringCharType* const begin = text.wx_str();
+    const wxStringCharType* const end = begin + text.length();
+    for (const wxStringCharType* p = begin; p != end; ++p)
+    {
+        const wxUniChar ch(*p);
+#else
     for (const wxUniChar ch : text)
     {
+#endif
         const wxUniChar::value_type c = ch.GetValue();
         if (c < 0x20 || c == 0x7F)
             out += ' ';

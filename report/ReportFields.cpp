@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -88,12 +90,19 @@ bool IsAavsoChart(const wxString& chart)
     return std::all_of(rest.begin(), rest.end(), [](wxUniChar c) { return c.GetValue() < 0x80; });
 }
 
-wxString AavsoFilter(const wxString& band)
+const wxString& AavsoFilter(const wxString& band)
 {
-    for (const BandFilter& row : Filters)
+    // Made once: a report maps the band of every CCD observation.
+    static const std::vector<std::pair<wxString, wxString>> filters = [] {
+        std::vector<std::pair<wxString, wxString>> table;
+        for (const BandFilter& row : Filters)
+            table.emplace_back(row.band, row.filter);
+        return table;
+    }();
+    for (const auto& [from, to] : filters)
     {
-        if (band == row.band)
-            return row.filter;
+        if (band == from)
+            return to;
     }
     return band;
 }

@@ -16,7 +16,7 @@ int JdDecimalsForType(const wxString& gcvsType);
 // plain ASCII.
 bool IsAavsoChart(const wxString& chart);
 // AAVSO extended: the filter code of a band (Ic to I, r to TR, Z to SZ, ...).
-wxString AavsoFilter(const wxString& band);
+const wxString& AavsoFilter(const wxString& band);
 
 // VSNET: the star name without blanks, constellation first ("R CAR" to
 // "CARR", "MU CEP" of 2140+58 to "CEPmu", "NSV 1234" to "NSV1234").

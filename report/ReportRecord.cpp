@@ -42,6 +42,11 @@ public:
     // A magnitude typed as text: a decimal comma is the decimal point.
     void Magnitude(const wxString& text, const char* field)
     {
+        if (!text.Contains(",") && (text.empty() || (text[0] != ' ' && text.Last() != ' ')))
+        {
+            Text(text, "na", field);
+            return;
+        }
         wxString number = text;
         number.Trim(true).Trim(false);
         number.Replace(",", ".");
@@ -95,13 +100,12 @@ std::string FormatNumber(double value, int width, int decimals)
     return result;
 }
 
-// The remarks of the record: the AUID joins them when the name is no
-// variable-star designation, so that the organisation knows the star.
-wxString Remarks(const Observation& o)
+// The magnitude text of Observation::FormatMagnitude, made without the
+// toolkit's strings.
+std::string MagnitudeText(const Observation& o)
 {
-    if (IsVariableDesignation(o.starName) || o.auid.empty())
-        return o.remarks;
-    return o.remarks.empty() ? o.auid : o.remarks + ";" + o.auid;
+    std::string text = o.fainter ? "<" : "";
+    return text + FormatNumber(o.magnitude, o.magnitudePrecision + 3, o.magnitudePrecision);
 }
 
 wxString CommentCodes(const Observation& o)
@@ -121,8 +125,10 @@ wxString Trimmed(const wxString& text)
 
 bool Finish(const LineBuilder& builder, wxString& problem)
 {
+    if (builder.Ok())
+        return true;
     problem = builder.Problem();
-    return builder.Ok();
+    return false;
 }
 
 const char* const NameField = wxTRANSLATE("The star name");
@@ -146,6 +152,19 @@ ReportRecordRenderer::ReportRecordRenderer(JdDecimalRule rule)
 ReportRecordRenderer::ReportRecordRenderer(JdDecimalRule rule, InstrumentType instrumentType)
     : m_rule(rule), m_instrumentType(std::move(instrumentType))
 {
+}
+
+const wxString& ReportRecordRenderer::Remarks(const Observation& o)
+{
+    if (o.auid.empty())
+        return o.remarks;
+    auto found = m_designations.find(o.star);
+    if (found == m_designations.end())
+        found = m_designations.emplace(o.star, IsVariableDesignation(o.starName)).first;
+    if (found->second)
+        return o.remarks;
+    m_remarks = o.remarks.empty() ? o.auid : o.remarks + ";" + o.auid;
+    return m_remarks;
 }
 
 int ReportRecordRenderer::ImagerType(const Observation& o)
@@ -183,7 +202,7 @@ bool ReportRecordRenderer::RenderVisual(const Observation& o, std::string& line,
     LineBuilder b(line);
     b.Text(o.starName, "", NameField);
     b.Plain(FormatNumber(o.jd, decimals + 8, decimals));
-    b.Plain(o.FormatMagnitude());
+    b.Plain(MagnitudeText(o));
     b.Text(CommentCodes(o), "na", CodesField);
     b.Text(o.comparison, "000", ComparisonField);
     b.Text(o.check, "na", CheckField);
@@ -195,19 +214,18 @@ bool ReportRecordRenderer::RenderVisual(const Observation& o, std::string& line,
 // NAME,DATE,MAG,MERR,FILT,TRANS,MTYPE,CNAME,CMAG,KNAME,KMAG,AMASS,GROUP,CHART,NOTES
 bool ReportRecordRenderer::RenderExtended(const Observation& o, std::string& line, wxString& problem)
 {
-    const wxString band = Trimmed(o.colour);
-    wxString notes = Remarks(o);
-    if (notes.empty())
-        notes = "na";
-    if (ImagerType(o) == SCOPE_DSLR && !band.empty() && wxString("VBR").Contains(band) && !notes.Contains("DSLR"))
-        notes = "DSLR " + notes;
+    const wxString band = o.colour.empty() || o.colour.Last() != ' ' ? o.colour : Trimmed(o.colour);
+    const wxString& remarks = Remarks(o);
+    const bool dslr = ImagerType(o) == SCOPE_DSLR && !band.empty() && wxString("VBR").Contains(band) &&
+                      !remarks.Contains("DSLR");
+    const wxString& filter = AavsoFilter(band);
     LineBuilder b(line);
     b.Text(o.starName, "", NameField);
     b.Plain(FormatNumber(o.jd, 12, 4));
-    b.Plain(o.FormatMagnitude());
+    b.Plain(MagnitudeText(o));
     b.Plain(o.magnitudeError < 1e-7 ? std::string("na")
                                     : FormatNumber(o.magnitudeError, o.magnitudePrecision + 3, o.magnitudePrecision));
-    b.Text(AavsoFilter(band), "na", BandField);
+    b.Text(filter, "na", BandField);
     b.Plain(std::string(o.imager != -1 && o.transformed ? "YES" : "NO"));
     b.Plain(std::string("STD"));
     b.Text(o.comparison, "na", ComparisonField);
@@ -217,7 +235,10 @@ bool ReportRecordRenderer::RenderExtended(const Observation& o, std::string& lin
     b.Plain(std::string("na"));
     b.Plain(std::string("na"));
     b.Text(o.chart, "999999", ChartField);
-    b.Text(notes, "na", CommentField);
+    if (dslr)
+        b.Text("DSLR " + (remarks.empty() ? wxString("na") : remarks), "na", CommentField);
+    else
+        b.Text(remarks, "na", CommentField);
     return Finish(b, problem);
 }
 

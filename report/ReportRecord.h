@@ -38,6 +38,9 @@ public:
     int ImagerType(const Observation& o);
 
 private:
+    // The remarks of the record: the AUID joins them when the star's name is
+    // no variable-star designation, so that the organisation knows the star.
+    const wxString& Remarks(const Observation& o);
     bool RenderVisual(const Observation& o, std::string& line, wxString& problem);
     bool RenderExtended(const Observation& o, std::string& line, wxString& problem);
     bool RenderVsnet(const wxString& code, const Observation& o, std::string& line, wxString& problem);
@@ -46,6 +49,8 @@ private:
     JdDecimalRule m_rule;
     InstrumentType m_instrumentType;
     std::unordered_map<int, int> m_types;
+    std::unordered_map<int, bool> m_designations;  // by star id
+    wxString m_remarks;  // remarks with the AUID joined
 };
 
 // A short description of an observation for messages: "R CAR 2456663.3750".
