@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake pkg-config libwxgtk3.2-dev libwxsqlite3-3.2-dev libsqlite3-dev
-          gettext googletest libgtest-dev liberfa-dev xvfb xauth tzdata xdg-utils wx3.2-i18n)
+          gettext googletest libgtest-dev liberfa-dev xvfb xauth tzdata xdg-utils wx3.2-i18n python3)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

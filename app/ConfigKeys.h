@@ -1,81 +1,131 @@
-// Every configuration key of Tessel with the default its readers use.
+// Every configuration key of Tessel, declared once with its type and default.
 #pragma once
 
 #include <wx/string.h>
 
-// A key and the value read when it is missing.
-struct ConfigKey
+// A key names its path in the store and the value read when it is missing.
+// Its type says how the value is stored; VConfig reads and writes each type
+// (VConfig::Read / VConfig::Write), so no other code handles the stored text.
+
+// On or off, stored as "Yes" or "No".
+struct FlagKey
 {
-    const char* name;
-    const char* def;
+    // How a stored text other than "Yes" and "No" reads.
+    enum Rule
+    {
+        OnOnlyWhenYes,  // on only when the text is exactly "Yes"
+        OffOnlyWhenNo   // on for any text but "No"
+    };
+    wxString name;
+    bool def = false;
+    Rule rule = OnOnlyWhenYes;
+};
+
+// A whole number, stored as decimal text ("%ld") and read as a plain
+// text-to-integer conversion ("4abc" reads 4, "abc" reads 0).
+struct WholeKey
+{
+    wxString name;
+    long def = 0;
+};
+
+// A number, stored with "." as the decimal separator and read accepting "."
+// or "," (ParseNumber); a text that is no number reads 0.
+struct NumberKey
+{
+    wxString name;
+    double def = 0;
+};
+
+// A text, stored as it is (also dates, folders and observer codes).
+struct TextKey
+{
+    wxString name;
+    wxString def;
+};
+
+// A list, stored as its items each followed by "|" ("U|B|V|"; SplitList).
+struct ListKey
+{
+    wxString name;
+    wxString def;
 };
 
 namespace cfg
 {
 // Observers and program
-inline constexpr ConfigKey Users{"Users", ""};
-inline constexpr ConfigKey LastUser{"User/LastUsed", ""};
-inline constexpr ConfigKey LanguageFile{"LanguageFile", "english.mo"};
-inline constexpr ConfigKey ProgramRelease{"ProgramRelease", ""};
+inline const TextKey Users{"Users", ""};  // codes of three characters, concatenated (SplitUsers)
+inline const TextKey LastUser{"User/LastUsed", ""};
+inline const TextKey LanguageFile{"LanguageFile", "english.mo"};
+inline const TextKey ProgramRelease{"ProgramRelease", ""};
 
-// Features (Yes/No unless noted)
-inline constexpr ConfigKey UseTooltips{"Features/UseTooltips", "No"};
-inline constexpr ConfigKey UseCharts{"Features/UseCharts", "No"};
-inline constexpr ConfigKey AutoDateAdvance{"Features/AutoDateAdvance", "No"};
-inline constexpr ConfigKey AutoScope{"Features/AutoScope", "No"};
-inline constexpr ConfigKey AskChart{"Features/AskChart", "No"};
-inline constexpr ConfigKey ImagerInComment{"Features/ImagerInComment", "No"};
-inline constexpr ConfigKey TimeSet{"Features/TimeSet", "0"};  // 0 local, 1 JD, 2 UT
-inline constexpr ConfigKey FastInput{"Features/FastInput", "No"};
-inline constexpr ConfigKey InitialsByMail{"Features/InitialsByMail", "No"};
-inline constexpr ConfigKey Attachment{"Features/Attachment", "Yes"};
-inline constexpr ConfigKey ReportHeader{"Features/ReportHeader", "No"};
-inline constexpr ConfigKey AutoJD{"Features/AutoJD", "No"};
-inline constexpr ConfigKey JDDec{"Features/JDDec", "2"};
+// Features
+inline const FlagKey UseTooltips{"Features/UseTooltips"};
+inline const FlagKey UseCharts{"Features/UseCharts"};
+inline const FlagKey AutoDateAdvance{"Features/AutoDateAdvance"};
+inline const FlagKey AutoScope{"Features/AutoScope"};
+inline const FlagKey AskChart{"Features/AskChart"};
+inline const FlagKey ImagerInComment{"Features/ImagerInComment"};
+inline const WholeKey TimeSet{"Features/TimeSet", 0};  // 0 local, 1 JD, 2 UT
+inline const FlagKey FastInput{"Features/FastInput"};
+inline const FlagKey InitialsByMail{"Features/InitialsByMail"};
+inline const FlagKey Attachment{"Features/Attachment", true, FlagKey::OffOnlyWhenNo};
+inline const FlagKey ReportHeader{"Features/ReportHeader"};
+inline const FlagKey AutoJD{"Features/AutoJD"};
+inline const WholeKey JDDec{"Features/JDDec", 2};
 
 // Folders and list dates ("%Y.%m.%d")
-inline constexpr ConfigKey DataPath{"Directories/DataPath", ""};
-inline constexpr ConfigKey ReportPath{"Directories/Report", ""};
-inline constexpr ConfigKey ValidationFileDate{"Directories/ValidationFileDate", ""};
-inline constexpr ConfigKey AliasFileDate{"Directories/AliasFileDate", ""};
+inline const TextKey DataPath{"Directories/DataPath", ""};
+inline const TextKey ReportPath{"Directories/Report", ""};
+inline const TextKey ValidationFileDate{"Directories/ValidationFileDate", ""};
+inline const TextKey AliasFileDate{"Directories/AliasFileDate", ""};
 
 // Observation browser and light curve
-inline constexpr ConfigKey DateSelect{"ObsBrowser/DateSelect", "0"};
-inline constexpr ConfigKey DateSelectSpec{"ObsBrowser/DateSelectSpec", ""};
-inline constexpr ConfigKey LcFilters{"ObsBrowser/Lc/Filters", "v"};
-inline constexpr ConfigKey LcShowGrid{"ObsBrowser/Lc/ShowGrid", "No"};
+inline const WholeKey DateSelect{"ObsBrowser/DateSelect", 0};
+inline const TextKey DateSelectSpec{"ObsBrowser/DateSelectSpec", ""};
+inline const TextKey LcFilters{"ObsBrowser/Lc/Filters", "v"};  // one letter a kind
+inline const FlagKey LcShowGrid{"ObsBrowser/Lc/ShowGrid"};
 
 // Reports
-inline constexpr ConfigKey SpecReportNumber{"Report/SpecReportNumber", "0"};
-inline constexpr ConfigKey SpecFormat{"Report/SpecFormat", "0"};
+inline const WholeKey SpecReportNumber{"Report/SpecReportNumber", 0};
+inline const WholeKey SpecFormat{"Report/SpecFormat", 0};
 
 // Online update ("%Y%m%d%H%M%S")
-inline constexpr ConfigKey ShowOnlyNeeded{"WebUpdate/ShowOnlyNeeded", "No"};
-inline constexpr ConfigKey LastVersionCheckTime{"WebUpdate/LastVersionCheckTime", ""};
+inline const FlagKey ShowOnlyNeeded{"WebUpdate/ShowOnlyNeeded"};
+inline const TextKey LastVersionCheckTime{"WebUpdate/LastVersionCheckTime", ""};
 
 // Keys built from a prefix, a number or a code
-inline constexpr const char* ProfilesGroup = "Profiles";
-inline wxString Profile(const wxString& name) { return "Profiles/" + name; }
-inline wxString ReportDevice(int destination) { return wxString::Format("Report/Device%d", destination); }
-inline wxString ReportMailAddr(int index) { return wxString::Format("Report/MailAddr%d", index); }
-inline wxString ColumnWidth(const wxString& prefix, int column) { return wxString::Format("%s/brCol%d", prefix, column); }
+inline const char* const ProfilesGroup = "Profiles";
+inline TextKey Profile(const wxString& name) { return {"Profiles/" + name, ""}; }
+inline WholeKey ReportDevice(int destination) { return {wxString::Format("Report/Device%d", destination), 0}; }
+inline WholeKey ReportMailAddr(int index) { return {wxString::Format("Report/MailAddr%d", index), 0}; }
+inline WholeKey ColumnWidth(const wxString& prefix, int column)
+{
+    return {wxString::Format("%s/brCol%d", prefix, column), 0};
+}
 
-// Per observer: "User/" + code + "/" + suffix
-inline wxString UserGroup(const wxString& code) { return "User/" + code; }
-inline wxString UserKey(const wxString& code, const wxString& suffix) { return UserGroup(code) + "/" + suffix; }
-inline wxString UserInitials(const wxString& code, int recipient) { return UserKey(code, wxString::Format("Report/Initials%d", recipient)); }
-// Suffixes of the per-observer keys and their defaults. The longitude and
-// latitude defaults come from DefaultLongitude and DefaultLatitude (VConfig.h).
-inline constexpr ConfigKey UserName{"Name", ""};
-inline constexpr ConfigKey UserAddress{"Address", ""};
-inline constexpr ConfigKey UserCity{"City", ""};
-inline constexpr ConfigKey UserCountry{"Country", ""};
-inline constexpr ConfigKey UserZip{"Zip", ""};
-inline constexpr ConfigKey UserEmail{"Email", ""};
-inline constexpr ConfigKey UserLongitude{"Longitude", ""};
-inline constexpr ConfigKey UserLatitude{"Latitude", ""};
-inline constexpr ConfigKey UserHorizon{"Horizon", "0"};
-inline constexpr ConfigKey UserVisualMode{"VisualMode", "Yes"};
-inline constexpr ConfigKey UserLastScope{"LastUsedScope", ""};
-inline constexpr ConfigKey UserLastImager{"LastUsedImager", ""};
+// Per observer: "User/" + code + "/" + suffix. The longitude and latitude
+// defaults come from DefaultLongitude and DefaultLatitude (VConfig.h).
+inline const char* const UsersGroup = "User";
+inline wxString UserGroup(const wxString& code) { return wxString(UsersGroup) + "/" + code; }
+inline TextKey UserText(const wxString& code, const char* suffix, const wxString& def = wxString())
+{
+    return {UserGroup(code) + "/" + suffix, def};
+}
+inline TextKey UserName(const wxString& code) { return UserText(code, "Name"); }
+inline TextKey UserAddress(const wxString& code) { return UserText(code, "Address"); }
+inline TextKey UserCity(const wxString& code) { return UserText(code, "City"); }
+inline TextKey UserCountry(const wxString& code) { return UserText(code, "Country"); }
+inline TextKey UserZip(const wxString& code) { return UserText(code, "Zip"); }
+inline TextKey UserEmail(const wxString& code) { return UserText(code, "Email"); }
+inline TextKey UserLongitude(const wxString& code) { return UserText(code, "Longitude"); }
+inline TextKey UserLatitude(const wxString& code) { return UserText(code, "Latitude"); }
+inline TextKey UserHorizon(const wxString& code) { return UserText(code, "Horizon", "0"); }
+inline FlagKey UserVisualMode(const wxString& code) { return {UserGroup(code) + "/VisualMode", true}; }
+inline TextKey UserLastScope(const wxString& code) { return UserText(code, "LastUsedScope"); }
+inline TextKey UserLastImager(const wxString& code) { return UserText(code, "LastUsedImager"); }
+inline TextKey UserInitials(const wxString& code, int recipient)
+{
+    return {UserGroup(code) + wxString::Format("/Report/Initials%d", recipient), ""};
+}
 }  // namespace cfg

@@ -3,7 +3,7 @@
 
 #include <wx/string.h>
 
-// Only TesselFrame::SetObserver changes it; table operations read it when
+// Only ChangeObserver (catalog/ObserverChange.h) changes it; table operations read it when
 // their observer argument is empty.
 const wxString& GetCurrentObserver();
 void SetCurrentObserver(const wxString& code);

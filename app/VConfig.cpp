@@ -106,57 +106,70 @@ bool VConfig::RenameGroup(const wxString& oldName, const wxString& newName)
     return wxFileConfig::RenameGroup(oldName, newName) && Flush();
 }
 
-wxString VConfig::Read(const ConfigKey& key) const
+namespace
 {
-    return wxFileConfig::Read(key.name, wxString(key.def));
+const char* const FlagOn = "Yes";
+const char* const FlagOff = "No";
+}  // namespace
+
+bool VConfig::Read(const FlagKey& key) const
+{
+    const wxString text = wxFileConfig::Read(key.name, key.def ? FlagOn : FlagOff);
+    return key.rule == FlagKey::OffOnlyWhenNo ? text != FlagOff : text == FlagOn;
 }
 
-void VConfig::Write(const ConfigKey& key, const wxString& value)
+void VConfig::Write(const FlagKey& key, bool on)
+{
+    wxFileConfig::Write(key.name, on ? FlagOn : FlagOff);
+}
+
+long VConfig::Read(const WholeKey& key) const
+{
+    wxString text;
+    if (!wxFileConfig::Read(key.name, &text))
+        return key.def;
+    return std::atol(text.utf8_str());
+}
+
+void VConfig::Write(const WholeKey& key, long value)
+{
+    wxFileConfig::Write(key.name, wxString::Format("%ld", value));
+}
+
+double VConfig::Read(const NumberKey& key) const
+{
+    wxString text;
+    if (!wxFileConfig::Read(key.name, &text))
+        return key.def;
+    return ParseNumber(text);
+}
+
+void VConfig::Write(const NumberKey& key, double value)
+{
+    wxFileConfig::Write(key.name, wxString::FromCDouble(value));
+}
+
+wxString VConfig::Read(const TextKey& key) const
+{
+    return wxFileConfig::Read(key.name, key.def);
+}
+
+void VConfig::Write(const TextKey& key, const wxString& value)
 {
     wxFileConfig::Write(key.name, value);
 }
 
-wxString VConfig::ReadUser(const wxString& code, const ConfigKey& suffix) const
+wxArrayString VConfig::Read(const ListKey& key) const
 {
-    return wxFileConfig::Read(cfg::UserKey(code, suffix.name), wxString(suffix.def));
+    return SplitList(wxFileConfig::Read(key.name, key.def));
 }
 
-void VConfig::WriteUser(const wxString& code, const ConfigKey& suffix, const wxString& value)
-{
-    wxFileConfig::Write(cfg::UserKey(code, suffix.name), value);
-}
-
-bool VConfig::IsOn(const ConfigKey& key) const
-{
-    return Read(key) == "Yes";
-}
-
-bool VConfig::IsOn(const wxString& key, bool defaultOn) const
-{
-    return wxFileConfig::Read(key, defaultOn ? "Yes" : "No") == "Yes";
-}
-
-void VConfig::WriteFlag(const wxString& key, bool on)
-{
-    wxFileConfig::Write(key, on ? "Yes" : "No");
-}
-
-long VConfig::ReadNumber(const ConfigKey& key) const
-{
-    return std::atol(Read(key).utf8_str());
-}
-
-long VConfig::ReadNumber(const wxString& key, long defaultValue) const
+void VConfig::Write(const ListKey& key, const wxArrayString& items)
 {
     wxString text;
-    if (!wxFileConfig::Read(key, &text))
-        return defaultValue;
-    return std::atol(text.utf8_str());
-}
-
-void VConfig::WriteNumber(const wxString& key, long value)
-{
-    wxFileConfig::Write(key, wxString::Format("%ld", value));
+    for (const wxString& item : items)
+        text << item << '|';
+    wxFileConfig::Write(key.name, text);
 }
 
 wxString VConfig::FolderOf(int kind) const

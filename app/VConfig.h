@@ -47,23 +47,34 @@ public:
     // "en_EN/english.mo" when missing, and returns the count.
     int ListCatalogues(wxArrayString& list) const;
 
+    // The raw store, for the configuration code and its tests; everything
+    // else reads and writes through the typed keys of ConfigKeys.h.
     using wxFileConfig::Read;
     using wxFileConfig::Write;
-    // The key's text, or its default when it is missing.
-    wxString Read(const ConfigKey& key) const;
-    void Write(const ConfigKey& key, const wxString& value);
-    // A per-observer key: "User/" + code + "/" + suffix.
-    wxString ReadUser(const wxString& code, const ConfigKey& suffix) const;
-    void WriteUser(const wxString& code, const ConfigKey& suffix, const wxString& value);
 
-    // A Yes/No key is on only when its text is exactly "Yes".
-    bool IsOn(const ConfigKey& key) const;
-    bool IsOn(const wxString& key, bool defaultOn) const;
-    void WriteFlag(const wxString& key, bool on);
-    // A decimal-text key read as a plain text-to-integer conversion.
-    long ReadNumber(const ConfigKey& key) const;
-    long ReadNumber(const wxString& key, long defaultValue) const;
-    void WriteNumber(const wxString& key, long value);
+    // A flag: "Yes" or "No" (what other texts mean is the key's rule).
+    bool Read(const FlagKey& key) const;
+    void Write(const FlagKey& key, bool on);
+    // A whole number: "%ld", read as a plain text-to-integer conversion.
+    long Read(const WholeKey& key) const;
+    void Write(const WholeKey& key, long value);
+    // A number: written with ".", read with "." or "," (ParseNumber).
+    double Read(const NumberKey& key) const;
+    void Write(const NumberKey& key, double value);
+    // A text, as stored.
+    wxString Read(const TextKey& key) const;
+    void Write(const TextKey& key, const wxString& value);
+    // A list: each item followed by "|".
+    wxArrayString Read(const ListKey& key) const;
+    void Write(const ListKey& key, const wxArrayString& items);
+
+    // A flag or a number is never written as text (a "No" would read as on).
+    void Write(const FlagKey& key, const char*) = delete;
+    void Write(const FlagKey& key, const wxString&) = delete;
+    void Write(const WholeKey& key, const char*) = delete;
+    void Write(const WholeKey& key, const wxString&) = delete;
+    void Write(const NumberKey& key, const char*) = delete;
+    void Write(const NumberKey& key, const wxString&) = delete;
 
     const wxString& GetProgramFolder() const { return m_programFolder; }
 

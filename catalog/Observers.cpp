@@ -25,13 +25,13 @@ wxString ReadUsers()
     return VConfig::Get().Read(cfg::Users);
 }
 
-// Runs `work` with the configuration path at "/User", then restores the path.
+// Runs `work` with the configuration path at the observers' group, then restores the path.
 template <class Work>
 void InUserGroup(Work work)
 {
     VConfig& config = VConfig::Get();
     const wxString saved = config.GetPath();
-    config.SetPath("/User");
+    config.SetPath(wxString("/") + cfg::UsersGroup);
     work(config);
     config.SetPath(saved);
 }

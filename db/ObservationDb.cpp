@@ -2,8 +2,8 @@
 #include "db/ObservationDb.h"
 
 #include "app/CurrentObserver.h"
-#include "db/DateCategory.h"
 #include "db/Database.h"
+#include "db/DateCategory.h"
 #include "db/StarCondition.h"
 #include "db/VScopeDb.h"
 
@@ -273,27 +273,6 @@ int ObservationDb::CountWithInstrument(int instrument, const wxString& observer)
                          st.Bind(2, instrument);
                      },
                      -1));
-}
-
-bool ObservationDb::ScopeStatistics(int scope, const wxString& observer, int& count, int& minimum, int& maximum)
-{
-    bool found = false;
-    db::Query(
-        "select count(*),min(magnitude),max(magnitude) from observation where observer=?1 and scope=?2",
-        [&](wxSQLite3Statement& st) {
-            st.Bind(1, ObserverOrCurrent(observer));
-            st.Bind(2, scope);
-        },
-        [&](wxSQLite3ResultSet& row) {
-            // The aggregate always gives a row; without observations it has no extremes.
-            if (row.GetInt(0) == 0)
-                return;
-            found = true;
-            count = row.GetInt(0);
-            minimum = static_cast<int>(row.GetDouble(1) * 10);
-            maximum = static_cast<int>(row.GetDouble(2) * 10 + 0.5);
-        });
-    return found;
 }
 
 int ObservationDb::FindDuplicate(const Observation& observation)

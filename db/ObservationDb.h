@@ -41,10 +41,6 @@ public:
     // The number of the observer's observations made with the instrument as
     // scope or as imager, -1 on failure.
     int CountWithInstrument(int instrument, const wxString& observer = wxEmptyString);
-    // The observer's observations made with a scope: their count and the
-    // smallest magnitude (tenths, cut) and largest one (tenths, rounded).
-    // False, and nothing set, when there is none or the database failed.
-    bool ScopeStatistics(int scope, const wxString& observer, int& count, int& minimum, int& maximum);
     // The id of a stored observation of the same observer, star and band whose
     // JD is the record's to within half a unit of the fourth decimal (the same
     // observation typed again), else -1. The nearest one wins.

@@ -36,7 +36,7 @@ wxDateTime DayOf(const wxFSFile& list)
 }
 
 // True when the day stored under `key` is not before the day of the list.
-bool IsCurrent(const ConfigKey& key, const wxFSFile& list)
+bool IsCurrent(const TextKey& key, const wxFSFile& list)
 {
     const wxString text = VConfig::Get().Read(key);
     wxDateTime applied;
@@ -46,7 +46,7 @@ bool IsCurrent(const ConfigKey& key, const wxFSFile& list)
     return !applied.GetDateOnly().IsEarlierThan(DayOf(list));
 }
 
-void RecordApplied(const ConfigKey& key, const wxFSFile& list)
+void RecordApplied(const TextKey& key, const wxFSFile& list)
 {
     VConfig::Get().Write(key, DayOf(list).Format(DateFormat));
 }

@@ -4,7 +4,7 @@
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
 #include "db/Database.h"
-#include "db/ObservationDb.h"
+#include "db/ScopeStatistics.h"
 
 #include <wx/intl.h>
 
@@ -205,7 +205,7 @@ int VScopeDb::EnsureNakedEye(const wxString& observer)
     return Insert(eye) > 0 ? 1 : -1;
 }
 
-ReachWarning VScopeDb::LoadReach(const wxString& observer)
+ReachWarning VScopeDb::LoadReach(bool autoScope, const wxString& observer)
 {
     const wxString code = ObserverOrCurrent(observer);
     m_reach.clear();
@@ -220,7 +220,7 @@ ReachWarning VScopeDb::LoadReach(const wxString& observer)
         int count = 0, brightest = 0, faintest = 0;
         // An instrument without observations keeps the empty reach, so that
         // its first observation sets both ends.
-        if (ObservationDb::Get().ScopeStatistics(scope.id, code, count, brightest, faintest) && count > 0)
+        if (ScopeStatistics(scope.id, code, count, brightest, faintest) && count > 0)
         {
             entry.count = count;
             entry.faintest = faintest;
@@ -230,8 +230,7 @@ ReachWarning VScopeDb::LoadReach(const wxString& observer)
     }
     if (!badParameter)
         return ReachWarning::None;
-    return VConfig::Get().IsOn(cfg::AutoScope) ? ReachWarning::BadParametersWithAutoScope
-                                               : ReachWarning::BadParameters;
+    return autoScope ? ReachWarning::BadParametersWithAutoScope : ReachWarning::BadParameters;
 }
 
 int VScopeDb::ReportMagnitude(int id, int tenths)

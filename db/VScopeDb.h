@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Singleton.h"
+#include "db/ReachWarning.h"
 #include "db/VScope.h"
 
 #include <wx/arrstr.h>
@@ -23,14 +24,6 @@ enum class ScopeFilter
 {
     All,
     InUse  // status 1
-};
-
-// What LoadReach found that the observer should hear about.
-enum class ReachWarning
-{
-    None,
-    BadParameters,             // a telescope has no usable aperture; Autoscope is off
-    BadParametersWithAutoScope // the same while Autoscope is on: offer to switch it off
 };
 
 // Owns the `instrument` table. Results follow db/Database.h: modifying
@@ -70,8 +63,9 @@ public:
     int EnsureNakedEye(const wxString& observer = wxEmptyString);
 
     // Rebuilds the reach table from the observer's instruments and their
-    // observations, and says whether a telescope has a bad parameter.
-    ReachWarning LoadReach(const wxString& observer = wxEmptyString);
+    // observations, and says whether a telescope has a bad parameter;
+    // `autoScope` is the observer's Autoscope choice, which picks the warning.
+    ReachWarning LoadReach(bool autoScope, const wxString& observer = wxEmptyString);
     // An observation of `tenths` magnitude made with instrument `id` widens its
     // reach: 1 when the instrument has an entry, else 0. ObservationDb calls
     // this for every observation it stores.

@@ -8,7 +8,7 @@
 
 int ReadTimeMode()
 {
-    const long mode = VConfig::Get().ReadNumber(cfg::TimeSet);
+    const long mode = VConfig::Get().Read(cfg::TimeSet);
     return mode == TIME_LOCAL || mode == TIME_UT ? static_cast<int>(mode) : TIME_JD;
 }
 

@@ -6,22 +6,21 @@
 void NewObservationSettings::Load()
 {
     const VConfig& config = VConfig::Get();
-    autoDateAdvance = config.IsOn(cfg::AutoDateAdvance);
-    autoScope = config.IsOn(cfg::AutoScope);
-    askChart = config.IsOn(cfg::AskChart);
-    imagerInComment = config.IsOn(cfg::ImagerInComment);
-    const long stored = config.ReadNumber(cfg::TimeSet);
+    autoDateAdvance = config.Read(cfg::AutoDateAdvance);
+    autoScope = config.Read(cfg::AutoScope);
+    askChart = config.Read(cfg::AskChart);
+    imagerInComment = config.Read(cfg::ImagerInComment);
+    const long stored = config.Read(cfg::TimeSet);
     timeSet = stored == TIME_LOCAL || stored == TIME_UT ? static_cast<int>(stored) : TIME_JD;
 }
 
 void NewObservationSettings::Save() const
 {
     VConfig& config = VConfig::Get();
-    const auto flag = [](bool on) { return on ? "Yes" : "No"; };
-    config.Write(cfg::AutoDateAdvance, flag(autoDateAdvance));
-    config.Write(cfg::AutoScope, flag(autoScope));
-    config.Write(cfg::AskChart, flag(askChart));
-    config.Write(cfg::ImagerInComment, flag(imagerInComment));
-    const int mode = timeSet == TIME_LOCAL || timeSet == TIME_UT ? timeSet : TIME_JD;
-    config.Write(cfg::TimeSet, wxString::Format("%d", mode));
+    config.Write(cfg::AutoDateAdvance, autoDateAdvance);
+    config.Write(cfg::AutoScope, autoScope);
+    config.Write(cfg::AskChart, askChart);
+    config.Write(cfg::ImagerInComment, imagerInComment);
+    const long mode = timeSet == TIME_LOCAL || timeSet == TIME_UT ? timeSet : TIME_JD;
+    config.Write(cfg::TimeSet, mode);
 }

@@ -18,9 +18,9 @@ struct NewObservationSettings
     bool imagerInComment = false;  // CCD: the imager's name goes into the comment
     int timeSet = TIME_LOCAL;
 
-    // A flag is on only when stored exactly as "Yes"; a time mode stored as
-    // anything but 0 or 2 reads as JD, as older releases treated it.
+    // A time mode stored as anything but 0 or 2 reads as JD, as older
+    // releases treated it.
     void Load();
-    // Writes every key, flags as "Yes"/"No" and the time mode as a digit.
+    // Writes every key.
     void Save() const;
 };

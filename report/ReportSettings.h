@@ -13,7 +13,7 @@ struct ReportSettings
     bool reportHeader = false;    // observer information in the report files
     bool initialsByMail = false;  // a separate observer code per destination
 
-    // A flag is on only when stored exactly as "Yes"; decimals outside 1 to 4 read as 2.
+    // Decimals outside 1 to 4 read as 2.
     void Load();
     void Save() const;
 };

@@ -19,8 +19,8 @@ FolderOptions LoadFolderOptions()
     FolderOptions options;
     options.reportFolder = config.GetPath(PATH_REPORT, wxEmptyString);
     options.databaseFolder = config.GetPath(PATH_DATABASE, wxEmptyString);
-    options.useTooltips = config.IsOn(cfg::UseTooltips);
-    options.useCharts = config.IsOn(cfg::UseCharts);
+    options.useTooltips = config.Read(cfg::UseTooltips);
+    options.useCharts = config.Read(cfg::UseCharts);
     return options;
 }
 
@@ -63,14 +63,14 @@ FolderSaveResult SaveFolderOptions(FolderOptions& options, const wxString& loade
     }
     if (!stayed)
         config.Write(cfg::DataPath, options.databaseFolder);
-    config.WriteFlag(cfg::UseTooltips.name, options.useTooltips);
-    config.WriteFlag(cfg::UseCharts.name, options.useCharts);
+    config.Write(cfg::UseTooltips, options.useTooltips);
+    config.Write(cfg::UseCharts, options.useCharts);
     return stayed ? FolderSaveResult::DatabaseStayed : FolderSaveResult::Saved;
 }
 
 bool ConfiguredFoldersMissing()
 {
-    for (const ConfigKey& key : {cfg::DataPath, cfg::ReportPath})
+    for (const TextKey& key : {cfg::DataPath, cfg::ReportPath})
     {
         const wxString folder = VConfig::Get().Read(key);
         if (!folder.empty() && !wxDirExists(folder))

@@ -24,7 +24,7 @@ wxHtmlHelpController*& HelpController()
 
 void SetToolTips(wxWindow* window, const ToolTipEntry* table)
 {
-    if (!VConfig::Get().IsOn(cfg::UseTooltips))
+    if (!VConfig::Get().Read(cfg::UseTooltips))
         return;
     for (const ToolTipEntry* entry = table; entry->id > 0; ++entry)
     {
@@ -45,7 +45,7 @@ void FillItems(wxWindow* window, int id, const wxString& list)
 void SaveColumns(wxListCtrl* list, const wxString& prefix)
 {
     for (int i = 0; i < list->GetColumnCount(); ++i)
-        VConfig::Get().WriteNumber(cfg::ColumnWidth(prefix, i), list->GetColumnWidth(i));
+        VConfig::Get().Write(cfg::ColumnWidth(prefix, i), static_cast<long>(list->GetColumnWidth(i)));
 }
 
 void RestoreColumns(wxListCtrl* list, const wxString& headings, const wxString& prefix,
@@ -54,7 +54,7 @@ void RestoreColumns(wxListCtrl* list, const wxString& headings, const wxString& 
     const wxArrayString titles = SplitList(headings);
     for (size_t i = 0; i < titles.size(); ++i)
     {
-        long width = VConfig::Get().ReadNumber(cfg::ColumnWidth(prefix, static_cast<int>(i)), 0);
+        long width = VConfig::Get().Read(cfg::ColumnWidth(prefix, static_cast<int>(i)));
         if (width <= 0 || width > MaxColumnWidth)
             width = i < defaultWidths.size() ? defaultWidths[i] : FallbackColumnWidth;
         list->InsertColumn(static_cast<long>(i), titles[i], wxLIST_FORMAT_LEFT, static_cast<int>(width));

@@ -18,7 +18,7 @@ struct ToolTipEntry
 };
 
 // Sets the translated tooltips of the table on the window's children, only
-// when Features/UseTooltips is "Yes".
+// when Features/UseTooltips is on.
 void SetToolTips(wxWindow* window, const ToolTipEntry* table);
 
 // Appends every item of the "|"-terminated list to the choice, combo box or

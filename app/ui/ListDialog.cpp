@@ -17,6 +17,18 @@ void Press(wxWindow* dialog, int id)
 }
 }  // namespace
 
+const wxColour& RowColour(long row)
+{
+    static const wxColour odd(235, 237, 254);
+    return row % 2 ? odd : *wxWHITE;
+}
+
+void RecolourRows(wxListCtrl* list, long from)
+{
+    for (long row = from; row < list->GetItemCount(); ++row)
+        list->SetItemBackgroundColour(row, RowColour(row));
+}
+
 void BindListCommands(wxListCtrl* list, int modifyId, int deleteId)
 {
     wxWindow* dialog = wxGetTopLevelParent(list);

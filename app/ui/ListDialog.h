@@ -2,9 +2,17 @@
 // shortcuts of its rows.
 #pragma once
 
+#include <wx/colour.h>
+
 class wxDialog;
 class wxListCtrl;
 class wxSizer;
+
+// Record lists alternate white rows with rows of RGB 235, 237, 254.
+const wxColour& RowColour(long row);
+// Gives the rows of `list` from `from` on their colours again (after a row
+// was inserted or deleted).
+void RecolourRows(wxListCtrl* list, long from = 0);
 
 // Puts the list (growing) and the column of buttons below the dialog's top
 // sizer content, fits the dialog and lets Escape press Close.

@@ -74,11 +74,11 @@ void wxStation::Load()
         return;
     const VConfig& config = VConfig::Get();
     // The time zone's meridian until the observer says where the station is.
-    const wxString longitude = config.ReadUser(code, cfg::UserLongitude);
-    const wxString latitude = config.ReadUser(code, cfg::UserLatitude);
+    const wxString longitude = config.Read(cfg::UserLongitude(code));
+    const wxString latitude = config.Read(cfg::UserLatitude(code));
     Box(ID_LONGITUDE)->ChangeValue(longitude.empty() ? DefaultLongitude(wxAstroTime().GetOffset()) : longitude);
     Box(ID_LATITUDE)->ChangeValue(latitude.empty() ? DefaultLatitude() : latitude);
-    Box(ID_HORIZON)->ChangeValue(config.ReadUser(code, cfg::UserHorizon));
+    Box(ID_HORIZON)->ChangeValue(config.Read(cfg::UserHorizon(code)));
 }
 
 bool wxStation::Validate()
@@ -97,8 +97,8 @@ bool wxStation::Save()
     if (!IsValidObserverCode(code))
         return true;
     VConfig& config = VConfig::Get();
-    config.WriteUser(code, cfg::UserLongitude, Box(ID_LONGITUDE)->GetValue());
-    config.WriteUser(code, cfg::UserLatitude, Box(ID_LATITUDE)->GetValue());
-    config.WriteUser(code, cfg::UserHorizon, Box(ID_HORIZON)->GetValue());
+    config.Write(cfg::UserLongitude(code), Box(ID_LONGITUDE)->GetValue());
+    config.Write(cfg::UserLatitude(code), Box(ID_LATITUDE)->GetValue());
+    config.Write(cfg::UserHorizon(code), Box(ID_HORIZON)->GetValue());
     return true;
 }

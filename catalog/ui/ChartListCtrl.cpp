@@ -2,6 +2,7 @@
 #include "catalog/ui/ChartListCtrl.h"
 
 #include "app/ui/ConfigUi.h"
+#include "app/ui/ListDialog.h"
 
 #include <wx/utils.h>
 
@@ -29,8 +30,8 @@ ChartListCtrl::ChartListCtrl(wxWindow* parent, wxWindowID id)
     : wxListCtrl(parent, id, wxDefaultPosition, wxSize(300, 240),
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SIMPLE)
 {
-    m_evenRow.SetBackgroundColour(*wxWHITE);
-    m_oddRow.SetBackgroundColour(wxColour(235, 237, 254));
+    m_evenRow.SetBackgroundColour(RowColour(0));
+    m_oddRow.SetBackgroundColour(RowColour(1));
     RestoreColumns(this, _("Harvard/AUID|Variable|Chart Id"), ColumnPrefix, DefaultWidths(*this));
     Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) { SortBy(event.GetColumn()); });
 }

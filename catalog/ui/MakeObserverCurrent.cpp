@@ -1,12 +1,12 @@
 // Changing the current observer from the observer dialogs.
 #include "catalog/ui/MakeObserverCurrent.h"
 
-#include "app/ObserverChange.h"
-#include "app/ui/TesselFrame.h"
+#include "app/FrameServices.h"
+#include "catalog/ObserverChange.h"
 
 void MakeObserverCurrent(const wxString& code, bool force)
 {
-    if (TesselFrame* frame = GetMainFrame())
+    if (FrameServices* frame = GetFrameServices())
         frame->SetObserver(code, force);
     else
         ChangeObserver(code, force);

@@ -4,13 +4,12 @@
 #include "app/CurrentObserver.h"
 #include "app/ObserverCode.h"
 #include "app/VConfig.h"
-#include "app/ui/TesselFrame.h"
 #include "catalog/Observers.h"
 #include "catalog/ui/MakeObserverCurrent.h"
 #include "catalog/ui/ObserverProperties.h"
 #include "catalog/ui/wxGeneralEntry.h"
 #include "catalog/ui/wxObserverList.h"
-#include "settings/ui/ProgramProperties.h"
+#include "settings/ui/FolderStep.h"
 
 namespace
 {
@@ -33,9 +32,8 @@ bool AddFirstObserver(wxWindow* parent)
 }
 }  // namespace
 
-bool ChooseObserverAtStart()
+bool ChooseObserverAtStart(wxWindow* parent)
 {
-    wxWindow* parent = GetMainFrame();
     const std::vector<wxString> observers = ReadObservers();
     if (observers.empty())
         return AddFirstObserver(parent);

@@ -7,7 +7,7 @@ class wxWindow;
 // the Observer List in selection mode; one: that one; none (the first run):
 // the folder step when no database folder is set, then "Add new observer"
 // and the Observer properties notebook. False when the program is to end.
-bool ChooseObserverAtStart();
+bool ChooseObserverAtStart(wxWindow* parent = nullptr);
 
 // The main window's Observers command: the Observer List in management
 // mode. False when the list was cancelled and there is no current observer

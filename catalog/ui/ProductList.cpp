@@ -2,6 +2,7 @@
 #include "catalog/ui/ProductList.h"
 
 #include "app/ArtIds.h"
+#include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "catalog/Products.h"
 #include "db/VScopeDb.h"
@@ -24,12 +25,8 @@ ProductList::ProductList(wxWindow* parent, int type)
                             wxTR_HAS_BUTTONS | wxTR_FULL_ROW_HIGHLIGHT | wxTR_SINGLE | wxBORDER_SIMPLE);
     top->Add(m_tree, 1, wxEXPAND | wxALL, 8);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    m_ok = new wxButton(this, wxID_OK, _("OK"));
-    m_ok->SetDefault();
-    buttons->AddButton(m_ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    buttons->Realize();
+    wxStdDialogButtonSizer* buttons = CreateOkCancelButtons(this);
+    m_ok = buttons->GetAffirmativeButton();
     top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(top);
 
@@ -73,9 +70,7 @@ void ProductList::Choose(const wxTreeItemId& item)
     if (!data)
         return;
     m_chosenLine = data->GetLine();
-    // EndDialog keeps the code only in a modal loop; tests show the dialog without one.
-    SetReturnCode(wxID_OK);
-    EndDialog(wxID_OK);
+    FinishDialog(this, wxID_OK);
 }
 
 void ProductList::OnSelectionChanged(wxTreeEvent& event)

@@ -6,8 +6,8 @@
 #include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "catalog/ChartChecks.h"
+#include "catalog/ui/VStarCtrl.h"
 #include "catalog/ui/VStarDlg.h"
-#include "entry/ui/VStarCtrl.h"
 
 #include <wx/button.h>
 #include <wx/msgdlg.h>

@@ -3,6 +3,7 @@
 
 #include "app/ArtIds.h"
 #include "app/ui/ConfigUi.h"
+#include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "catalog/Products.h"
 #include "catalog/ScopeParameters.h"
@@ -70,14 +71,7 @@ VScopeDlg::VScopeDlg(wxWindow* parent, VScope& scope, bool modify)
     top->Add(MakeParameters(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     top->Add(MakeFilters(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, _("OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_HELP, _("Help")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    top->Add(CreateOkCancelHelpButtons(this, _("Help")), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizer(top);
 
     // As wide as the wider of the two kinds, so that switching between a
@@ -288,9 +282,7 @@ void VScopeDlg::OnOk(wxCommandEvent&)
         return;
     }
     StoreScopeInput(input, m_scope);
-    // EndDialog keeps the code only in a modal loop; tests show the dialog without one.
-    SetReturnCode(wxID_OK);
-    EndDialog(wxID_OK);
+    FinishDialog(this, wxID_OK);
 }
 
 void VScopeDlg::OnProductList(wxCommandEvent&)

@@ -3,6 +3,7 @@
 
 #include "app/CurrentObserver.h"
 #include "app/ui/ConfigUi.h"
+#include "app/ui/ListDialog.h"
 #include "catalog/ScopeList.h"
 #include "catalog/ui/VScopeDlg.h"
 #include "db/VScopeDb.h"
@@ -24,11 +25,6 @@ enum Column
     COLUMN_TYPE = 2
 };
 
-const wxColour& RowColour(long row)
-{
-    static const wxColour odd(235, 237, 254);
-    return row % 2 ? odd : *wxWHITE;
-}
 }  // namespace
 
 VScopeListPropPage::VScopeListPropPage(wxWindow* parent, const wxString& observer)
@@ -110,8 +106,7 @@ void VScopeListPropPage::TickRow(long row, bool ticked)
 
 void VScopeListPropPage::PaintRows(long from)
 {
-    for (long row = from; row < m_list->GetItemCount(); ++row)
-        m_list->SetItemBackgroundColour(row, RowColour(row));
+    RecolourRows(m_list, from);
 }
 
 long VScopeListPropPage::SelectedRow() const

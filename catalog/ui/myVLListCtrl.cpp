@@ -1,12 +1,14 @@
 // The star list's virtual list control.
 #include "catalog/ui/myVLListCtrl.h"
 
+#include "app/ui/ListDialog.h"
+
 myVLListCtrl::myVLListCtrl(wxWindow* parent, wxWindowID id)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES)
 {
-    m_evenRow.SetBackgroundColour(*wxWHITE);
-    m_oddRow.SetBackgroundColour(wxColour(235, 237, 254));
+    m_evenRow.SetBackgroundColour(RowColour(0));
+    m_oddRow.SetBackgroundColour(RowColour(1));
     m_model.Reload();
     SetItemCount(m_model.GetCount());
     Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) { SortBy(event.GetColumn()); });

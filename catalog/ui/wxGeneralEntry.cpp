@@ -21,17 +21,11 @@ wxGeneralEntry::wxGeneralEntry(wxWindow* parent, const wxString& title, const wx
     m_text = new wxTextCtrl(this, ID_TEXT);
     m_text->SetHint(hint);
     // Tooltips follow the program's switch, as SetToolTips does for fixed texts.
-    if (VConfig::Get().IsOn(cfg::UseTooltips))
+    if (VConfig::Get().Read(cfg::UseTooltips))
         m_text->SetToolTip(hint);
     top->Add(m_text, 0, wxEXPAND | wxALL, FromDIP(12));
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, _("OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
+    top->Add(CreateOkCancelButtons(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
 
     SetSizerAndFit(top);
     SetMinSize(wxSize(FromDIP(340), GetSize().y));

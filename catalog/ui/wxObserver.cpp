@@ -19,7 +19,7 @@ struct PersonalField
 {
     int id;
     const char* label;
-    ConfigKey key;
+    TextKey (*key)(const wxString& code);
 };
 
 // In the order the page shows them.
@@ -81,7 +81,7 @@ void wxObserver::Load()
     const wxString code = GetCurrentObserver();
     Box(ID_CODE)->ChangeValue(code);
     for (const PersonalField& field : PersonalFields)
-        Box(field.id)->ChangeValue(IsValidObserverCode(code) ? VConfig::Get().ReadUser(code, field.key) : wxString());
+        Box(field.id)->ChangeValue(IsValidObserverCode(code) ? VConfig::Get().Read(field.key(code)) : wxString());
 }
 
 bool wxObserver::Save()
@@ -91,7 +91,7 @@ bool wxObserver::Save()
         return true;
     // The personal data stay written even when the code is refused.
     for (const PersonalField& field : PersonalFields)
-        VConfig::Get().WriteUser(oldCode, field.key, Box(field.id)->GetValue());
+        VConfig::Get().Write(field.key(oldCode), Box(field.id)->GetValue());
     return Box(ID_CODE)->IsEditable() ? SaveCode(oldCode) : true;
 }
 

@@ -8,9 +8,9 @@
 #include "app/ui/ConfigUi.h"
 #include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
+#include "catalog/ui/VStarCtrl.h"
+#include "catalog/ui/VStarEvent.h"
 #include "db/VStarDb.h"
-#include "entry/ui/VStarCtrl.h"
-#include "entry/ui/VStarEvent.h"
 #include "entry/ui/myJdEditCtrl.h"
 #include "entry/ui/myTimeEvent.h"
 #include "entry/ui/wxTimeCtrl.h"
@@ -22,7 +22,7 @@
 #include <wx/choice.h>
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
-#include <wx/listctrl.h>
+#include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -73,8 +73,6 @@ const ToolTipEntry ToolTips[] = {
     {0, nullptr},
 };
 
-const wxString ListHeadings = wxTRANSLATE("Date/Time|Harvard/AUID|Variable|Magnitudo|Scope|");
-
 // The left column and the mode switches stand out in bold.
 wxFont BoldFont()
 {
@@ -121,7 +119,8 @@ void ObservationDlg::CreateControls()
     top->Add(MakeFields(), 0, wxEXPAND | wxALL, 10);
     top->Add(MakeButtons(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     top->Add(new wxStaticLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
-    top->Add(MakeList(), 1, wxEXPAND | wxALL, 10);
+    m_observations = new ObservationListPanel(this);
+    top->Add(m_observations, 1, wxEXPAND | wxALL, 10);
     SetSizer(top);
 }
 
@@ -164,9 +163,9 @@ wxStaticText* ObservationDlg::AddLabel(wxFlexGridSizer* grid, int id, const wxSt
     return label;
 }
 
-wxTextCtrl* ObservationDlg::MakeText(int id, int maxLength, int width)
+wxTextCtrl* ObservationDlg::MakeText(int id, int maxLength, int width, wxWindow* parent)
 {
-    auto* text = new wxTextCtrl(this, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1));
+    auto* text = new wxTextCtrl(parent ? parent : this, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1));
     text->SetMaxLength(maxLength);
     return text;
 }
@@ -226,12 +225,13 @@ void ObservationDlg::AddStarRows(wxFlexGridSizer* grid)
     auto* magnitudeRow = new wxBoxSizer(wxHORIZONTAL);
     m_magnitude = MakeText(ID_MAGNITUDE, 8, 80);
     magnitudeRow->Add(m_magnitude, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    m_band = new wxChoice(this, ID_BAND, wxDefaultPosition, wxSize(70, -1));
-    magnitudeRow->Add(m_band, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
-    m_errorLabel = new wxStaticText(this, ID_ERROR_LABEL, _("Err"));
-    magnitudeRow->Add(m_errorLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    m_error = MakeText(ID_ERROR, 6, 70);
-    magnitudeRow->Add(m_error, 0, wxALIGN_CENTER_VERTICAL);
+    wxPanel* ccdPart = m_ccdFields.AddPart(this, magnitudeRow);
+    m_band = new wxChoice(ccdPart, ID_BAND, wxDefaultPosition, wxSize(70, -1));
+    ccdPart->GetSizer()->Add(m_band, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    m_errorLabel = new wxStaticText(ccdPart, ID_ERROR_LABEL, _("Err"));
+    ccdPart->GetSizer()->Add(m_errorLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_error = MakeText(ID_ERROR, 6, 70, ccdPart);
+    ccdPart->GetSizer()->Add(m_error, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(magnitudeRow, 0, wxEXPAND);
 
     AddLabel(grid, ID_INSTRUMENT_LABEL, _("&Instrument"));
@@ -251,35 +251,41 @@ void ObservationDlg::AddDetailRows(wxFlexGridSizer* grid)
 {
     m_compLabel = AddLabel(grid, ID_COMP_LABEL, _("Com&p."));
     auto* compRow = new wxBoxSizer(wxHORIZONTAL);
-    m_firstComp = MakeText(ID_FIRST_COMP, 6, 70);
-    compRow->Add(m_firstComp, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    m_secondComp = MakeText(ID_SECOND_COMP, 6, 70);
-    compRow->Add(m_secondComp, 0, wxALIGN_CENTER_VERTICAL);
-    m_compStar = MakeText(ID_COMP_STAR, 24, 190);
-    compRow->Add(m_compStar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
-    m_compMagLabel = new wxStaticText(this, ID_COMP_MAG_LABEL, _("Mg"));
-    compRow->Add(m_compMagLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    m_compMag = MakeText(ID_COMP_MAG, 8, 80);
-    compRow->Add(m_compMag, 0, wxALIGN_CENTER_VERTICAL);
+    wxPanel* visualPart = m_visualFields.AddPart(this, compRow);
+    m_firstComp = MakeText(ID_FIRST_COMP, 6, 70, visualPart);
+    visualPart->GetSizer()->Add(m_firstComp, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_secondComp = MakeText(ID_SECOND_COMP, 6, 70, visualPart);
+    visualPart->GetSizer()->Add(m_secondComp, 0, wxALIGN_CENTER_VERTICAL);
+    AddStarAndMagnitude(m_ccdFields.AddPart(this, compRow), ID_COMP_STAR, ID_COMP_MAG_LABEL, ID_COMP_MAG, m_compStar,
+                        m_compMagLabel, m_compMag);
     grid->Add(compRow, 0, wxEXPAND);
 
     m_remarksLabel = AddLabel(grid, ID_REMARKS_LABEL, _("Re&marks"));
     auto* remarksRow = new wxBoxSizer(wxHORIZONTAL);
-    m_remarks = new wxTextCtrl(this, ID_REMARKS, wxEmptyString, wxDefaultPosition, wxSize(146, -1), wxTE_READONLY);
-    remarksRow->Add(m_remarks, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    m_remarksButton = MakeGlyphButton(this, ID_REMARKS_BUTTON, TESSEL_ART_GLYPH_REMARKS);
-    remarksRow->Add(m_remarksButton, 0, wxALIGN_CENTER_VERTICAL);
-    m_checkStar = MakeText(ID_CHECK_STAR, 24, 190);
-    remarksRow->Add(m_checkStar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
-    m_checkMagLabel = new wxStaticText(this, ID_CHECK_MAG_LABEL, _("Mg"));
-    remarksRow->Add(m_checkMagLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    m_checkMag = MakeText(ID_CHECK_MAG, 8, 80);
-    remarksRow->Add(m_checkMag, 0, wxALIGN_CENTER_VERTICAL);
+    visualPart = m_visualFields.AddPart(this, remarksRow);
+    m_remarks =
+        new wxTextCtrl(visualPart, ID_REMARKS, wxEmptyString, wxDefaultPosition, wxSize(146, -1), wxTE_READONLY);
+    visualPart->GetSizer()->Add(m_remarks, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_remarksButton = MakeGlyphButton(visualPart, ID_REMARKS_BUTTON, TESSEL_ART_GLYPH_REMARKS);
+    visualPart->GetSizer()->Add(m_remarksButton, 0, wxALIGN_CENTER_VERTICAL);
+    AddStarAndMagnitude(m_ccdFields.AddPart(this, remarksRow), ID_CHECK_STAR, ID_CHECK_MAG_LABEL, ID_CHECK_MAG,
+                        m_checkStar, m_checkMagLabel, m_checkMag);
     grid->Add(remarksRow, 0, wxEXPAND);
 
     AddLabel(grid, ID_COMMENTS_LABEL, _("Comme&nts"));
     m_comments = MakeText(ID_COMMENTS, 31, 300);
     grid->Add(m_comments, 0, wxEXPAND);
+}
+
+void ObservationDlg::AddStarAndMagnitude(wxWindow* part, int starId, int labelId, int magnitudeId, wxTextCtrl*& star,
+                                         wxStaticText*& label, wxTextCtrl*& magnitude)
+{
+    star = MakeText(starId, 24, 190, part);
+    part->GetSizer()->Add(star, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    label = new wxStaticText(part, labelId, _("Mg"));
+    part->GetSizer()->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    magnitude = MakeText(magnitudeId, 8, 80, part);
+    part->GetSizer()->Add(magnitude, 0, wxALIGN_CENTER_VERTICAL);
 }
 
 wxSizer* ObservationDlg::MakeButtons()
@@ -295,20 +301,6 @@ wxSizer* ObservationDlg::MakeButtons()
     row->Add(new wxButton(this, ID_OPTIONS, _("&Options")), 0, wxRIGHT, 6);
     row->Add(new wxButton(this, wxID_HELP, _("&Help")), 0);
     return row;
-}
-
-wxSizer* ObservationDlg::MakeList()
-{
-    auto* box = new wxStaticBoxSizer(new wxStaticBox(this, ID_OBSERVATIONS, _("Obse&rvations")), wxHORIZONTAL);
-    m_list = new wxListCtrl(this, ID_LIST, wxDefaultPosition, wxSize(-1, 150), wxLC_REPORT | wxLC_SINGLE_SEL);
-    box->Add(m_list, 1, wxEXPAND | wxALL, 4);
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    m_edit = MakeGlyphButton(this, ID_EDIT, TESSEL_ART_GLYPH_EDIT);
-    buttons->Add(m_edit, 0, wxBOTTOM, 6);
-    m_delete = MakeGlyphButton(this, ID_DELETE, TESSEL_ART_GLYPH_DELETE);
-    buttons->Add(m_delete, 0);
-    box->Add(buttons, 0, wxALL, 4);
-    return box;
 }
 
 void ObservationDlg::BindEvents()
@@ -340,7 +332,7 @@ void ObservationDlg::BindEvents()
     }, ID_CCD);
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
         m_simplified = m_simplifiedBox->GetValue();
-        VConfig::Get().Write(cfg::FastInput, m_simplified ? "Yes" : "No");
+        VConfig::Get().Write(cfg::FastInput, m_simplified);
         if (m_type == OBS_VISUAL)
             ApplySimplified(m_simplified);
     }, ID_SIMPLIFIED);
@@ -378,16 +370,15 @@ void ObservationDlg::Initialise()
     m_dstConfirmed = false;
     m_timeMode = TIME_LOCAL;
     VConfig& config = VConfig::Get();
-    const bool visual = config.ReadUser(GetCurrentObserver(), cfg::UserVisualMode) == "Yes";
+    const bool visual = config.Read(cfg::UserVisualMode(GetCurrentObserver()));
     (visual ? m_visual : m_ccd)->SetValue(true);
-    // Wide enough for "2024.03.14 21:40 CET" and the "Magnitudo" heading at the default font.
-    RestoreColumns(m_list, wxGetTranslation(ListHeadings), ObservationListPrefix, {150, 90, 190, 80, 84});
+    m_observations->RestoreColumnWidths(ObservationListPrefix);
     SetEditing(false);
-    m_autoDateAdvance = config.IsOn(cfg::AutoDateAdvance);
-    m_simplified = config.IsOn(cfg::FastInput);
+    m_autoDateAdvance = config.Read(cfg::AutoDateAdvance);
+    m_simplified = config.Read(cfg::FastInput);
     m_simplifiedBox->SetValue(m_simplified);
-    m_useCharts = config.IsOn(cfg::UseCharts);
-    m_askChart = config.IsOn(cfg::AskChart);
+    m_useCharts = config.Read(cfg::UseCharts);
+    m_askChart = config.Read(cfg::AskChart);
     m_chartLabel->Enable(m_useCharts);
     m_chart->Enable(m_useCharts);
     SetMode(visual ? OBS_VISUAL : OBS_CCD);
@@ -413,7 +404,7 @@ void ObservationDlg::SetMode(ObservationType type)
     if (type == m_type)
         return;
     m_type = type;
-    VConfig::Get().WriteUser(GetCurrentObserver(), cfg::UserVisualMode, type == OBS_CCD ? "No" : "Yes");
+    VConfig::Get().Write(cfg::UserVisualMode(GetCurrentObserver()), type != OBS_CCD);
     ShowModeControls();
     if (type == OBS_VISUAL)
     {
@@ -435,12 +426,8 @@ void ObservationDlg::SetMode(ObservationType type)
 void ObservationDlg::ShowModeControls()
 {
     const bool ccd = m_type == OBS_CCD;
-    for (wxWindow* control : std::initializer_list<wxWindow*>{m_band, m_errorLabel, m_error, m_compStar,
-                                                              m_compMagLabel, m_compMag, m_checkStar,
-                                                              m_checkMagLabel, m_checkMag})
-        control->Show(ccd);
-    for (wxWindow* control : std::initializer_list<wxWindow*>{m_firstComp, m_secondComp, m_remarks, m_remarksButton})
-        control->Show(!ccd);
+    m_ccdFields.Show(ccd);
+    m_visualFields.Show(!ccd);
     m_compLabel->SetLabel(ccd ? _("Com&p star") : _("Com&p."));
     m_remarksLabel->SetLabel(ccd ? _("Chec&k star") : _("Re&marks"));
 }

@@ -5,6 +5,8 @@
 #include "astro/wxAstroTime.h"
 #include "entry/EntryTime.h"
 #include "entry/ObservationForm.h"
+#include "entry/ui/ModeFields.h"
+#include "entry/ui/ObservationListPanel.h"
 
 #include <wx/dialog.h>
 
@@ -21,8 +23,6 @@ class wxChoice;
 class wxDateEvent;
 class wxDatePickerCtrl;
 class wxFlexGridSizer;
-class wxListCtrl;
-class wxListEvent;
 class wxRadioButton;
 class wxSpinButton;
 class wxSpinEvent;
@@ -44,8 +44,8 @@ public:
         ID_NEW_SCOPE = 101,
         ID_REMARKS_BUTTON = 102,
         ID_CLEAR = 103,
-        ID_DELETE = 104,
-        ID_EDIT = 105,
+        ID_DELETE = ObservationListPanel::ID_DELETE,
+        ID_EDIT = ObservationListPanel::ID_EDIT,
         ID_OPTIONS = 106,
         ID_INSTRUMENT = 107,
         ID_TIME = 108,
@@ -53,7 +53,7 @@ public:
         ID_SPIN = 110,
         ID_STAR = 111,
         ID_JD = 112,
-        ID_LIST = 113,
+        ID_LIST = ObservationListPanel::ID_LIST,
         ID_BAND = 114,
         ID_MAGNITUDE = 115,
         ID_COMP_STAR = 116,
@@ -71,7 +71,7 @@ public:
         ID_CHART_LABEL = 129,
         ID_REMARKS = 130,
         ID_COMMENTS_LABEL = 131,
-        ID_OBSERVATIONS = 132,
+        ID_OBSERVATIONS = ObservationListPanel::ID_OBSERVATIONS,
         ID_TYPE_BOX = 134,
         ID_VISUAL = 135,
         ID_CCD = 136,
@@ -126,10 +126,13 @@ private:
     void AddStarRows(wxFlexGridSizer* grid);
     void AddDetailRows(wxFlexGridSizer* grid);
     wxSizer* MakeButtons();
-    wxSizer* MakeList();
     void BindEvents();
     wxStaticText* AddLabel(wxFlexGridSizer* grid, int id, const wxString& text);
-    wxTextCtrl* MakeText(int id, int maxLength, int width);
+    // A text field on the dialog, or on `parent` when one is given.
+    wxTextCtrl* MakeText(int id, int maxLength, int width, wxWindow* parent = nullptr);
+    // A star name, "Mg" and its magnitude on a CCD part of a row.
+    void AddStarAndMagnitude(wxWindow* part, int starId, int labelId, int magnitudeId, wxTextCtrl*& star,
+                             wxStaticText*& label, wxTextCtrl*& magnitude);
 
     // Modes (ObservationDlg.cpp) and fields (ObservationDlgFields.cpp).
     void Initialise();
@@ -170,7 +173,6 @@ private:
     bool AskChart(ObservationForm& form);
     bool Store(Observation& record);
     void ShowInList(const Observation& record, const ObservationForm& form);
-    void RecolourRows(long from);
     void BeginModify();
     void FillFromRecord(const Observation& record);
 
@@ -253,7 +255,8 @@ private:
     wxTextCtrl* m_comments;
     wxButton* m_ok;
     wxButton* m_close;
-    wxListCtrl* m_list;
-    wxBitmapButton* m_edit;
-    wxBitmapButton* m_delete;
+    ObservationListPanel* m_observations;
+    // The fields that only one observation type has.
+    ModeFields m_visualFields;
+    ModeFields m_ccdFields;
 };

@@ -9,19 +9,19 @@
 #include "catalog/Observers.h"
 #include "catalog/ui/MakeObserverCurrent.h"
 #include "catalog/ui/VScopeDlg.h"
+#include "catalog/ui/VStarCtrl.h"
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
-#include "entry/ui/VStarCtrl.h"
+#include "entry/ui/NewObservationOptions.h"
 #include "entry/ui/VisualFlagsDlg.h"
 #include "entry/ui/myJdEditCtrl.h"
 #include "entry/ui/wxTimeCtrl.h"
-#include "settings/ui/ProgramProperties.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/listctrl.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/datectrl.h>
-#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
@@ -65,7 +65,7 @@ void ObservationDlg::OnClear(wxCommandEvent&)
 
 void ObservationDlg::OnDelete(wxCommandEvent&)
 {
-    const long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    const long row = m_observations->SelectedRow();
     if (row == -1)
         return;
     const wxString caption = m_modifyMode && !m_modifyCaption.empty() ? m_modifyCaption : _("New Observations");
@@ -73,15 +73,14 @@ void ObservationDlg::OnDelete(wxCommandEvent&)
                      this) != wxYES)
         return;
     Observation record;
-    record.id = static_cast<int>(m_list->GetItemData(row));
+    record.id = m_observations->ObservationAt(row);
     if (ObservationDb::Get().Delete(record) < 0)
     {
         wxMessageBox(_("The observation could not be deleted from the database."), caption, wxOK | wxICON_ERROR,
                      this);
         return;
     }
-    m_list->DeleteItem(row);
-    RecolourRows(row);
+    m_observations->DeleteRow(row);
 }
 
 void ObservationDlg::OnOptions(wxCommandEvent&)
@@ -89,8 +88,8 @@ void ObservationDlg::OnOptions(wxCommandEvent&)
     if (!ShowNewObservationOptions(this))
         return;
     VConfig& config = VConfig::Get();
-    m_autoDateAdvance = config.IsOn(cfg::AutoDateAdvance);
-    m_askChart = config.IsOn(cfg::AskChart);
+    m_autoDateAdvance = config.Read(cfg::AutoDateAdvance);
+    m_askChart = config.Read(cfg::AskChart);
     if (m_type == OBS_CCD)
         OnInstrumentChanged();
     ApplyTimeMode();
@@ -145,10 +144,10 @@ void ObservationDlg::OnObserverChosen(wxCommandEvent& event)
     if (GetCurrentObserver() != code)
         return;
     ClearFields();
-    m_list->DeleteAllItems();
+    m_observations->DeleteAllRows();
     m_otherObservers = OtherObservers();
     UpdateCaption();
-    const bool visual = VConfig::Get().ReadUser(code, cfg::UserVisualMode) == "Yes";
+    const bool visual = VConfig::Get().Read(cfg::UserVisualMode(code));
     // The instruments are the new observer's even when the mode stays.
     m_type = OBS_UNSET;
     SetMode(visual ? OBS_VISUAL : OBS_CCD);
@@ -200,7 +199,7 @@ bool ObservationDlg::HandleEnter()
 {
     // Buttons, the list and the JD field (which takes its value) keep their own Enter.
     const wxWindow* focus = FindFocus();
-    if (!focus || wxDynamicCast(focus, wxButton) || IsWithin(focus, m_list) || IsWithin(focus, m_jdCtrl))
+    if (!focus || wxDynamicCast(focus, wxButton) || IsWithin(focus, m_observations->GetList()) || IsWithin(focus, m_jdCtrl))
         return false;
     wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
     click.SetEventObject(m_ok);

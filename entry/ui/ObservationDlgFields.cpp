@@ -6,19 +6,18 @@
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
+#include "catalog/ui/VStarCtrl.h"
+#include "catalog/ui/VStarEvent.h"
 #include "db/VScopeDb.h"
 #include "db/VStarDataDb.h"
 #include "db/VStarDb.h"
 #include "entry/ImagerText.h"
 #include "entry/InstrumentChoices.h"
 #include "entry/MagnitudeRules.h"
-#include "entry/ui/VStarCtrl.h"
-#include "entry/ui/VStarEvent.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -32,8 +31,9 @@ wxString ObservationDlg::SelectedInstrument() const
 
 void ObservationDlg::FillInstruments(const wxString& select)
 {
-    const wxString lastUsed = VConfig::Get().ReadUser(
-        GetCurrentObserver(), m_type == OBS_CCD ? cfg::UserLastImager : cfg::UserLastScope);
+    const wxString code = GetCurrentObserver();
+    const wxString lastUsed =
+        VConfig::Get().Read(m_type == OBS_CCD ? cfg::UserLastImager(code) : cfg::UserLastScope(code));
     const InstrumentChoices choices = BuildInstrumentChoices(VScopeDb::Get().List(), m_type, select, lastUsed);
     m_instrument->Set(choices.entries);
     m_instrument->SetSelection(choices.selection);
@@ -65,7 +65,7 @@ void ObservationDlg::OnInstrumentChanged()
 
 void ObservationDlg::UpdateImagerText(const VScope& imager)
 {
-    if (!VConfig::Get().IsOn(cfg::ImagerInComment))
+    if (!VConfig::Get().Read(cfg::ImagerInComment))
     {
         RemoveImagerFromComments();
         return;
@@ -86,7 +86,7 @@ void ObservationDlg::RemoveImagerFromComments()
 
 void ObservationDlg::AutoSelectScope()
 {
-    if (m_type != OBS_VISUAL || m_autoScopeDone || !VConfig::Get().IsOn(cfg::AutoScope))
+    if (m_type != OBS_VISUAL || m_autoScopeDone || !VConfig::Get().Read(cfg::AutoScope))
         return;
     const int tenths = MagnitudeTenths(m_magnitude->GetValue());
     if (tenths != 0)
@@ -157,8 +157,8 @@ void ObservationDlg::SetEditing(bool editing)
     m_editing = editing;
     m_ok->SetLabel(editing ? _("Modify") : _("Insert"));
     m_close->SetLabel(editing ? _("Cancel") : _("Close"));
-    for (wxWindow* control : std::initializer_list<wxWindow*>{m_edit, m_delete, FindWindow(ID_CLEAR),
-                                                              m_observerButton, m_visual, m_ccd})
+    m_observations->EnableCommands(!editing);
+    for (wxWindow* control : std::initializer_list<wxWindow*>{FindWindow(ID_CLEAR), m_observerButton, m_visual, m_ccd})
         control->Enable(!editing);
     m_ok->SetDefault();
 }
@@ -174,7 +174,7 @@ void ObservationDlg::ClearFields()
     for (wxTextCtrl* field : {m_compStar, m_compMag, m_checkStar, m_checkMag, m_error, m_firstComp, m_secondComp,
                               m_remarks, m_magnitude})
         field->ChangeValue(wxEmptyString);
-    const bool keepImager = VConfig::Get().IsOn(cfg::ImagerInComment) && !m_imagerText.empty();
+    const bool keepImager = VConfig::Get().Read(cfg::ImagerInComment) && !m_imagerText.empty();
     m_comments->ChangeValue(keepImager ? m_imagerText : wxString());
     m_harvardLabel->SetLabel(wxEmptyString);
     m_auidLabel->SetLabel(wxEmptyString);
@@ -183,11 +183,11 @@ void ObservationDlg::ClearFields()
 
 void ObservationDlg::SaveSettings()
 {
-    SaveColumns(m_list, ObservationListPrefix);
+    m_observations->SaveColumnWidths(ObservationListPrefix);
     const wxString code = GetCurrentObserver();
     VConfig& config = VConfig::Get();
-    config.WriteUser(code, m_type == OBS_CCD ? cfg::UserLastImager : cfg::UserLastScope, SelectedInstrument());
-    config.WriteUser(code, cfg::UserVisualMode, m_type == OBS_CCD ? "No" : "Yes");
+    config.Write(m_type == OBS_CCD ? cfg::UserLastImager(code) : cfg::UserLastScope(code), SelectedInstrument());
+    config.Write(cfg::UserVisualMode(code), m_type != OBS_CCD);
 }
 
 wxString ObservationDlg::MessageCaption() const

@@ -4,19 +4,18 @@
 
 #include "app/ui/DialogButtons.h"
 #include "catalog/ui/VChartDlg.h"
+#include "catalog/ui/VStarCtrl.h"
 #include "catalog/ui/VStarDlg.h"
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
 #include "db/VStarDataDb.h"
 #include "entry/InstrumentChoices.h"
 #include "entry/MagnitudeRules.h"
-#include "entry/ui/VStarCtrl.h"
 #include "entry/ui/myJdEditCtrl.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/datectrl.h>
-#include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
@@ -24,8 +23,6 @@
 
 namespace
 {
-const wxColour OddRowColour(235, 237, 254);
-
 // Magnitude errors below this are "none".
 const double NoError = 1e-7;
 }  // namespace
@@ -219,26 +216,11 @@ void ObservationDlg::ShowInList(const Observation& record, const ObservationForm
     wxAstroTime time;
     time.SetJD(record.jd);
     const wxString when = TimeLabel(time, m_timeMode);
-    long row = m_editedRow;
-    if (row != -1)
-        m_list->SetItem(row, 0, when);
-    else
-        row = m_list->InsertItem(0, when);
+    m_observations->ShowRow(m_editedRow, m_observationId, when, m_harvard.empty() ? m_auid : m_harvard,
+                            form.starName, wxString(form.magnitude).Trim(false) + " " + form.band, form.instrument);
     m_editedRow = -1;
-    m_list->SetItem(row, 1, m_harvard.empty() ? m_auid : m_harvard);
-    m_list->SetItem(row, 2, form.starName);
-    m_list->SetItem(row, 3, wxString(form.magnitude).Trim(false) + " " + form.band);
-    m_list->SetItem(row, 4, form.instrument);
-    m_list->SetItemData(row, m_observationId);
-    RecolourRows(0);
     SetEditing(false);
     ClearFields();
-}
-
-void ObservationDlg::RecolourRows(long from)
-{
-    for (long row = from; row < m_list->GetItemCount(); ++row)
-        m_list->SetItemBackgroundColour(row, row % 2 == 0 ? *wxWHITE : OddRowColour);
 }
 
 void ObservationDlg::BeginModify()
@@ -248,10 +230,10 @@ void ObservationDlg::BeginModify()
     long row = -1;
     if (!m_modifyMode)
     {
-        row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        row = m_observations->SelectedRow();
         if (row == -1)
             return;
-        id = static_cast<int>(m_list->GetItemData(row));
+        id = m_observations->ObservationAt(row);
     }
     const Observation record = ObservationDb::Get().GetById(id);
     if (record.id == -1)

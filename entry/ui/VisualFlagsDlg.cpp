@@ -110,14 +110,12 @@ void VisualFlagsDlg::OnOk(wxCommandEvent&)
             mask |= VisualFlagBit(code.letter);
     }
     m_codes = VisualFlagsText(mask);
-    SetReturnCode(wxID_OK);
-    EndDialog(wxID_OK);
+    FinishDialog(this, wxID_OK);
 }
 
 void VisualFlagsDlg::OnCancel(wxCommandEvent&)
 {
-    SetReturnCode(wxID_CANCEL);
-    EndDialog(wxID_CANCEL);
+    FinishDialog(this, wxID_CANCEL);
 }
 
 void VisualFlagsDlg::OnHelp(wxCommandEvent&)

@@ -1,7 +1,7 @@
 // The Julian Date field: seven digits, a separator and up to four decimals; arrow and page keys step the value.
 #pragma once
 
-#include "entry/ui/KeyFilterTextCtrl.h"
+#include "app/ui/KeyFilterTextCtrl.h"
 
 // Tells its parent with a wxEVT_TEXT_ENTER command event (the field's id)
 // when it loses the focus and after every Adjust.

@@ -94,7 +94,7 @@ void wxSetobsProp::Load()
         m_timeJd->SetValue(true);
         break;
     }
-    EnableAskChart(VConfig::Get().IsOn(cfg::UseCharts));
+    EnableAskChart(VConfig::Get().Read(cfg::UseCharts));
 }
 
 bool wxSetobsProp::Save()
@@ -114,4 +114,10 @@ bool wxSetobsProp::Save()
 void wxSetobsProp::EnableAskChart(bool useCharts)
 {
     m_askChart->Enable(useCharts);
+}
+
+void wxSetobsProp::FollowSetting(const FlagKey& key, bool on)
+{
+    if (key.name == cfg::UseCharts.name)
+        EnableAskChart(on);
 }

@@ -11,8 +11,7 @@ class wxSetobsProp : public myPropPage
 public:
     enum
     {
-        // The folder page finds this page by it to follow "Use Charts".
-        ID_PAGE = 186,
+        ID_PAGE = 186,  // the page itself
         ID_AUTO_DATE = 101,
         ID_AUTO_SCOPE = 102,
         ID_TIME_LOCAL = 103,
@@ -32,6 +31,8 @@ public:
     // Asking for charts only makes sense while charts are in use. The box
     // keeps its value while disabled and is saved all the same.
     void EnableAskChart(bool useCharts);
+    // Follows "Use Charts" of the folder page.
+    void FollowSetting(const FlagKey& key, bool on) override;
 
 private:
     wxCheckBox* m_autoDate;

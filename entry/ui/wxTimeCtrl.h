@@ -3,7 +3,7 @@
 
 #include "entry/TimeFieldLogic.h"
 
-#include "entry/ui/KeyFilterTextCtrl.h"
+#include "app/ui/KeyFilterTextCtrl.h"
 
 // Digits fill the selected field (a first digit waits for the second), Blank
 // goes to the next field round, Home, End, Left and Right choose a field,

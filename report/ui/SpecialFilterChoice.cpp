@@ -57,8 +57,7 @@ bool ChooseSpecialFilter(wxWindow* parent, wxString& filter, SpecialSelection& s
     dates->Add(from, 0, wxRIGHT, 8);
     dates->Add(to);
     top->Add(dates, 0, wxALL, 12);
-    top->Add(CreateOkCancelHelpButtons(&dialog), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
-    dialog.FindWindow(wxID_HELP)->Hide();
+    top->Add(CreateOkCancelButtons(&dialog), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
     dialog.SetSizerAndFit(top);
     if (dialog.ShowModal() != wxID_OK)
         return false;

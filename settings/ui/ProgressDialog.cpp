@@ -1,6 +1,7 @@
 // The progress dialog: title strip, message, gauge and an optional Cancel button.
 #include "settings/ui/ProgressDialog.h"
 
+#include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
 
 #include <wx/button.h>
@@ -46,7 +47,7 @@ ProgressDialog::ProgressDialog(wxWindow* parent, const wxString& title, const wx
                                     wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
         sizer->Add(cancel, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 8);
         cancel->SetDefault();
-        cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(CancelCode); });
+        cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FinishDialog(this, CancelCode); });
     }
 
     SetSizerAndFit(sizer);

@@ -2,7 +2,7 @@
 #include "settings/ui/StartupChecks.h"
 
 #include "settings/FolderOptions.h"
-#include "settings/ui/ProgramProperties.h"
+#include "settings/ui/FolderStep.h"
 #include "settings/wxRpt.h"
 
 #include <wx/msgdlg.h>

@@ -25,3 +25,13 @@ bool myPropPage::Check(bool failed, const wxString& message, const wxString& cap
         control->SetFocus();
     return false;
 }
+
+void myPropPage::TellOtherPages(const FlagKey& key, bool on)
+{
+    for (wxWindow* child : GetParent()->GetChildren())
+    {
+        auto* page = dynamic_cast<myPropPage*>(child);
+        if (page && page != this)
+            page->FollowSetting(key, on);
+    }
+}

@@ -1,6 +1,8 @@
 // The base of every settings page shown in a wxProperties notebook.
 #pragma once
 
+#include "app/ConfigKeys.h"
+
 #include <wx/panel.h>
 
 class myPropPage : public wxPanel
@@ -19,6 +21,10 @@ public:
     virtual void ShowHelp();
     // The caption of the page's tab.
     virtual wxString GetTitle() const { return wxEmptyString; }
+    // Another page of the same notebook changed the on-off setting `key` on
+    // screen, before anything is saved; a page whose controls depend on it
+    // follows at once. Pages know each other only through this.
+    virtual void FollowSetting(const FlagKey& /*key*/, bool /*on*/) {}
 
     const wxString& GetHelpPage() const { return m_helpPage; }
 
@@ -28,6 +34,8 @@ protected:
     // For Save: when `failed` holds, warns with the message, puts the focus on
     // the control and returns false; otherwise returns true.
     bool Check(bool failed, const wxString& message, const wxString& caption, wxWindow* control);
+    // Calls FollowSetting of every other page of the notebook.
+    void TellOtherPages(const FlagKey& key, bool on);
 
 private:
     wxString m_helpPage;

@@ -2,10 +2,9 @@
 #include "settings/ui/wxDirectories.h"
 
 #include "app/ArtIds.h"
+#include "app/FrameServices.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/TesselFrame.h"
-#include "entry/ui/wxSetobsProp.h"
 #include "settings/FolderOptions.h"
 #include "settings/FolderPaths.h"
 
@@ -109,7 +108,9 @@ wxDirectories::wxDirectories(wxWindow* parent, bool noMove)
          ID_CHOOSE_DATABASE);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseFolder(m_report, _("Select Report Folder")); },
          ID_CHOOSE_REPORT);
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { FollowUseCharts(); }, ID_USE_CHARTS);
+    // "Ask for charts" on the new-observation page follows "Use Charts" at once.
+    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { TellOtherPages(cfg::UseCharts, m_useCharts->GetValue()); },
+         ID_USE_CHARTS);
 }
 
 wxString wxDirectories::GetTitle() const
@@ -150,7 +151,7 @@ bool wxDirectories::Save()
     m_database->ChangeValue(options.databaseFolder);
     // A second OK (after a later page failed) must not ask to move again.
     m_loadedDatabase = options.databaseFolder;
-    if (TesselFrame* frame = GetMainFrame())
+    if (FrameServices* frame = GetFrameServices())
         frame->UpdateTexts();
 
     if (result == FolderSaveResult::DatabaseStayed)
@@ -159,13 +160,6 @@ bool wxDirectories::Save()
         return false;
     }
     return true;
-}
-
-void wxDirectories::FollowUseCharts()
-{
-    // The new-observation page shares the notebook only in "Program properties".
-    if (auto* setobs = dynamic_cast<wxSetobsProp*>(GetParent()->FindWindow(wxSetobsProp::ID_PAGE)))
-        setobs->EnableAskChart(m_useCharts->GetValue());
 }
 
 void wxDirectories::ChooseFolder(wxTextCtrl* box, const wxString& title)

@@ -31,8 +31,6 @@ public:
 
 private:
     void ChooseFolder(wxTextCtrl* box, const wxString& title);
-    // "Ask for charts" on the new-observation page follows "Use Charts" at once.
-    void FollowUseCharts();
 
     wxTextCtrl* m_report;
     wxTextCtrl* m_database;

@@ -53,14 +53,14 @@ void wxProperties::OnOk(wxCommandEvent&)
             return;
         }
     }
-    EndDialog(wxID_OK);
+    FinishDialog(this, wxID_OK);
 }
 
 void wxProperties::OnCancel(wxCommandEvent&)
 {
     for (myPropPage* page : m_pages)
         page->OnCancel();
-    EndDialog(wxID_CANCEL);
+    FinishDialog(this, wxID_CANCEL);
 }
 
 void wxProperties::OnHelp(wxCommandEvent&)

@@ -88,13 +88,13 @@ inline Instruments StoreJanuary2014()
 {
     SetCurrentObserver("ABC");
     VConfig& config = VConfig::Get();
-    config.Write("Users", "ABC");
-    config.Write("User/ABC/Name", wxString::FromUTF8("Kovács Béla"));
-    config.Write("User/ABC/Address", wxString::FromUTF8("Fő utca 1"));
-    config.Write("User/ABC/City", "Budapest");
-    config.Write("User/ABC/Zip", "1011");
-    config.Write("User/ABC/Country", "Hungary");
-    config.Write("User/ABC/Email", "bela@example.org");
+    config.Write(cfg::Users, "ABC");
+    config.Write(cfg::UserName("ABC"), wxString::FromUTF8("Kovács Béla"));
+    config.Write(cfg::UserAddress("ABC"), wxString::FromUTF8("Fő utca 1"));
+    config.Write(cfg::UserCity("ABC"), "Budapest");
+    config.Write(cfg::UserZip("ABC"), "1011");
+    config.Write(cfg::UserCountry("ABC"), "Hungary");
+    config.Write(cfg::UserEmail("ABC"), "bela@example.org");
 
     Instruments in;
     VScopeDb::Get().EnsureNakedEye("ABC");

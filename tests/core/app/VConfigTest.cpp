@@ -2,6 +2,7 @@
 #include "app/VConfig.h"
 #include "support/TestEnv.h"
 
+#include <wx/ffile.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/textfile.h>
@@ -11,25 +12,26 @@ using VConfigTest = TesselTest;
 
 TEST_F(VConfigTest, MissingKeysReadTheirDefaults)
 {
-    const struct
-    {
-        ConfigKey key;
-        const char* expected;
-    } cases[] = {
-        {cfg::Users, ""},          {cfg::LanguageFile, "english.mo"}, {cfg::UseTooltips, "No"},
-        {cfg::Attachment, "Yes"},  {cfg::TimeSet, "0"},               {cfg::JDDec, "2"},
-        {cfg::LcFilters, "v"},     {cfg::DateSelect, "0"},            {cfg::LastVersionCheckTime, ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(VConfig::Get().Read(c.key), c.expected) << c.key.name;
-    EXPECT_EQ(VConfig::Get().ReadUser("ABC", cfg::UserVisualMode), "Yes");
-    EXPECT_EQ(VConfig::Get().ReadUser("ABC", cfg::UserHorizon), "0");
+    const VConfig& config = VConfig::Get();
+    EXPECT_EQ(config.Read(cfg::Users), "");
+    EXPECT_EQ(config.Read(cfg::LanguageFile), "english.mo");
+    EXPECT_EQ(config.Read(cfg::LcFilters), "v");
+    EXPECT_EQ(config.Read(cfg::LastVersionCheckTime), "");
+    EXPECT_FALSE(config.Read(cfg::UseTooltips));
+    EXPECT_TRUE(config.Read(cfg::Attachment));
+    EXPECT_EQ(config.Read(cfg::TimeSet), 0);
+    EXPECT_EQ(config.Read(cfg::JDDec), 2);
+    EXPECT_EQ(config.Read(cfg::DateSelect), 0);
+    EXPECT_TRUE(config.Read(cfg::UserVisualMode("ABC")));
+    EXPECT_EQ(config.Read(cfg::UserHorizon("ABC")), "0");
+    EXPECT_EQ(config.Read(NumberKey{"Test/Number", 1.5}), 1.5);
+    EXPECT_EQ(config.Read(ListKey{"Test/List", "U|B|"}).size(), 2u);
 }
 
 TEST_F(VConfigTest, WritesReachTheFileNamedByTesselConfigAtOnce)
 {
     VConfig::Get().Write(cfg::Users, "ABCXYZ");
-    VConfig::Get().WriteUser("ABC", cfg::UserName, "Ann Brown");
+    VConfig::Get().Write(cfg::UserName("ABC"), "Ann Brown");
 
     wxTextFile file(env.Path("config/tessel-test.conf"));
     ASSERT_TRUE(file.Open());
@@ -41,7 +43,7 @@ TEST_F(VConfigTest, WritesReachTheFileNamedByTesselConfigAtOnce)
 
     // A new store object reads back what the old one wrote.
     VConfig::Destroy();
-    EXPECT_EQ(VConfig::Get().ReadUser("ABC", cfg::UserName), "Ann Brown");
+    EXPECT_EQ(VConfig::Get().Read(cfg::UserName("ABC")), "Ann Brown");
 }
 
 // A first start: the configuration folder does not exist yet.
@@ -60,27 +62,129 @@ TEST_F(VConfigTest, ValuesStayLiteral)
     EXPECT_EQ(VConfig::Get().Read(cfg::DateSelectSpec), "  $HOME %d \\x \"q\" ");
 }
 
-TEST_F(VConfigTest, FlagsAreOnOnlyForExactlyYes)
+TEST_F(VConfigTest, FlagsReadTheirStoredTextByTheKeysRule)
 {
-    for (const char* text : {"no", "YES", "yes", "1", ""})
+    VConfig& config = VConfig::Get();
+    // Most flags are on only for exactly "Yes"; Attachment is on for anything but "No".
+    const struct
     {
-        VConfig::Get().Write(cfg::UseCharts, text);
-        EXPECT_FALSE(VConfig::Get().IsOn(cfg::UseCharts)) << text;
+        const char* text;
+        bool onlyWhenYes;
+        bool offOnlyWhenNo;
+    } cases[] = {
+        {"Yes", true, true}, {"No", false, false}, {"yes", false, true},
+        {"YES", false, true}, {"1", false, true},  {"", false, true},
+    };
+    for (const auto& c : cases)
+    {
+        config.Write(cfg::UseCharts.name, c.text);
+        config.Write(cfg::Attachment.name, c.text);
+        EXPECT_EQ(config.Read(cfg::UseCharts), c.onlyWhenYes) << c.text;
+        EXPECT_EQ(config.Read(cfg::Attachment), c.offOnlyWhenNo) << c.text;
     }
-    VConfig::Get().WriteFlag(cfg::UseCharts.name, true);
-    EXPECT_TRUE(VConfig::Get().IsOn(cfg::UseCharts));
-    EXPECT_TRUE(VConfig::Get().IsOn(cfg::Attachment));  // its default is "Yes"
+    config.Write(cfg::UseCharts, true);
+    EXPECT_EQ(config.Read(cfg::UseCharts.name, ""), "Yes");
+    config.Write(cfg::UseCharts, false);
+    EXPECT_EQ(config.Read(cfg::UseCharts.name, ""), "No");
 }
 
 TEST_F(VConfigTest, NumbersReadAsPlainIntegerConversion)
 {
-    VConfig::Get().Write(cfg::JDDec, "4abc");
-    EXPECT_EQ(VConfig::Get().ReadNumber(cfg::JDDec), 4);
-    VConfig::Get().Write(cfg::JDDec, "abc");
-    EXPECT_EQ(VConfig::Get().ReadNumber(cfg::JDDec), 0);
-    EXPECT_EQ(VConfig::Get().ReadNumber("List/brCol3", 55), 55);
-    VConfig::Get().WriteNumber("List/brCol3", 120);
-    EXPECT_EQ(VConfig::Get().ReadNumber("List/brCol3", 55), 120);
+    VConfig& config = VConfig::Get();
+    config.Write(cfg::JDDec.name, "4abc");
+    EXPECT_EQ(config.Read(cfg::JDDec), 4);
+    config.Write(cfg::JDDec.name, "abc");
+    EXPECT_EQ(config.Read(cfg::JDDec), 0);
+    config.Write(cfg::JDDec, -12L);
+    EXPECT_EQ(config.Read(cfg::JDDec.name, ""), "-12");
+}
+
+TEST_F(VConfigTest, DecimalNumbersAndListsKeepTheirStoredForm)
+{
+    VConfig& config = VConfig::Get();
+    const NumberKey number{"Test/Number", 0};
+    config.Write(number.name, "19,5");
+    EXPECT_DOUBLE_EQ(config.Read(number), 19.5);
+    config.Write(number, 0.25);
+    EXPECT_EQ(config.Read(number.name, ""), "0.25");
+
+    const ListKey list{"Test/List", ""};
+    wxArrayString items;
+    items.Add("U");
+    items.Add("");
+    items.Add("V");
+    config.Write(list, items);
+    EXPECT_EQ(config.Read(list.name, ""), "U||V|");
+    EXPECT_EQ(config.Read(list), items);
+}
+
+// A settings file written by the program before its keys were typed: every
+// key read through its typed accessor and written back leaves the file as it was.
+TEST_F(VConfigTest, AStoredFileIsReadAndWrittenBackByteForByte)
+{
+    const char* const stored = "Users=ABCXYZ\n"
+                               "LanguageFile=hu_HU/magyar.mo\n"
+                               "ProgramRelease=3.0.0\n"
+                               "[Features]\n"
+                               "UseTooltips=Yes\n"
+                               "UseCharts=No\n"
+                               "AutoScope=Yes\n"
+                               "TimeSet=2\n"
+                               "Attachment=No\n"
+                               "JDDec=4\n"
+                               "[Directories]\n"
+                               "DataPath=/home/ann/tessel data\n"
+                               "ValidationFileDate=2024.03.01\n"
+                               "[ObsBrowser]\n"
+                               "DateSelect=3\n"
+                               "DateSelectSpec=NAME=\"R CAR\" %d\n"
+                               "[ObsBrowser/Lc]\n"
+                               "Filters=v<\n"
+                               "ShowGrid=Yes\n"
+                               "[User]\n"
+                               "LastUsed=ABC\n"
+                               "[User/ABC]\n"
+                               "Name=Ann Brown\n"
+                               "Longitude=E19.5\n"
+                               "Latitude=+47,5\n"
+                               "Horizon=5\n"
+                               "VisualMode=No\n"
+                               "LastUsedScope=10x50\n"
+                               "[User/ABC/Report]\n"
+                               "Initials1=ABD\n"
+                               "[ScopeList]\n"
+                               "brCol0=120\n";
+    const wxString path = env.Path("config/tessel-test.conf");
+    VConfig::Destroy();
+    {
+        wxFFile file(path, "wb");
+        ASSERT_TRUE(file.IsOpened());
+        file.Write(wxString::FromUTF8(stored), wxConvUTF8);
+    }
+
+    VConfig& config = VConfig::Get();
+    for (const TextKey& key : {cfg::Users, cfg::LanguageFile, cfg::ProgramRelease, cfg::DataPath,
+                               cfg::ValidationFileDate, cfg::DateSelectSpec, cfg::LcFilters, cfg::LastUser,
+                               cfg::UserName("ABC"), cfg::UserLongitude("ABC"), cfg::UserLatitude("ABC"),
+                               cfg::UserHorizon("ABC"), cfg::UserLastScope("ABC"), cfg::UserInitials("ABC", 1)})
+        config.Write(key, config.Read(key));
+    for (const FlagKey& key : {cfg::UseTooltips, cfg::UseCharts, cfg::AutoScope, cfg::Attachment, cfg::LcShowGrid,
+                               cfg::UserVisualMode("ABC")})
+        config.Write(key, config.Read(key));
+    for (const WholeKey& key : {cfg::TimeSet, cfg::JDDec, cfg::DateSelect, cfg::ColumnWidth("ScopeList", 0)})
+        config.Write(key, config.Read(key));
+    // A change made and taken back makes the store write the whole file anew.
+    config.Write(TextKey{"Touched/Key", ""}, "x");
+    config.DeleteEntry("Touched/Key");
+    ASSERT_TRUE(config.Flush());
+
+    wxString written;
+    {
+        wxFFile file(path, "rb");
+        ASSERT_TRUE(file.IsOpened());
+        ASSERT_TRUE(file.ReadAll(&written, wxConvUTF8));
+    }
+    EXPECT_EQ(written, wxString::FromUTF8(stored));
 }
 
 TEST_F(VConfigTest, DatabaseFolderWithOrWithoutTrailingSeparator)

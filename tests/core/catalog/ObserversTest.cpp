@@ -165,8 +165,8 @@ protected:
         config.Write(cfg::Users, "DEFABC");
         for (const wxString code : {"ABC", "DEF"})
         {
-            config.WriteUser(code, cfg::UserName, "Name of " + code);
-            config.WriteUser(code, cfg::UserLongitude, "E19.1");
+            config.Write(cfg::UserName(code), "Name of " + code);
+            config.Write(cfg::UserLongitude(code), "E19.1");
             AddObservation(code);
             AddObservation(code);
             ASSERT_EQ(VScopeDb::Get().EnsureNakedEye(code), 1);
@@ -183,10 +183,10 @@ TEST_F(ObserversTest, RenameMovesObservationsInstrumentsAndSettings)
     VConfig& config = VConfig::Get();
     EXPECT_EQ(config.Read(cfg::Users), "DEFXYZ");
     EXPECT_EQ(config.Read(cfg::LastUser), "XYZ");
-    EXPECT_EQ(config.ReadUser("XYZ", cfg::UserName), "Name of ABC");
-    EXPECT_EQ(config.ReadUser("XYZ", cfg::UserLongitude), "E19.1");
+    EXPECT_EQ(config.Read(cfg::UserName("XYZ")), "Name of ABC");
+    EXPECT_EQ(config.Read(cfg::UserLongitude("XYZ")), "E19.1");
     EXPECT_FALSE(config.HasGroup("User/ABC"));
-    EXPECT_EQ(config.ReadUser("DEF", cfg::UserName), "Name of DEF");
+    EXPECT_EQ(config.Read(cfg::UserName("DEF")), "Name of DEF");
     EXPECT_EQ(config.GetPath(), "");
 
     EXPECT_EQ(ObservationDb::Get().Count("XYZ"), 2);
@@ -206,15 +206,15 @@ TEST_F(ObserversTest, RenameRefusedChangesNothing)
     EXPECT_FALSE(RenameObserver("ABC", "xyz"));
     EXPECT_EQ(VConfig::Get().Read(cfg::Users), "DEFABC");
     EXPECT_EQ(ObservationDb::Get().Count("ABC"), 2);
-    EXPECT_EQ(VConfig::Get().ReadUser("ABC", cfg::UserName), "Name of ABC");
+    EXPECT_EQ(VConfig::Get().Read(cfg::UserName("ABC")), "Name of ABC");
 }
 
 TEST_F(ObserversTest, RenameOntoALeftoverGroupReplacesIt)
 {
     MakeTwoObservers();
-    VConfig::Get().WriteUser("XYZ", cfg::UserName, "stale");
+    VConfig::Get().Write(cfg::UserName("XYZ"), "stale");
     ASSERT_TRUE(RenameObserver("ABC", "XYZ"));
-    EXPECT_EQ(VConfig::Get().ReadUser("XYZ", cfg::UserName), "Name of ABC");
+    EXPECT_EQ(VConfig::Get().Read(cfg::UserName("XYZ")), "Name of ABC");
 }
 
 TEST_F(ObserversTest, RemoveTakesEverythingOfTheObserver)
@@ -242,7 +242,7 @@ TEST_F(ObserversTest, AnObserverNotAddedLeavesNothingBehind)
 {
     MakeTwoObservers();
     ASSERT_EQ(VScopeDb::Get().EnsureNakedEye("XYZ"), 1);
-    VConfig::Get().WriteUser("XYZ", cfg::UserName, "Half added");
+    VConfig::Get().Write(cfg::UserName("XYZ"), "Half added");
 
     DiscardUnregisteredObserver("XYZ");
     EXPECT_EQ(Instruments("XYZ"), 0);

@@ -3,6 +3,7 @@
 
 #include "astro/wxAstroTime.h"
 #include "db/DateCategory.h"
+#include "db/ScopeStatistics.h"
 
 namespace
 {
@@ -208,7 +209,7 @@ TEST_F(ObservationDbTest, DeleteAndObserverOperations)
 TEST_F(ObservationDbTest, ScopeStatisticsInTenths)
 {
     int count = -7, minimum = -7, maximum = -7;
-    EXPECT_FALSE(table.ScopeStatistics(1, "", count, minimum, maximum));
+    EXPECT_FALSE(ScopeStatistics(1, "", count, minimum, maximum));
     EXPECT_EQ(count, -7);  // untouched
 
     for (double magnitude : {9.87, 11.25, 10.0})
@@ -218,7 +219,7 @@ TEST_F(ObservationDbTest, ScopeStatisticsInTenths)
     other.scope = 2;
     Store(other);
 
-    EXPECT_TRUE(table.ScopeStatistics(1, "", count, minimum, maximum));
+    EXPECT_TRUE(ScopeStatistics(1, "", count, minimum, maximum));
     EXPECT_EQ(count, 3);
     EXPECT_EQ(minimum, 98);   // cut
     EXPECT_EQ(maximum, 113);  // rounded

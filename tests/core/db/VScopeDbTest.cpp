@@ -293,7 +293,7 @@ TEST_F(VScopeDbTest, LoadReachTakesTheObservationsOfTheObserver)
     AddObservations("ABC", used.id, {8.46, 11.04, 9.5});
     AddObservations("XYZ", used.id, {14.0});  // someone else's
 
-    EXPECT_EQ(table.LoadReach(), ReachWarning::None);
+    EXPECT_EQ(table.LoadReach(false), ReachWarning::None);
     ASSERT_EQ(table.GetReach().size(), 3u);
     const ScopeReach* reach = Reach(used.id);
     ASSERT_NE(reach, nullptr);
@@ -310,7 +310,7 @@ TEST_F(VScopeDbTest, LoadReachTakesTheObservationsOfTheObserver)
     EXPECT_EQ(Reach(camera.id)->estimate, 0);
 
     // Another observer's table replaces this one.
-    EXPECT_EQ(table.LoadReach("XYZ"), ReachWarning::None);
+    EXPECT_EQ(table.LoadReach(false, "XYZ"), ReachWarning::None);
     EXPECT_TRUE(table.GetReach().empty());
 }
 
@@ -320,23 +320,19 @@ TEST_F(VScopeDbTest, LoadReachWarnsOfTelescopesWithBadParameters)
     {
         int type;
         const char* parameter;
-        const char* autoScope;
+        bool autoScope;
         ReachWarning warning;
     } cases[] = {
-        {SCOPE_BINOCULARS, "10x50", "Yes", ReachWarning::None},
-        {SCOPE_CCD, "BVR", "Yes", ReachWarning::None},  // imagers have no aperture
-        {SCOPE_BINOCULARS, "10-50", "No", ReachWarning::BadParameters},
-        {SCOPE_BINOCULARS, "10-50", "", ReachWarning::BadParameters},
-        {SCOPE_REFLECTOR, "", "Yes", ReachWarning::BadParametersWithAutoScope},
+        {SCOPE_BINOCULARS, "10x50", true, ReachWarning::None},
+        {SCOPE_CCD, "BVR", true, ReachWarning::None},  // imagers have no aperture
+        {SCOPE_BINOCULARS, "10-50", false, ReachWarning::BadParameters},
+        {SCOPE_REFLECTOR, "", true, ReachWarning::BadParametersWithAutoScope},
     };
     for (const auto& c : cases)
     {
         db::Modify("delete from instrument");
-        VConfig::Get().DeleteEntry(cfg::AutoScope.name);
-        if (*c.autoScope)
-            VConfig::Get().Write(cfg::AutoScope, c.autoScope);
         table.EnsureNakedEye();
         Add("Scope", c.type, c.parameter);
-        EXPECT_EQ(table.LoadReach(), c.warning) << c.parameter << " " << c.autoScope;
+        EXPECT_EQ(table.LoadReach(c.autoScope), c.warning) << c.parameter << " " << c.autoScope;
     }
 }

@@ -9,7 +9,8 @@ namespace
 using NewObservationSettingsTest = TesselTest;
 
 // The stored text, "(none)" when the key is missing altogether.
-wxString Stored(const ConfigKey& key)
+template <class Key>
+wxString Stored(const Key& key)
 {
     return VConfig::Get().wxFileConfig::Read(key.name, "(none)");
 }
@@ -30,7 +31,7 @@ TEST_F(NewObservationSettingsTest, TimeModeReadsLocalUtOrElseJd)
     {
         VConfig::Get().DeleteEntry(cfg::TimeSet.name);
         if (c.stored)
-            VConfig::Get().Write(cfg::TimeSet, c.stored);
+            VConfig::Get().Write(cfg::TimeSet.name, c.stored);
         NewObservationSettings settings;
         settings.Load();
         EXPECT_EQ(settings.timeSet, c.mode) << (c.stored ? c.stored : "(missing)");
@@ -40,10 +41,10 @@ TEST_F(NewObservationSettingsTest, TimeModeReadsLocalUtOrElseJd)
 TEST_F(NewObservationSettingsTest, FlagsAreOnOnlyWhenExactlyYes)
 {
     VConfig& config = VConfig::Get();
-    config.Write(cfg::AutoDateAdvance, "Yes");
-    config.Write(cfg::AutoScope, "yes");
-    config.Write(cfg::AskChart, "Yes");
-    config.Write(cfg::ImagerInComment, "1");
+    config.Write(cfg::AutoDateAdvance, true);
+    config.Write(cfg::AutoScope.name, "yes");
+    config.Write(cfg::AskChart, true);
+    config.Write(cfg::ImagerInComment.name, "1");
     NewObservationSettings settings;
     settings.Load();
     EXPECT_TRUE(settings.autoDateAdvance);
@@ -55,9 +56,9 @@ TEST_F(NewObservationSettingsTest, FlagsAreOnOnlyWhenExactlyYes)
 TEST_F(NewObservationSettingsTest, SavingUnchangedSettingsRewritesEveryKey)
 {
     VConfig& config = VConfig::Get();
-    config.Write(cfg::TimeSet, "7");
-    config.Write(cfg::AutoScope, "yes");
-    config.Write(cfg::AskChart, "Yes");
+    config.Write(cfg::TimeSet, 7L);
+    config.Write(cfg::AutoScope.name, "yes");
+    config.Write(cfg::AskChart, true);
     // AutoDateAdvance and ImagerInComment are missing.
     NewObservationSettings settings;
     settings.Load();

@@ -105,7 +105,7 @@ TEST_F(ReportMakerTest, SpecialReportsAreNumberedOneByOne)
     EXPECT_EQ(first.count, 3);  // the two visual estimates and the CCD measurement of R CAR
     EXPECT_EQ(first.period, "2014.01.01 - 2014.02.01");
     EXPECT_EQ(MakeReport(request, settings, folder).files, std::vector<wxString>{folder + "ABC0001.vsn"});
-    EXPECT_EQ(VConfig::Get().Read(cfg::SpecReportNumber), "2");
+    EXPECT_EQ(VConfig::Get().Read(cfg::SpecReportNumber), 2);
 }
 
 TEST_F(ReportMakerTest, AnEmptySelectionWritesNothing)
@@ -174,10 +174,10 @@ TEST_F(ReportMakerTest, TheCheckShowsItsProblemsBeforeTheFilesAreSaved)
 
 TEST_F(ReportMakerTest, JdDecimalsOutsideOneToFourReadAsTwo)
 {
-    VConfig::Get().Write(cfg::JDDec, "7");
+    VConfig::Get().Write(cfg::JDDec, 7L);
     ReportSettings loaded;
     loaded.Load();
     EXPECT_EQ(loaded.jdDecimals, 2);
     loaded.Save();
-    EXPECT_EQ(VConfig::Get().Read(cfg::JDDec), "2");
+    EXPECT_EQ(VConfig::Get().Read(cfg::JDDec), 2);
 }

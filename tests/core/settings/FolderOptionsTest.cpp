@@ -38,8 +38,8 @@ protected:
 
 TEST_F(FolderOptionsTest, LoadGivesTheFoldersInUseAndTheFeatures)
 {
-    VConfig::Get().Write(cfg::UseCharts, "Yes");
-    VConfig::Get().Write(cfg::UseTooltips, "yes");
+    VConfig::Get().Write(cfg::UseCharts, true);
+    VConfig::Get().Write(cfg::UseTooltips.name, "yes");
     const FolderOptions loaded = LoadFolderOptions();
     EXPECT_EQ(loaded.databaseFolder, from);
     EXPECT_EQ(loaded.reportFolder, env.Path("home/Documents/Tessel/"));
@@ -53,8 +53,8 @@ TEST_F(FolderOptionsTest, SavingAnUnchangedDatabaseFolderAsksNothing)
     EXPECT_EQ(Save(env.Path("old")), FolderSaveResult::Saved);
     EXPECT_TRUE(prompts.asked.empty());
     EXPECT_EQ(VConfig::Get().Read(cfg::DataPath), from);
-    EXPECT_EQ(VConfig::Get().Read(cfg::UseCharts), "Yes");
-    EXPECT_EQ(VConfig::Get().Read(cfg::UseTooltips), "No");
+    EXPECT_TRUE(VConfig::Get().Read(cfg::UseCharts));
+    EXPECT_FALSE(VConfig::Get().Read(cfg::UseTooltips));
     // The default report folder was made and is now stored.
     EXPECT_TRUE(wxDirExists(env.Path("home/Documents/Tessel")));
     EXPECT_EQ(VConfig::Get().Read(cfg::ReportPath), env.Path("home/Documents/Tessel/"));
@@ -99,7 +99,7 @@ TEST_F(FolderOptionsTest, ADatabaseThatStaysBehindKeepsTheOldFolderSetting)
     EXPECT_EQ(ReadText(to + "tessel.db"), "another log");
     EXPECT_EQ(GetPref("owner"), "ABC");
     // The other settings are stored all the same.
-    EXPECT_EQ(VConfig::Get().Read(cfg::UseTooltips), "Yes");
+    EXPECT_TRUE(VConfig::Get().Read(cfg::UseTooltips));
     EXPECT_FALSE(Report().Contains("Data folder moved"));
 }
 

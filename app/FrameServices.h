@@ -1,0 +1,25 @@
+// What dialogs may ask of the main window without knowing it.
+#pragma once
+
+#include <wx/string.h>
+
+// The main window implements this and registers itself while it exists, so
+// that dialogs below it call down to this interface instead of including the
+// window: includes point from the dialogs to app/, never up to the shell.
+class FrameServices
+{
+public:
+    virtual ~FrameServices() = default;
+
+    // Makes `code` the current observer unless it is current already and
+    // `force` is false; true when it changed. The window also renames its
+    // title and warns about instruments with bad parameters.
+    virtual bool SetObserver(const wxString& code, bool force) = 0;
+    // Settings that the window shows (tooltips, folders) were saved: apply them.
+    virtual void UpdateTexts() = 0;
+};
+
+// The registered main window, or null before it is made and after it is gone.
+FrameServices* GetFrameServices();
+// Registers `services` (null to unregister).
+void SetFrameServices(FrameServices* services);

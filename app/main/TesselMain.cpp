@@ -1,4 +1,0 @@
-// The tessel program.
-#include "app/ui/TesselApp.h"
-
-wxIMPLEMENT_APP(TesselApp);

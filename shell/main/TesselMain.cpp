@@ -1,0 +1,4 @@
+// The tessel program.
+#include "shell/ui/TesselApp.h"
+
+wxIMPLEMENT_APP(TesselApp);

@@ -1,0 +1,96 @@
+// Start-up and shutdown of Tessel.
+#include "shell/ui/TesselApp.h"
+
+#include "app/Catalogues.h"
+#include "app/VConfig.h"
+#include "app/ui/ConfigUi.h"
+#include "app/ui/TesselArtProvider.h"
+#include "catalog/ui/ObserverCommands.h"
+#include "db/Database.h"
+#include "db/ui/StartupStarLists.h"
+#include "settings/ui/StartupChecks.h"
+#include "shell/MainFrameLayout.h"
+#include "shell/ui/SingleInstance.h"
+#include "shell/ui/TesselFrame.h"
+
+#include <wx/config.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+bool TesselApp::OnInit()
+{
+    SetAppName("Tessel");
+    if (!wxApp::OnInit())
+        return false;
+
+    // Entries of the data archive open as "tessel.data#zip:<entry>".
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    wxImage::AddHandler(new wxPNGHandler);
+    wxArtProvider::Push(new TesselArtProvider);
+
+    m_locale = std::make_unique<wxLocale>();
+    {
+        // An unusual system language still leaves a working program.
+        wxLogNull quiet;
+        m_locale->Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
+    }
+    if (!wxTranslations::Get())
+        wxTranslations::Set(new wxTranslations);
+    LoadCatalogues(*wxTranslations::Get(), VConfig::Get().Read(cfg::LanguageFile));
+
+    m_checker = ClaimSingleInstance();
+    if (!m_checker)
+    {
+        Cleanup();
+        return false;
+    }
+
+    auto* frame = new TesselFrame(MainTitle(wxEmptyString), wxDefaultPosition, wxSize(560, 360));
+    SetTopWindow(frame);
+    frame->UpdateTitle();
+    frame->Show();
+
+    ShowHelp("None");
+
+    if (!RunStartupOperations())
+    {
+        Cleanup();
+        return false;
+    }
+    return true;
+}
+
+bool TesselApp::RunStartupOperations()
+{
+    // 1. The diagnostic report's start record.
+    RecordStart();
+    // 2. The check of the database and report folders.
+    CheckFoldersAtStart(GetTopWindow());
+    // 3. The upgrade of an earlier release's settings and data, and the star
+    //    catalogue refreshed from the data archive.
+    RefreshStarListsAtStart(GetTopWindow());
+    // 4. The automatic check for a newer release.
+    // 5. The choice of the current observer; the program ends when none is chosen.
+    if (!ChooseObserverAtStart(GetTopWindow()))
+        return false;
+    // The first run may have chosen another database folder.
+    RefreshStarListsAtStart(GetTopWindow());
+    return true;
+}
+
+void TesselApp::Cleanup()
+{
+    CloseDatabase();
+    CloseHelp();
+    m_checker.reset();
+    m_locale.reset();
+}
+
+int TesselApp::OnExit()
+{
+    Cleanup();
+    delete wxConfigBase::Set(nullptr);
+    return wxApp::OnExit();
+}

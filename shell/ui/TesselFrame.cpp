@@ -1,0 +1,268 @@
+// The main window: logo, menus, toolbar and the status-bar clock.
+#include "shell/ui/TesselFrame.h"
+
+#include "app/ArtIds.h"
+#include "app/CurrentObserver.h"
+#include "app/VConfig.h"
+#include "app/ui/ConfigUi.h"
+#include "catalog/ObserverChange.h"
+#include "catalog/ui/ObserverCommands.h"
+#include "catalog/ui/ObserverProperties.h"
+#include "catalog/ui/ReachWarningMessage.h"
+#include "catalog/ui/VChartListDlg.h"
+#include "catalog/ui/VStarListDlg.h"
+#include "entry/ui/ObservationDlg.h"
+#include "report/ui/wxReport.h"
+#include "shell/MainFrameLayout.h"
+#include "shell/StatusClock.h"
+#include "shell/ui/ProgramProperties.h"
+
+#include <wx/accel.h>
+#include <wx/artprov.h>
+#include <wx/dcclient.h>
+#include <wx/icon.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/tooltip.h>
+
+namespace
+{
+TesselFrame* g_mainFrame = nullptr;
+
+const int ToolSize = 32;
+const long ToolTipDelayMs = 2000;
+
+wxBitmap Picture(const char* artId)
+{
+    return wxArtProvider::GetBitmap(artId, wxART_OTHER);
+}
+
+bool ToolTipsOn()
+{
+    return VConfig::Get().Read(cfg::UseTooltips);
+}
+}  // namespace
+
+TesselFrame* GetMainFrame()
+{
+    return g_mainFrame;
+}
+
+TesselFrame::TesselFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
+    : wxFrame(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE, "frame"), m_timer(this, ID_CLOCK_TIMER)
+{
+    g_mainFrame = this;
+    SetFrameServices(this);
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+
+    m_logo = Picture(TESSEL_ART_LOGO);
+    const wxBitmap iconPicture = Picture(TESSEL_ART_APP_ICON);
+    if (iconPicture.IsOk())
+    {
+        wxIcon icon;
+        icon.CopyFromBitmap(iconPicture);
+        SetIcon(icon);
+    }
+
+    RebuildMenus();
+    CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxTB_TEXT, wxID_ANY, "toolbar");
+    GetToolBar()->SetToolBitmapSize(wxSize(ToolSize, ToolSize));
+    // Not wxSTB_SHOW_TIPS: the bar carries a tooltip of its own.
+    CreateStatusBar(1, wxSTB_DEFAULT_STYLE & ~wxSTB_SHOW_TIPS, wxID_ANY, "status_line");
+    UpdateTexts();  // adds the tools
+    RefreshClock();
+    m_timer.Start(1000);
+
+    InstallAccelerators();
+    wxToolTip::SetDelay(ToolTipDelayMs);
+
+    // Menus, tools and accelerators all send wxEVT_MENU.
+    Bind(wxEVT_MENU, &TesselFrame::OnCommand, this, ID_OBSERVERS, ID_FIND_UPDATES);
+    Bind(wxEVT_TIMER, &TesselFrame::OnTimer, this, ID_CLOCK_TIMER);
+    Bind(wxEVT_PAINT, &TesselFrame::OnPaint, this);
+    Bind(wxEVT_SIZE, &TesselFrame::OnSize, this);
+}
+
+TesselFrame::~TesselFrame()
+{
+    m_timer.Stop();
+    if (g_mainFrame == this)
+        g_mainFrame = nullptr;
+    if (GetFrameServices() == this)
+        SetFrameServices(nullptr);
+}
+
+const std::map<int, TesselFrame::Command>& TesselFrame::Commands()
+{
+    static const std::map<int, Command> commands{
+        {ID_OBSERVERS, &TesselFrame::ShowObservers},
+        {ID_OBSERVER_PROPERTIES, &TesselFrame::ShowObserverPropertiesNotebook},
+        {ID_EXIT, &TesselFrame::Exit},
+        {ID_OPTIONS, &TesselFrame::ShowProgramPropertiesNotebook},
+        {ID_HELP_CONTENTS, &TesselFrame::ShowHelpContents},
+        {ID_STAR_LIST, &TesselFrame::ShowStarList},
+        {ID_NEW_OBSERVATION, &TesselFrame::ShowNewObservations},
+        {ID_CHART_LIST, &TesselFrame::ShowChartList},
+        {ID_REPORT, &TesselFrame::ShowReport},
+    };
+    return commands;
+}
+
+bool TesselFrame::IsConnected(int id)
+{
+    return Commands().count(id) > 0;
+}
+
+void TesselFrame::RebuildMenus()
+{
+    wxArrayString catalogues;
+    auto* bar = new wxMenuBar;
+    for (const MenuLayout& layout : MainMenuLayout(VConfig::Get().ListCatalogues(catalogues)))
+    {
+        auto* menu = new wxMenu;
+        for (const MenuItemLayout& item : layout.items)
+        {
+            if (item.id == 0)
+                menu->AppendSeparator();
+            else
+                menu->Append(item.id, wxGetTranslation(item.label))->Enable(IsConnected(item.id));
+        }
+        bar->Append(menu, wxGetTranslation(layout.title));
+    }
+    wxMenuBar* old = GetMenuBar();
+    SetMenuBar(bar);
+    delete old;
+}
+
+void TesselFrame::CreateTools()
+{
+    wxToolBar* tools = GetToolBar();
+    tools->ClearTools();
+    const bool withHelp = ToolTipsOn();
+    for (const ToolLayout& tool : MainToolbarLayout())
+    {
+        tools->AddTool(tool.id, wxGetTranslation(tool.label), Picture(tool.artId), wxNullBitmap, wxITEM_NORMAL,
+                       withHelp ? wxGetTranslation(tool.shortHelp) : wxString());
+        tools->EnableTool(tool.id, IsConnected(tool.id));
+    }
+    tools->Realize();
+}
+
+void TesselFrame::UpdateTexts()
+{
+    CreateTools();
+    if (ToolTipsOn())
+        GetStatusBar()->SetToolTip(_("The statusbar shows the current date and time, the Julian Date, the Local "
+                                     "Sidereal Time and the Moonphase (W - waxing, D - waning)"));
+    else
+        GetStatusBar()->UnsetToolTip();
+}
+
+void TesselFrame::UpdateTitle()
+{
+    SetTitle(MainTitle(GetCurrentObserver()));
+}
+
+bool TesselFrame::SetObserver(const wxString& code, bool force)
+{
+    const ObserverChange change = ChangeObserver(code, force);
+    if (!change.changed)
+        return false;
+    ShowReachWarning(this, change.warning);
+    UpdateTitle();
+    return true;
+}
+
+void TesselFrame::RefreshClock()
+{
+    SetStatusText(StatusClockText());
+}
+
+void TesselFrame::InstallAccelerators()
+{
+    std::vector<wxAcceleratorEntry> entries;
+    for (const AcceleratorLayout& key : MainAccelerators())
+        entries.emplace_back(key.ctrl ? wxACCEL_CTRL : wxACCEL_NORMAL, key.keyCode, key.id);
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+}
+
+void TesselFrame::OnCommand(wxCommandEvent& event)
+{
+    const auto found = Commands().find(event.GetId());
+    if (found != Commands().end())
+        (this->*(found->second))();
+}
+
+void TesselFrame::Exit()
+{
+    m_timer.Stop();
+    Close();
+}
+
+void TesselFrame::ShowObservers()
+{
+    if (!ManageObservers(this))
+        Close();
+}
+
+void TesselFrame::ShowObserverPropertiesNotebook()
+{
+    ShowObserverProperties(this, false);
+}
+
+void TesselFrame::ShowProgramPropertiesNotebook()
+{
+    ShowProgramProperties(this);
+}
+
+void TesselFrame::ShowHelpContents()
+{
+    ShowHelp(wxEmptyString);
+}
+
+void TesselFrame::ShowStarList()
+{
+    VStarListDlg list(this);
+    list.ShowModal();
+}
+
+void TesselFrame::ShowNewObservations()
+{
+    ObservationDlg dialog(this);
+    dialog.ShowModal();
+}
+
+void TesselFrame::ShowChartList()
+{
+    VChartListDlg list(this);
+    list.ShowModal();
+}
+
+void TesselFrame::ShowReport()
+{
+    ShowReportDialog(this);
+}
+
+void TesselFrame::OnTimer(wxTimerEvent&)
+{
+    if (m_liveUpdate)
+        RefreshClock();
+}
+
+void TesselFrame::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    const wxSize area = GetClientSize();
+    dc.SetBrush(*wxLIGHT_GREY_BRUSH);
+    dc.SetPen(*wxLIGHT_GREY_PEN);
+    dc.DrawRectangle(wxPoint(0, 0), area);
+    if (m_logo.IsOk())
+        dc.DrawBitmap(m_logo, (area.x - m_logo.GetWidth()) / 2, (area.y - m_logo.GetHeight()) / 2, true);
+}
+
+void TesselFrame::OnSize(wxSizeEvent& event)
+{
+    Refresh();
+    event.Skip();
+}
