@@ -1,145 +1,115 @@
-// Counts of an observation list.
+// Counts of an observation list: totals, inner sanctums, limits, stars and instruments.
 #include "browse/ObservationStatistics.h"
 
-#include "db/ObservationList.h"
+#include "app/VConfig.h"
+#include "browse/InstrumentNames.h"
+#include "catalog/ScopeParameters.h"
 #include "db/VScopeDb.h"
 
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 namespace
 {
-// Abbreviations of the instrument types, by type code.
-const char* const HungarianTypes[] = {"", "B", "L", "T", "", "SC", "MC", "CCD", "T", "", "DSLR", "RC"};
-const char* const EnglishTypes[] = {"", "B", "refr.", "refl.", "", "SC", "MC", "CCD", "", "refl.", "DSLR", "RC"};
-constexpr int TypeCount = sizeof(EnglishTypes) / sizeof(EnglishTypes[0]);
+// Indexed by the instrument type; the list stops at type 10.
+const char* const HungarianTypes = "|B|L|T||SC|MC|CCD|T||DSLR|";
+const char* const EnglishTypes = "|B|refr.|refl.||SC|MC|CCD||refl.|DSLR|";
 
-const char* TypeAbbreviation(int type, bool hungarian)
-{
-    if (type < 0 || type >= TypeCount)
-        return "";
-    return hungarian ? HungarianTypes[type] : EnglishTypes[type];
-}
-
-bool IsInner(const Observation& o)
+bool IsInnerSanctum(const Observation& o)
 {
     return o.magnitude >= (o.fainter ? 14.0 : 13.8);
 }
 
-// Instrument names by id, each looked up once.
-class InstrumentNames
+// The instrument key of an observation: the scope's name, and for photometry
+// with an imager "|" and the imager's name; empty without a scope.
+wxString InstrumentKey(const Observation& o, InstrumentNames& names)
 {
-public:
-    // Empty for a missing instrument.
-    const wxString& Name(int id)
-    {
-        auto found = m_names.find(id);
-        if (found == m_names.end())
-        {
-            const VScope scope = VScopeDb::Get().GetById(id);
-            found = m_names.emplace(id, scope.id == -1 ? wxString() : scope.name).first;
-        }
-        return found->second;
-    }
-
-private:
-    std::unordered_map<int, wxString> m_names;
-};
-}  // namespace
-
-wxString ObservationStatistics::operator[](int i) const
-{
-    switch (i)
-    {
-    case 0:
-        return total;
-    case 1:
-        return inner;
-    case 2:
-        return fainter;
-    case 3:
-        return stars;
-    case 4:
-        return instruments;
-    default:
+    const wxString& scope = names.Of(o.scope);
+    if (scope.empty() || scope == VScope::NakedEyeName())
         return wxEmptyString;
-    }
+    if (o.type == OBS_CCD && o.imager >= 0 && !names.Of(o.imager).empty())
+        return scope + "|" + names.Of(o.imager);
+    return scope;
 }
 
-wxString InstrumentText(int scopeType, const wxString& parameter, bool hungarian)
+wxString InstrumentText(const wxString& key, bool hungarian)
 {
-    const wxString separator = scopeType == SCOPE_BINOCULARS ? "x" : "/";
-    const int at = parameter.Find(separator);
-    if (at == wxNOT_FOUND)
+    const wxString imagerName = key.AfterFirst('|');
+    const VScope scope = VScopeDb::Get().FindByName(key.BeforeFirst('|'));
+    if (scope.id < 0)
         return wxEmptyString;
-    long size = 0;
-    parameter.Left(at).Trim(false).ToLong(&size);
+    const wxString separator = ParameterSeparator(scope.type);
+    if (!scope.parameter.Contains(separator))
+        return wxEmptyString;
+    const int value = LeadingInteger(scope.parameter.BeforeFirst(separator[0]));
     wxString text;
-    if (scopeType == SCOPE_BINOCULARS)
-        text = parameter;
+    if (scope.type == SCOPE_BINOCULARS)
+        text = scope.parameter;
     else if (hungarian)
-        text = wxString::Format("%d", static_cast<int>((size + 5) / 10));
+        text = wxString::Format("%d", (value + 5) / 10);
     else
-        text = wxString::Format("%d\" ", static_cast<int>((size * 10 + 127) / 254));
-    return text + TypeAbbreviation(scopeType, hungarian);
+        text = wxString::Format("%d\" ", (value * 10 + 127) / 254);
+    text += ScopeTypeAbbreviation(scope.type, hungarian);
+    if (!imagerName.empty())
+    {
+        const VScope imager = VScopeDb::Get().FindByName(imagerName);
+        if (imager.id >= 0)
+            text << " + " << (imager.product.empty() ? imager.name : imager.product);
+    }
+    return text;
+}
+}  // namespace
+
+wxString ScopeTypeAbbreviation(int type, bool hungarian)
+{
+    // Ritchey-Chretien telescopes came after the list was made.
+    if (type == SCOPE_RC)
+        return "RC";
+    const wxArrayString names = SplitList(hungarian ? HungarianTypes : EnglishTypes);
+    return type >= 0 && static_cast<size_t>(type) < names.size() ? names[type] : wxString();
+}
+
+wxArrayString ObservationStatistics::Texts() const
+{
+    wxArrayString texts;
+    for (const int count : {total, innerSanctums, fainter, stars})
+        texts.Add(wxString::Format("%d", count));
+    texts.Add(instruments);
+    return texts;
 }
 
 ObservationStatistics ComputeStatistics(const ObservationList& list, bool hungarian, int type)
 {
-    int total = 0;
-    int fainter = 0;
-    int inner = 0;
-    std::set<wxString> seenStars;
+    ObservationStatistics statistics;
+    std::set<wxString> starNames;
     std::set<wxString> seenKeys;
-    std::vector<wxString> keys;
+    std::vector<wxString> keys;  // in order of first appearance
     InstrumentNames names;
     for (const Observation& o : list)
     {
         if (type != -1 && o.type != type)
             continue;
-        ++total;
+        ++statistics.total;
         if (o.fainter)
-            ++fainter;
-        if (IsInner(o))
-            ++inner;
-        seenStars.insert(o.starName);
-        const wxString& scope = names.Name(o.scope);
-        if (scope.empty() || scope == VScope::NakedEyeName())
-            continue;
-        wxString key = scope;
-        if (o.type == OBS_CCD && o.imager != -1)
-            key += "|" + names.Name(o.imager);
-        if (seenKeys.insert(key).second)
+            ++statistics.fainter;
+        if (IsInnerSanctum(o))
+            ++statistics.innerSanctums;
+        starNames.insert(o.starName);
+        const wxString key = InstrumentKey(o, names);
+        if (!key.empty() && seenKeys.insert(key).second)
             keys.push_back(key);
     }
-
-    wxString instruments;
+    statistics.stars = static_cast<int>(starNames.size());
     for (const wxString& key : keys)
     {
-        const wxString scopeName = key.BeforeFirst('|');
-        const VScope scope = VScopeDb::Get().FindByName(scopeName);
-        if (scope.id == -1)
-            continue;
-        wxString text = InstrumentText(scope.type, scope.parameter, hungarian);
+        const wxString text = InstrumentText(key, hungarian);
         if (text.empty())
             continue;
-        if (key.Contains("|"))
-        {
-            const VScope imager = VScopeDb::Get().FindByName(key.AfterFirst('|'));
-            if (imager.id != -1)
-                text += " + " + (imager.product.empty() ? imager.name : imager.product);
-        }
-        if (!instruments.empty())
-            instruments += ", ";
-        instruments += text;
+        if (!statistics.instruments.empty())
+            statistics.instruments << ", ";
+        statistics.instruments << text;
     }
-
-    ObservationStatistics statistics;
-    statistics.total = wxString::Format("%d", total);
-    statistics.inner = wxString::Format("%d", inner);
-    statistics.fainter = wxString::Format("%d", fainter);
-    statistics.stars = wxString::Format("%d", static_cast<int>(seenStars.size()));
-    statistics.instruments = instruments.empty() ? wxString(VScope::NakedEyeName()) : instruments;
+    if (statistics.instruments.empty())
+        statistics.instruments = VScope::NakedEyeName();
     return statistics;
 }

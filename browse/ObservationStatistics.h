@@ -1,29 +1,27 @@
-// Counts of an observation list: totals, inner sanctums, stars and instruments.
+// Counts of an observation list: totals, inner sanctums, limits, stars and instruments.
 #pragma once
 
+#include "db/ObservationList.h"
+
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
-class ObservationList;
-
-// The five texts of the statistics, in the order the lists show them.
 struct ObservationStatistics
 {
-    wxString total;        // observations of the requested type
-    wxString inner;        // inner sanctums: 13.8 and fainter (14.0 for fainter-than limits)
-    wxString fainter;      // fainter-than observations
-    wxString stars;        // distinct stars
-    wxString instruments;  // "8\" refl., 10x50B", or "n/e" when none
+    int total = 0;
+    int innerSanctums = 0;  // magnitude 13.8 or fainter, a limit 14.0 or fainter
+    int fainter = 0;        // fainter-than limits
+    int stars = 0;          // distinct star names
+    wxString instruments;   // "8\" refl., 10x50B", "n/e" when none
 
-    // The five texts in order.
-    wxString operator[](int i) const;
-    static constexpr int Count = 5;
+    // The five texts in the order of the statistics list.
+    wxArrayString Texts() const;
 };
 
-// The statistics of the observations of `type` (-1 for all) in the list;
-// instrument texts in Hungarian when `hungarian`. Instruments are looked up
-// among the current observer's.
+// The statistics of the observations of one type (-1: every type), with the
+// instruments written the Hungarian way when `hungarian`.
 ObservationStatistics ComputeStatistics(const ObservationList& list, bool hungarian, int type = -1);
 
-// The instrument text of one telescope (and camera): "8\" refl.", "20T",
-// "10x50B", "8\" refl. + ST-8"; empty when the parameter has no size.
-wxString InstrumentText(int scopeType, const wxString& parameter, bool hungarian);
+// The abbreviation of an instrument type in the statistics ("refl.", "SC",
+// "RC"); empty for a type that has none.
+wxString ScopeTypeAbbreviation(int type, bool hungarian);

@@ -40,9 +40,9 @@ wxString BuildReportHeader(int destination, bool mailForm, const HeaderValues& v
         {"%ZIP%", values.info.zip},
         {"%COUNTRY%", values.info.country},
         {"%INSTRUMENTS%", statistics.instruments},
-        {"%NUMOBS%", statistics.total},
-        {"%NUMSTARS%", statistics.stars},
-        {"%NUMINNER%", statistics.inner},
+        {"%NUMOBS%", wxString::Format("%d", statistics.total)},
+        {"%NUMSTARS%", wxString::Format("%d", statistics.stars)},
+        {"%NUMINNER%", wxString::Format("%d", statistics.innerSanctums)},
     };
     for (const auto& [placeholder, value] : placeholders)
         text.Replace(placeholder, value);

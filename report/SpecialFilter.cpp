@@ -2,21 +2,13 @@
 #include "report/SpecialFilter.h"
 
 #include "app/VConfig.h"
+#include "browse/FilterRecord.h"
 #include "db/ObservationDb.h"
 
 #include <cstdlib>
 
 namespace
 {
-const char* const TypeGroups[5] = {
-    "",
-    "E;EA;EB;EW;ELL;",
-    "~E;EA;EB;EW;ELL;",
-    "AM;CV;FU;GCAS;I;IA;IB;IN;INA;INB;INS;INSA;INSB;INST;INT;IS;ISA;ISB;IST;N;NA;NB;NC;NL;NR;RCB;SDOR;SN;UG;"
-    "UGSS;UGSU;UGZ;ZAND;ZANDE;",
-    "L;LB;LC;M;RV;RVA;RVB;SR;SRA;SRB;SRC;SRD;",
-};
-
 // Splits off the next "|"-terminated field.
 wxString Next(wxString& rest)
 {
@@ -30,11 +22,6 @@ int Integer(const wxString& text)
     return std::atoi(text.utf8_str());
 }
 }  // namespace
-
-wxString TypeGroupCondition(int group)
-{
-    return group >= 0 && group < 5 ? TypeGroups[group] : "";
-}
 
 bool ParseSpecialFilter(const wxString& filter, SpecialSelection& selection, const wxString& observer)
 {

@@ -14,10 +14,6 @@ struct SpecialSelection
     wxString starCondition;
 };
 
-// The star condition of a type group of the filter (0 "(all type)" to 4
-// "LPV variables"); empty for an unknown group.
-wxString TypeGroupCondition(int group);
-
 // Reads "0|category|..." or "1|from|to|..." and the star half ("0|name|",
 // "1|group|", "2|types|"). A date category becomes its interval for the
 // observer. False, and nothing set, for an empty string.

@@ -1,9 +1,9 @@
-// A small dialog listing labelled values: the statistics of observations.
+// A small dialog that shows a list of labelled values (the statistics of observations).
 #pragma once
 
+#include <wx/arrstr.h>
+#include <wx/artprov.h>
 #include <wx/dialog.h>
-
-#include <vector>
 
 class wxListCtrl;
 
@@ -15,10 +15,9 @@ public:
         ID_LIST = 101
     };
 
-    // `labels` is a "|"-terminated list (untranslated) paired with `values`
-    // in order; a label that is empty, or has no value, gives no row.
-    wxPlist(wxWindow* parent, const wxString& title, const wxString& artId, const wxString& description,
-            const wxString& labels, const std::vector<wxString>& values);
+    // One row per label and value, as many as both lists have; texts come translated.
+    wxPlist(wxWindow* parent, const wxString& title, const wxArtID& icon, const wxString& description,
+            const wxArrayString& labels, const wxArrayString& values);
 
     wxListCtrl* GetList() const { return m_list; }
 

@@ -8,6 +8,7 @@
 #include "settings/ui/ProgressDialogPercentageReporter.h"
 
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include <cstdio>
@@ -82,7 +83,8 @@ private:
 
 void RefreshStarListsAtStart(wxWindow* parent)
 {
-    // A database that cannot be opened has been reported by the folder check.
+    // A database that cannot be opened, or only read, has been reported by
+    // the database check.
     try
     {
         GetDatabase();
@@ -91,8 +93,15 @@ void RefreshStarListsAtStart(wxWindow* parent)
     {
         return;
     }
-    UpgradeLog log;
-    wxBusyCursor busy;
-    DeferredProgress progress(parent);
-    RefreshStarLists(progress);
+    if (IsDatabaseReadOnly())
+        return;
+    int applied = 0;
+    {
+        UpgradeLog log;
+        wxBusyCursor busy;
+        DeferredProgress progress(parent);
+        applied = RefreshStarLists(progress);
+    }
+    if (applied < 0)
+        wxMessageBox(StarListsNotStoredMessage(), _("Variable stars"), wxOK | wxICON_ERROR, parent);
 }

@@ -42,9 +42,6 @@ const ToolTipEntry ToolTips[] = {
     {0, nullptr},
 };
 
-const char* const StatisticsLabels =
-    wxTRANSLATE("Observations total|Inner sanctums||Observed stars|Instruments|");
-
 wxString Caption()
 {
     return _("Creating Observation Report");
@@ -392,11 +389,12 @@ void wxReport::OnOk(wxCommandEvent&)
 
 void wxReport::ShowStatistics(const ReportOutcome& outcome)
 {
-    std::vector<wxString> values;
-    for (int i = 0; i < ObservationStatistics::Count; ++i)
-        values.push_back(outcome.statistics[i]);
+    // A report lists no count of fainter-than observations.
+    wxArrayString values = outcome.statistics.Texts();
+    values.RemoveAt(2);
     wxPlist list(this, wxString::Format(_("%s report %s created."), outcome.name, outcome.period),
-                 TESSEL_ART_ICON_REPORT, _("Statistical data of the selected observations"), StatisticsLabels, values);
+                 TESSEL_ART_ICON_REPORT, _("Statistical data of the selected observations"),
+                 SplitList(_("Observations total|Inner sanctums|Observed stars|Instruments|")), values);
     list.ShowModal();
 }
 

@@ -1,6 +1,7 @@
 // The "Program properties" notebook of the main frame.
 #include "shell/ui/ProgramProperties.h"
 
+#include "browse/ui/VPlotOptionsPropPage.h"
 #include "entry/ui/wxSetobsProp.h"
 #include "report/ui/wxReportProp.h"
 #include "settings/ui/wxDirectories.h"
@@ -19,6 +20,7 @@ bool ShowProgramProperties(wxWindow* parent, int first)
             new wxReportProp(notebook),
             // The light-curve options go after the new-observation settings.
             new wxSetobsProp(notebook),
+            new VPlotOptionsPropPage(notebook),
         },
         first);
     return dialog.ShowModal() == wxID_OK;

@@ -5,6 +5,7 @@
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
+#include "browse/ui/VBrowserDlg.h"
 #include "catalog/ObserverChange.h"
 #include "catalog/ui/ObserverCommands.h"
 #include "catalog/ui/ObserverProperties.h"
@@ -12,6 +13,7 @@
 #include "catalog/ui/VChartListDlg.h"
 #include "catalog/ui/VStarListDlg.h"
 #include "entry/ui/ObservationDlg.h"
+#include "import/ui/Import.h"
 #include "report/ui/wxReport.h"
 #include "shell/MainFrameLayout.h"
 #include "shell/StatusClock.h"
@@ -104,7 +106,9 @@ const std::map<int, TesselFrame::Command>& TesselFrame::Commands()
         {ID_STAR_LIST, &TesselFrame::ShowStarList},
         {ID_NEW_OBSERVATION, &TesselFrame::ShowNewObservations},
         {ID_CHART_LIST, &TesselFrame::ShowChartList},
+        {ID_BROWSE, &TesselFrame::ShowBrowser},
         {ID_REPORT, &TesselFrame::ShowReport},
+        {ID_IMPORT, &TesselFrame::ShowImport},
     };
     return commands;
 }
@@ -233,6 +237,12 @@ void TesselFrame::ShowNewObservations()
     dialog.ShowModal();
 }
 
+void TesselFrame::ShowBrowser()
+{
+    VBrowserDlg browser(this);
+    browser.ShowModal();
+}
+
 void TesselFrame::ShowChartList()
 {
     VChartListDlg list(this);
@@ -242,6 +252,12 @@ void TesselFrame::ShowChartList()
 void TesselFrame::ShowReport()
 {
     ShowReportDialog(this);
+}
+
+void TesselFrame::ShowImport()
+{
+    Import dialog(this);
+    dialog.ShowModal();
 }
 
 void TesselFrame::OnTimer(wxTimerEvent&)

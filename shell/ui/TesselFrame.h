@@ -52,6 +52,8 @@ private:
     void ShowStarList();
     void ShowNewObservations();
     void ShowChartList();
+    void ShowBrowser();
+    void ShowImport();
     void ShowReport();
 
     void OnCommand(wxCommandEvent& event);

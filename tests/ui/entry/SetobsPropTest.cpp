@@ -149,7 +149,7 @@ TEST_F(SetobsPropTest, UseChartsOnProgramPropertiesSwitchesAskForChartsAtOnce)
 {
     VConfig::Get().Write(cfg::UseCharts, false);
     wxTEST_DIALOG(ShowProgramProperties(m_frame), ExpectDialog<wxProperties>([](wxProperties* dialog) {
-                      const std::vector<wxString> titles{"Folder options", "Report", "New Observation"};
+                      const std::vector<wxString> titles{"Folder options", "Report", "New Observation", "Light Curve"};
                       EXPECT_EQ(PageTitles(dialog->GetNotebook()), titles);
 
                       dialog->Show();

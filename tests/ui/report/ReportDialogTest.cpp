@@ -177,9 +177,11 @@ TEST_F(ReportDialogTest, OkWritesTheReportAndShowsItsStatistics)
     EXPECT_TRUE(wxFileExists(folder + "ABC0000.extended.aavso"));
 
     // The same list on its own, for the picture.
-    values.insert(values.begin() + 2, "2");
+    wxArrayString shownValues;
+    for (const wxString& value : values)
+        shownValues.Add(value);
     wxPlist shown(m_frame, title, TESSEL_ART_ICON_REPORT, "Statistical data of the selected observations",
-                  "Observations total|Inner sanctums||Observed stars|Instruments|", values);
+                  SplitList("Observations total|Inner sanctums|Observed stars|Instruments|"), shownValues);
     Snap(&shown, "report-statistics");
 }
 
