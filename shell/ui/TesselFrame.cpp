@@ -14,6 +14,7 @@
 #include "catalog/ui/VStarListDlg.h"
 #include "entry/ui/ObservationDlg.h"
 #include "import/ui/Import.h"
+#include "report/ui/wxReport.h"
 #include "shell/MainFrameLayout.h"
 #include "shell/StatusClock.h"
 #include "shell/ui/ProgramProperties.h"
@@ -106,6 +107,7 @@ const std::map<int, TesselFrame::Command>& TesselFrame::Commands()
         {ID_NEW_OBSERVATION, &TesselFrame::ShowNewObservations},
         {ID_CHART_LIST, &TesselFrame::ShowChartList},
         {ID_BROWSE, &TesselFrame::ShowBrowser},
+        {ID_REPORT, &TesselFrame::ShowReport},
         {ID_IMPORT, &TesselFrame::ShowImport},
     };
     return commands;
@@ -245,6 +247,11 @@ void TesselFrame::ShowChartList()
 {
     VChartListDlg list(this);
     list.ShowModal();
+}
+
+void TesselFrame::ShowReport()
+{
+    ShowReportDialog(this);
 }
 
 void TesselFrame::ShowImport()

@@ -54,6 +54,7 @@ private:
     void ShowChartList();
     void ShowBrowser();
     void ShowImport();
+    void ShowReport();
 
     void OnCommand(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);

@@ -134,9 +134,9 @@ TEST_F(TesselFrameTest, OnlyConnectedCommandsAreEnabled)
 {
     wxMenuBar* menus = m_frame->GetMenuBar();
     for (int id : {ID_OBSERVERS, ID_OBSERVER_PROPERTIES, ID_EXIT, ID_OPTIONS, ID_HELP_CONTENTS, ID_STAR_LIST,
-                   ID_NEW_OBSERVATION, ID_CHART_LIST, ID_IMPORT, ID_BROWSE})
+                   ID_NEW_OBSERVATION, ID_CHART_LIST, ID_BROWSE, ID_REPORT, ID_IMPORT})
         EXPECT_TRUE(menus->IsEnabled(id)) << id;
-    for (int id : {ID_REPORT, ID_LANGUAGE, ID_ABOUT, ID_FIND_UPDATES})
+    for (int id : {ID_LANGUAGE, ID_ABOUT, ID_FIND_UPDATES})
         EXPECT_FALSE(menus->IsEnabled(id)) << id;
 
     wxToolBar* tools = m_frame->GetToolBar();
@@ -144,6 +144,7 @@ TEST_F(TesselFrameTest, OnlyConnectedCommandsAreEnabled)
     EXPECT_TRUE(tools->GetToolEnabled(ID_EXIT));
     EXPECT_TRUE(tools->GetToolEnabled(ID_NEW_OBSERVATION));
     EXPECT_TRUE(tools->GetToolEnabled(ID_BROWSE));
+    EXPECT_TRUE(tools->GetToolEnabled(ID_REPORT));
     EXPECT_EQ(tools->FindById(ID_NEW_OBSERVATION)->GetLabel(), "New");
 }
 
