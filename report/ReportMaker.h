@@ -6,7 +6,7 @@
 #include "report/ReportMail.h"
 #include "report/ReportSettings.h"
 #include "report/ReportWriter.h"
-#include "report/SpecialFilter.h"
+#include "report/ReportSelection.h"
 
 #include <vector>
 

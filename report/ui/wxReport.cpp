@@ -13,7 +13,7 @@
 #include "report/ReportFormat.h"
 #include "report/ReportMaker.h"
 #include "report/ui/ReportProblemsDlg.h"
-#include "report/ui/SpecialFilterChoice.h"
+#include "report/ui/ReportSelectionChoice.h"
 #include "report/ui/wxReportProp.h"
 #include "settings/ui/wxProperties.h"
 

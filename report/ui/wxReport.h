@@ -4,7 +4,7 @@
 
 #include "report/ReportChoices.h"
 #include "report/ReportSettings.h"
-#include "report/SpecialFilter.h"
+#include "report/ReportSelection.h"
 
 #include <wx/dialog.h>
 

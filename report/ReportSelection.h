@@ -2,7 +2,7 @@
 //
 // The observation filter (wxObsFilter, VFilterProfile) reads filter strings
 // too; until it is part of the program this small reader stands in for it,
-// and the report dialog asks through report/ui/SpecialFilterChoice.h.
+// and the report dialog asks through report/ui/ReportSelectionChoice.h.
 #pragma once
 
 #include <wx/string.h>

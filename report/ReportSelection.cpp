@@ -1,5 +1,5 @@
 // The interval and star condition of a special report, read from a filter string.
-#include "report/SpecialFilter.h"
+#include "report/ReportSelection.h"
 
 #include "app/VConfig.h"
 #include "browse/FilterRecord.h"

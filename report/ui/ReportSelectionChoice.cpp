@@ -1,5 +1,5 @@
 // Asks for the observations of a special report: between two dates, every star.
-#include "report/ui/SpecialFilterChoice.h"
+#include "report/ui/ReportSelectionChoice.h"
 
 #include "app/ArtIds.h"
 #include "app/ui/DialogButtons.h"

@@ -4,7 +4,7 @@
 // it is part of the program; until then a small dialog asks for the two dates.
 #pragma once
 
-#include "report/SpecialFilter.h"
+#include "report/ReportSelection.h"
 
 class wxWindow;
 
