@@ -9,7 +9,13 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,14 +30,38 @@ struct Options
     double scale = 1;
     int rounds = 3;
     bool reportOnly = false;  // only the report writer, without the database
+    std::set<std::string> only;  // the lines to run (--only); empty for all
+
+    bool Runs(const std::string& line) const { return only.empty() || only.count(line) > 0; }
 };
+
+// The lines of the table that --only can name, in the order they run.
+const char* const LineNames[] = {"first-fill", "import", "validation-update", "query", "find-duplicate",
+                                 "insert-many", "report", "memory", "sort", "light-curve"};
+
+bool ParseLines(const std::string& list, std::set<std::string>& lines)
+{
+    size_t from = 0;
+    while (from <= list.size())
+    {
+        const size_t comma = std::min(list.find(',', from), list.size());
+        const std::string name = list.substr(from, comma - from);
+        if (std::find(std::begin(LineNames), std::end(LineNames), name) == std::end(LineNames))
+            return false;
+        lines.insert(name);
+        from = comma + 1;
+    }
+    return true;
+}
 
 void Usage()
 {
     std::cerr << "usage: tessel_bench [--scale FACTOR] [--rounds N] [--report-only]\n"
                  "  --scale   multiplies every size (default 1: 1,000,000 observations of 20,000 stars)\n"
                  "  --rounds  runs of each side per operation; the best run counts (default 3)\n"
-                 "  --report-only  times only the report writer, which needs no database\n";
+                 "  --report-only  times only the report writer, which needs no database\n"
+                 "  --only    the lines to run, separated by commas: first-fill, import, validation-update,\n"
+                 "            query, find-duplicate, insert-many, report, memory, sort, light-curve\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -45,6 +75,11 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.rounds = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--report-only") == 0)
             options.reportOnly = true;
+        else if (std::strcmp(argv[i], "--only") == 0 && hasValue)
+        {
+            if (!ParseLines(argv[++i], options.only))
+                return false;
+        }
         else
             return false;
     }
@@ -108,26 +143,35 @@ int Run(const Options& options, bool display)
               << "; best of " << options.rounds << " rounds\n\n";
 
     std::vector<Comparison> comparisons;
-    for (const auto compare : {CompareFirstFill, CompareImport, CompareValidationUpdate, CompareQueryAll,
-                               CompareFindDuplicate, CompareInsertMany, CompareReportWrite})
-    {
-        comparisons.push_back(compare(context));
-        const Comparison& c = comparisons.back();
+    const auto shown = [&](const Comparison& c) {
+        comparisons.push_back(c);
         std::cout << "  " << c.operation << ": Tessel " << c.tessel.cpu << " s, bare " << c.bare.cpu << " s (CPU)\n"
                   << std::flush;
-    }
-    const ListMemory memory = MeasureListMemory(context);
-    for (const Comparison& sort : CompareSorts(context))
+    };
+    const std::pair<const char*, Comparison (*)(const BenchContext&)> lines[] = {
+        {"first-fill", CompareFirstFill},     {"import", CompareImport},
+        {"validation-update", CompareValidationUpdate}, {"query", CompareQueryAll},
+        {"find-duplicate", CompareFindDuplicate}, {"insert-many", CompareInsertMany},
+        {"report", CompareReportWrite}};
+    for (const auto& [name, compare] : lines)
     {
-        comparisons.push_back(sort);
-        std::cout << "  " << sort.operation << ": Tessel " << sort.tessel.cpu << " s, bare " << sort.bare.cpu
-                  << " s (CPU)\n"
-                  << std::flush;
+        if (options.Runs(name))
+            shown(compare(context));
     }
-    if (display)
+    std::unique_ptr<ListMemory> memory;
+    if (options.Runs("memory"))
+        memory = std::make_unique<ListMemory>(MeasureListMemory(context));
+    if (options.Runs("sort"))
+    {
+        for (const Comparison& sort : CompareSorts(context))
+            shown(sort);
+    }
+    if (display && options.Runs("light-curve"))
         comparisons.push_back(CompareLightCurveDrawing(static_cast<int>(20000 * options.scale), options.rounds));
-    return Report(comparisons, &memory,
-                  display ? nullptr : "The light curve is drawn only with a display (run under xvfb-run).\n");
+    return Report(comparisons, memory.get(),
+                  display || !options.Runs("light-curve")
+                      ? nullptr
+                      : "The light curve is drawn only with a display (run under xvfb-run).\n");
 }
 }  // namespace
 

@@ -390,7 +390,7 @@ Comparison CompareImport(const BenchContext& context)
     std::string tesselSums;
     std::string bareSums;
     long peakGrowthKb = 0;
-    long peakKb = 0;
+    long heldKb = 0;
     RunRounds(
         context, comparison,
         [&](int) {
@@ -404,8 +404,12 @@ Comparison CompareImport(const BenchContext& context)
             peakmemory::Reset();
             const long before = peakmemory::StatusKb("VmRSS");
             const Times times = Measure([&] { file = import.Run(Text(path), parser, BenchObserver); });
-            peakGrowthKb = std::max(peakGrowthKb, peakmemory::StatusKb("VmHWM") - before);
-            peakKb = std::max(peakKb, peakmemory::StatusKb("VmHWM"));
+            const long growth = peakmemory::StatusKb("VmHWM") - before;
+            if (growth >= peakGrowthKb)
+            {
+                peakGrowthKb = growth;
+                heldKb = before;
+            }
             Expect(comparison, "rows stored", std::to_string(file.stored), std::to_string(size.observations));
             tesselSums = Fingerprint(context.world, ObservationSums);
             return times;
@@ -422,7 +426,7 @@ Comparison CompareImport(const BenchContext& context)
         });
     Expect(comparison, "observations", tesselSums, bareSums);
     comparison.note = "peak memory of Tessel's import " + std::to_string(peakGrowthKb / 1024) +
-                      " MB above the " + std::to_string((peakKb - peakGrowthKb) / 1024) +
+                      " MB above the " + std::to_string(heldKb / 1024) +
                       " MB the process held before it (target: under 100 MB)";
     std::remove(path.c_str());
     return comparison;

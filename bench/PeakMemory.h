@@ -1,6 +1,8 @@
 // The resident memory of the process, and its peak since a chosen moment (Linux).
 #pragma once
 
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
@@ -17,9 +19,12 @@ inline long StatusKb(const std::string& field)
     return 0;
 }
 
-// Starts measuring the peak again from the present resident size.
+// Starts measuring the peak again from the present resident size. The heap
+// that earlier work freed is given back first: kept resident, it would be
+// reused by the work measured, whose growth would then hide in it.
 inline void Reset()
 {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 }  // namespace peakmemory

@@ -4,6 +4,7 @@
 #include "app/CurrentObserver.h"
 #include "db/Database.h"
 #include "db/DateCategory.h"
+#include "db/DuplicateLookup.h"
 #include "db/ObservationBatch.h"
 #include "db/StarCondition.h"
 #include "db/VScopeDb.h"
@@ -41,8 +42,6 @@ enum StarColumn
     STAR_SOURCE
 };
 
-// Half a unit of the fourth decimal: JDs closer than this are one moment.
-constexpr double DuplicateJdTolerance = 0.00005;
 // The upper end of a query without one.
 constexpr double EndOfTime = 3000000;
 
@@ -230,21 +229,14 @@ int ObservationDb::CountWithInstrument(int instrument, const wxString& observer)
 
 int ObservationDb::FindDuplicate(const Observation& observation)
 {
-    // Compared within a tolerance, not as printed with four decimals: a time
-    // typed in hours and minutes gives a JD with many decimals, stored as it is.
-    // Older rows may hold a NULL band.
-    return static_cast<int>(db::ScalarOr(
-        "select id from observation where observer=?1 and star=?2 and ifnull(color,'')=?3 and jd>?4 and jd<?5 "
-        "order by abs(jd-?6),id limit 1",
-        [&](wxSQLite3Statement& st) {
-            st.Bind(1, ObserverOrCurrent(observation.observer));
-            st.Bind(2, observation.star);
-            st.Bind(3, observation.colour);
-            st.Bind(4, observation.jd - DuplicateJdTolerance);
-            st.Bind(5, observation.jd + DuplicateJdTolerance);
-            st.Bind(6, observation.jd);
-        },
-        -1));
+    try
+    {
+        return DuplicateLookup(GetDatabase()).Find(observation);
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        return -1;
+    }
 }
 
 int ObservationDb::LastStarNameLike(wxString& text)

@@ -3,8 +3,8 @@
 
 #include "app/BasePercentageReporter.h"
 #include "db/Database.h"
+#include "db/DuplicateLookup.h"
 #include "db/ObservationBatch.h"
-#include "db/ObservationDb.h"
 #include "db/VStarData.h"
 #include "db/VStarDataDb.h"
 #include "db/VStarDb.h"
@@ -13,12 +13,17 @@
 #include "import/ObservationParser.h"
 
 #include <wx/filename.h>
+#include <wx/hashmap.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
-#include <map>
+#include <algorithm>
+#include <functional>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -59,7 +64,7 @@ public:
     }
 
 private:
-    std::map<wxString, int> m_ids;
+    std::unordered_map<wxString, int, wxStringHash, wxStringEqual> m_ids;
 };
 
 // The last non-empty value of each datum, written when the file is done.
@@ -83,21 +88,50 @@ public:
         }
     }
 
+    // In the order of star, type and subtype.
     void Save() const
     {
+        std::vector<const std::pair<const Key, wxString>*> data;
+        data.reserve(m_values.size());
+        for (const auto& entry : m_values)
+            data.push_back(&entry);
+        std::sort(data.begin(), data.end(), [](const auto* a, const auto* b) {
+            return std::tie(a->first.star, a->first.type, a->first.subtype) <
+                   std::tie(b->first.star, b->first.type, b->first.subtype);
+        });
         VStarDataDb& table = VStarDataDb::Get();
-        for (const auto& [key, value] : m_values)
-            table.Remember(std::get<0>(key), std::get<1>(key), std::get<2>(key), value);
+        for (const auto* entry : data)
+            table.Remember(entry->first.star, entry->first.type, entry->first.subtype, entry->second);
     }
 
 private:
+    struct Key
+    {
+        int star;
+        int type;
+        wxString subtype;
+
+        bool operator==(const Key& other) const
+        {
+            return star == other.star && type == other.type && subtype == other.subtype;
+        }
+    };
+    struct KeyHash
+    {
+        size_t operator()(const Key& key) const
+        {
+            return std::hash<long long>()((static_cast<long long>(key.star) << 8) + key.type) ^
+                   (key.subtype.empty() ? 0 : wxStringHash()(key.subtype));
+        }
+    };
+
     void Keep(int star, int type, const wxString& subtype, const wxString& value)
     {
         if (!value.empty())
-            m_values[std::make_tuple(star, type, subtype)] = value;
+            m_values[Key{star, type, subtype}] = value;
     }
 
-    std::map<std::tuple<int, int, wxString>, wxString> m_values;
+    std::unordered_map<Key, wxString, KeyHash> m_values;
 };
 
 void RollBack(wxSQLite3Database& db)
@@ -161,9 +195,9 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
     try
     {
         ObservationBatch batch(*db);
+        DuplicateLookup duplicates(*db);
         StarResolver stars;
         StarDataCollector starData;
-        ObservationDb& table = ObservationDb::Get();
         wxString line;
         wxString problem;
         while (reader.Next(line, problem))
@@ -215,7 +249,7 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
             }
             parser.observer = observer;
             parser.CleanPlaceholders();
-            if (skipDuplicates && table.FindDuplicate(parser) >= 0)
+            if (skipDuplicates && duplicates.Find(parser) >= 0)
             {
                 ++result.duplicates;
                 continue;

@@ -46,7 +46,7 @@ enum ExtendedField
 
 bool NewAAVSOObservationParser::IsDataLine(const wxString& line) const
 {
-    return !line.StartsWith("#");
+    return !line.StartsWith(wxS("#"));
 }
 
 wxString NewAAVSOObservationParser::ParseHeader(const wxString& line)
@@ -116,7 +116,7 @@ wxString NewAAVSOObservationParser::ParseData(const wxString& line)
     if (visual)
     {
         type = OBS_VISUAL;
-        visualFlags = ConvertRemarksCodes(fields[V_COMMENTCODE]);
+        SetVisualCodes(fields[V_COMMENTCODE]);
         comparison = fields[V_COMP1];
         check = fields[V_COMP2];
         chart = fields[V_CHART];
@@ -125,9 +125,10 @@ wxString NewAAVSOObservationParser::ParseData(const wxString& line)
     }
     type = OBS_CCD;
     const wxString& errorText = fields[E_MERR];
-    if (!errorText.empty() && errorText.Lower() != "na" && !ReadDecimal(errorText, magnitudeError))
+    if (!errorText.empty() && !errorText.IsSameAs(wxS("na"), false) && !ReadDecimal(errorText, magnitudeError))
         return wxString::Format(_("The magnitude error '%s' is not a number."), errorText);
     colour = fields[E_FILT];
+    transformed = fields[E_TRANS].IsSameAs(wxS("YES"), false);
     comparison = fields[E_CNAME];
     comparisonMagnitude = fields[E_CMAG];
     check = fields[E_KNAME];

@@ -23,11 +23,13 @@ const std::map<wxString, wxString>& BandNames()
         {"TG", "g"},      {"TR", "r"},      {"TB", "b"},      {"Rc", "R"},      {"Ic", "I"},
         {"C", "CR"},      {"mv", ""},       {"mpv", "p"},     {"mpg", "p"},     {"PEP", "CR"},
         {"PEP(V)", "V"},  {"PEP(U)", "U"},  {"PEP(B)", "B"},  {"CCD", "CR"},    {"CCD(V)", "V"},
-        {"CCD(U)", "U"},  {"CCD(B)", "B"},  {"CCD(R)", "R"},  {"CCD(O)", "CR"}, {"na", ""}};
+        {"CCD(U)", "U"},  {"CCD(B)", "B"},  {"CCD(R)", "R"},  {"CCD(O)", "CR"}, {"na", ""},
+        // The AAVSO's name of the Sloan z filter, the band list's Z.
+        {"SZ", "Z"}};
     return bands;
 }
 
-void EmptyWhen(wxString& field, const char* placeholder)
+void EmptyWhen(wxString& field, const wxStringCharType* placeholder)
 {
     if (field == placeholder)
         field.clear();
@@ -55,20 +57,20 @@ void ObservationParser::CleanPlaceholders()
         const auto band = BandNames().find(colour);
         if (band != BandNames().end())
             colour = band->second;
-        EmptyWhen(comparison, "na");
-        EmptyWhen(comparisonMagnitude, "na");
-        EmptyWhen(check, "na");
-        EmptyWhen(checkMagnitude, "na");
+        EmptyWhen(comparison, wxS("na"));
+        EmptyWhen(comparisonMagnitude, wxS("na"));
+        EmptyWhen(check, wxS("na"));
+        EmptyWhen(checkMagnitude, wxS("na"));
     }
     else
     {
-        EmptyWhen(comparison, "000");
-        EmptyWhen(comparison, "na");
-        EmptyWhen(check, "000");
-        EmptyWhen(check, "na");
+        EmptyWhen(comparison, wxS("000"));
+        EmptyWhen(comparison, wxS("na"));
+        EmptyWhen(check, wxS("000"));
+        EmptyWhen(check, wxS("na"));
     }
-    EmptyWhen(chart, "999999");
-    EmptyWhen(remarks, "na");
+    EmptyWhen(chart, wxS("999999"));
+    EmptyWhen(remarks, wxS("na"));
 }
 
 wxString ObservationParser::SetName(const wxString& text)
@@ -97,11 +99,11 @@ wxString ObservationParser::SetMagnitude(const wxString& text)
 {
     wxString typed = text;
     typed.Trim(true).Trim(false);
-    typed.Replace(",", ".", false);
+    typed.Replace(wxS(","), wxS("."), false);
     // The number itself, between a leading "<" and a trailing ":".
     wxString number = typed;
-    const bool lessThan = number.StartsWith("<", &number);
-    if (!lessThan && number.EndsWith(":", &number))
+    const bool lessThan = number.StartsWith(wxS("<"), &number);
+    if (!lessThan && number.EndsWith(wxS(":"), &number))
         number.Trim(true);
     number.Trim(false);
     double value = 0;
@@ -112,30 +114,35 @@ wxString ObservationParser::SetMagnitude(const wxString& text)
     {
         // 12 is read as 12.0, 12: as 12.0 with its mark.
         const size_t at = typed.find(number);
-        typed.insert(at + number.length(), ".0");
+        typed.insert(at + number.length(), wxS(".0"));
     }
     SetMagnitudeText(typed);
     magnitudePrecision = std::min(magnitudePrecision, MaxPrecision);
     return wxEmptyString;
 }
 
+void ObservationParser::SetVisualCodes(const wxString& codes)
+{
+    visualFlags = ConvertRemarksCodes(codes);
+    if (!fainter && visualFlags.Contains(wxS("Z")))
+        uncertain = true;
+}
+
 wxArrayString SplitFields(const wxString& line, const wxString& delimiters)
 {
     wxArrayString fields;
     const bool blank = IsDelimiterBlank(delimiters);
-    wxString field;
-    for (const wxUniChar c : line)
+    size_t from = 0;
+    for (;;)
     {
-        if (delimiters.find(c) == wxString::npos)
-        {
-            field += c;
-            continue;
-        }
-        if (!blank || !field.empty())
-            fields.Add(field);
-        field.clear();
+        const size_t at = line.find_first_of(delimiters, from);
+        const size_t end = at == wxString::npos ? line.length() : at;
+        if (at == wxString::npos || !blank || end > from)
+            fields.Add(line.substr(from, end - from));
+        if (at == wxString::npos)
+            break;
+        from = at + 1;
     }
-    fields.Add(field);
     // Empty fields at the end do not count.
     while (!fields.empty() && fields.Last().Strip(wxString::both).empty())
         fields.RemoveAt(fields.size() - 1);
@@ -146,6 +153,7 @@ wxArrayString SplitFields(const wxString& line, const wxString& delimiters)
 
 wxString ConvertRemarksCodes(const wxString& codes)
 {
+    static const wxString kept(wxS("BUWLDYKSZIV"));
     wxString taken;
     for (wxUniChar c : codes)
     {
@@ -155,7 +163,7 @@ wxString ConvertRemarksCodes(const wxString& codes)
             c = 'B';
         else if (c == 'T')
             c = 'K';
-        if (wxString("BUWLDYKSZIV").find(c) != wxString::npos && taken.find(c) == wxString::npos)
+        if (kept.find(c) != wxString::npos && taken.find(c) == wxString::npos)
             taken += c;
     }
     return taken;

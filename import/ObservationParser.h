@@ -40,6 +40,11 @@ protected:
     wxString SetName(const wxString& text);
     wxString SetJd(const wxString& text, double jdOffset = 0);
     wxString SetMagnitude(const wxString& text);
+    // The remarks codes of a visual estimate from the codes of the file
+    // (ConvertRemarksCodes). The code Z says that the magnitude is uncertain:
+    // it marks the estimate uncertain, as a ":" after the magnitude does,
+    // unless it is a fainter-than estimate. Call after SetMagnitude.
+    void SetVisualCodes(const wxString& codes);
 };
 
 // Splits a data line at any character of `delimiters`. With a delimiter other

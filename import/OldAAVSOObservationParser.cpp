@@ -87,7 +87,7 @@ wxString OldAAVSOObservationParser::ParseData(const wxString& line)
         colour = field.AfterFirst(' ').Trim(false);
     }
     type = colour.empty() ? OBS_VISUAL : OBS_CCD;
-    visualFlags = ConvertRemarksCodes(codes);
+    SetVisualCodes(codes);
     comparison = Cut(line, m_columns.comparison);
     chart = Cut(line, m_columns.chart);
     observer = Cut(line, m_columns.observer).Trim(false);

@@ -114,6 +114,10 @@ wxString CommentCodes(const Observation& o)
     codes.Trim(true);
     if (!IsAavsoChart(o.chart) && !codes.Contains("K"))
         codes += "K";
+    // The visual format has no room for the ":" of an uncertain magnitude;
+    // its code Z says the same.
+    if (o.uncertain && !codes.Contains("Z"))
+        codes += "Z";
     return codes;
 }
 

@@ -20,6 +20,17 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include <cstdlib>
+
+bool TesselApp::Initialize(int& argc, wxChar** argv)
+{
+    // Tessel draws nothing with OpenGL, but GTK probes OpenGL when it opens
+    // the display, to choose its visuals; with a software renderer that alone
+    // takes a good part of the start. A GDK_GL setting of the user's own stays.
+    setenv("GDK_GL", "disable", 0);
+    return wxApp::Initialize(argc, argv);
+}
+
 bool TesselApp::OnInit()
 {
     SetAppName("Tessel");
@@ -57,8 +68,8 @@ bool TesselApp::OnInit()
     // they work.
     frame->Update();
     Yield(true);
-
-    ShowHelp("None");
+    // The help book is prepared when help is first asked for (ShowHelp), not
+    // here: reading its contents and index would delay every start.
 
     if (!RunStartupOperations())
     {

@@ -10,6 +10,8 @@
 class TesselApp : public wxApp
 {
 public:
+    // Before the toolkit opens the display.
+    bool Initialize(int& argc, wxChar** argv) override;
     // From nothing to the main window with a current observer; false ends
     // the program at once.
     bool OnInit() override;

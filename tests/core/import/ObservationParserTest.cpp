@@ -115,6 +115,41 @@ TEST(ObservationParserTest, ExtendedRecordMapsBandsAndEmptiesPlaceholders)
     EXPECT_EQ(parser.ParseHeader("#TYPE=photometry"), _("Value of the #TYPE header must be 'VISUAL' or 'EXTENDED'."));
 }
 
+// What Tessel's own reports write comes back as it was: the transformed
+// flag, the Sloan z band (SZ) and the uncertain mark, which the visual format
+// carries as the code Z.
+TEST(ObservationParserTest, TransformedSloanZAndUncertainComeBackFromReports)
+{
+    NewAAVSOObservationParser parser;
+    EXPECT_EQ(parser.ParseHeader("#TYPE=EXTENDED"), "");
+    ASSERT_EQ(parser.ParseData("SS CYG,2456293.61234,11.234,0.012,SZ,YES,STD,na,na,na,na,na,na,X12345,na"), "");
+    parser.CleanPlaceholders();
+    EXPECT_EQ(parser.colour, "Z");
+    EXPECT_TRUE(parser.transformed);
+    ASSERT_EQ(parser.ParseData("SS CYG,2456293.61234,11.234,0.012,V,NO,STD,na,na,na,na,na,na,X12345,na"), "");
+    EXPECT_FALSE(parser.transformed);
+
+    struct Case
+    {
+        const char* line;
+        bool uncertain;
+        const char* codes;
+    };
+    const Case cases[] = {
+        {"R CAR,2456293.6,9.2,UZ,89,95,1234ABC,na", true, "UZ"},
+        {"R CAR,2456293.6,9.2:,na,89,95,1234ABC,na", true, ""},
+        {"R CAR,2456293.6,9.2,U,89,95,1234ABC,na", false, "U"},
+        {"R CAR,2456293.6,<9.2,Z,89,95,1234ABC,na", false, "Z"},
+    };
+    EXPECT_EQ(parser.ParseHeader("#TYPE=VISUAL"), "");
+    for (const Case& c : cases)
+    {
+        ASSERT_EQ(parser.ParseData(c.line), "") << c.line;
+        EXPECT_EQ(parser.uncertain, c.uncertain) << c.line;
+        EXPECT_EQ(parser.visualFlags, c.codes) << c.line;
+    }
+}
+
 TEST(ObservationParserTest, ObserverCodeHeaderMustBeThreeLettersOrDigits)
 {
     for (const char* bad : {"ABCD", "AB", "A-C", "", "ÁBC"})
