@@ -28,6 +28,7 @@ public:
     // Makes `code` the current observer unless it is current already and
     // `force` is false; true when it changed.
     bool SetObserver(const wxString& code, bool force = false) override;
+    void OpenReport(wxWindow* parent, const wxString& filter) override;
 
     // The clock stands still while this is off (during long updates).
     void SetLiveUpdate(bool on) { m_liveUpdate = on; }
