@@ -177,7 +177,8 @@ TEST_F(ReportDialogTest, SpecialAsksTheObservationFilterAndReportsWhatItSelects)
                       EXPECT_TRUE(static_cast<wxRadioButton*>(filter->FindWindow(wxObsFilter::ID_BY_GROUP))->GetValue());
                       static_cast<wxRadioButton*>(filter->FindWindow(wxObsFilter::ID_BY_NAME))->SetValue(true);
                       static_cast<wxTextCtrl*>(filter->FindWindow(wxObsFilter::ID_STAR))->ChangeValue("R CAR");
-                      return Click(filter, wxID_OK);
+                      Click(*filter, wxID_OK);  // not shown again: that would show its record anew
+                      return filter->GetReturnCode();
                   }));
     EXPECT_EQ(dialog.GetDuration(), DURATION_SPECIAL);
     EXPECT_FALSE(dialog.FindWindow(wxReport::ID_MONTH)->IsShown());
