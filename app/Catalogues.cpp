@@ -99,3 +99,11 @@ bool LoadCatalogues(wxTranslations& translations, const wxString& languageFile)
     translations.AddCatalog(ToolkitDomain);
     return loaded && translations.IsLoaded(choice.domain);
 }
+
+bool UseCatalogues(const wxString& languageFile)
+{
+    auto* translations = new wxTranslations;
+    const bool loaded = LoadCatalogues(*translations, languageFile);
+    wxTranslations::Set(translations);
+    return loaded;
+}
