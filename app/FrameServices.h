@@ -17,6 +17,11 @@ public:
     virtual bool SetObserver(const wxString& code, bool force) = 0;
     // Settings that the window shows (tooltips, folders) were saved: apply them.
     virtual void UpdateTexts() = 0;
+    // The language changed: menus, toolbar, status bar and title are
+    // relabelled in the new one.
+    virtual void ApplyLanguage() = 0;
+    // The clock stands still while this is off (during long updates).
+    virtual void SetLiveUpdate(bool on) = 0;
 };
 
 // The registered main window, or null before it is made and after it is gone.

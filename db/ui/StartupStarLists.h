@@ -8,3 +8,9 @@ class wxWindow;
 // appears only when there is work to do; the update's lines are appended to
 // upgrade.log in the database folder.
 void RefreshStarListsAtStart(wxWindow* parent);
+
+// Brings the settings and data of an older release forward once: the flat
+// files of the releases before the database, the settings moved, with a
+// progress window and the lines in upgrade.log. Does nothing on a fresh
+// installation or when the release did not change.
+void UpgradeFromRelease(wxWindow* parent);

@@ -8,6 +8,7 @@
 #include "catalog/ui/ObserverCommands.h"
 #include "db/Database.h"
 #include "db/ui/StartupStarLists.h"
+#include "settings/ui/NewVersionCheck.h"
 #include "settings/ui/StartupChecks.h"
 #include "shell/MainFrameLayout.h"
 #include "shell/ui/SingleInstance.h"
@@ -70,8 +71,12 @@ bool TesselApp::RunStartupOperations()
     CheckFoldersAtStart(GetTopWindow());
     // 3. The upgrade of an earlier release's settings and data, and the star
     //    catalogue refreshed from the data archive.
+    UpgradeFromRelease(GetTopWindow());
     RefreshStarListsAtStart(GetTopWindow());
-    // 4. The automatic check for a newer release.
+    // 4. The automatic check for a newer release (its answer comes later,
+    //    through the event loop).
+    if (TesselFrame* frame = GetMainFrame())
+        frame->CheckNewVersion(true);
     // 5. The choice of the current observer; the program ends when none is chosen.
     if (!ChooseObserverAtStart(GetTopWindow()))
         return false;
@@ -82,6 +87,7 @@ bool TesselApp::RunStartupOperations()
 
 void TesselApp::Cleanup()
 {
+    FinishVersionCheck();
     CloseDatabase();
     CloseHelp();
     m_checker.reset();

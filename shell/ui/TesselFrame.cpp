@@ -12,6 +12,9 @@
 #include "catalog/ui/VChartListDlg.h"
 #include "catalog/ui/VStarListDlg.h"
 #include "entry/ui/ObservationDlg.h"
+#include "settings/ui/NewVersionCheck.h"
+#include "settings/ui/VLanguageDlg.h"
+#include "settings/ui/wxAbout.h"
 #include "shell/MainFrameLayout.h"
 #include "shell/StatusClock.h"
 #include "shell/ui/ProgramProperties.h"
@@ -103,6 +106,9 @@ const std::map<int, TesselFrame::Command>& TesselFrame::Commands()
         {ID_STAR_LIST, &TesselFrame::ShowStarList},
         {ID_NEW_OBSERVATION, &TesselFrame::ShowNewObservations},
         {ID_CHART_LIST, &TesselFrame::ShowChartList},
+        {ID_ABOUT, &TesselFrame::ShowAbout},
+        {ID_LANGUAGE, &TesselFrame::ShowLanguage},
+        {ID_FIND_UPDATES, &TesselFrame::FindUpdates},
     };
     return commands;
 }
@@ -155,6 +161,14 @@ void TesselFrame::UpdateTexts()
                                      "Sidereal Time and the Moonphase (W - waxing, D - waning)"));
     else
         GetStatusBar()->UnsetToolTip();
+}
+
+void TesselFrame::ApplyLanguage()
+{
+    RebuildMenus();
+    UpdateTexts();
+    RefreshClock();
+    UpdateTitle();
 }
 
 void TesselFrame::UpdateTitle()
@@ -235,6 +249,28 @@ void TesselFrame::ShowChartList()
 {
     VChartListDlg list(this);
     list.ShowModal();
+}
+
+void TesselFrame::ShowAbout()
+{
+    wxAbout about(this);
+    about.ShowModal();
+}
+
+void TesselFrame::ShowLanguage()
+{
+    VLanguageDlg language(this);
+    language.ShowModal();
+}
+
+void TesselFrame::FindUpdates()
+{
+    CheckNewVersion(false);
+}
+
+void TesselFrame::CheckNewVersion(bool automatic)
+{
+    StartVersionCheck(automatic);
 }
 
 void TesselFrame::OnTimer(wxTimerEvent&)
