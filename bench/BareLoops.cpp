@@ -355,6 +355,51 @@ ListCounts BareValidationUpdate(BareDb& db, const std::string& validationPath, c
     return counts;
 }
 
+void BareFirstFill(BareDb& db, const std::string& validationPath, const std::string& aliasPath)
+{
+    std::vector<std::string> fields;
+    db.Exec("begin transaction");
+    {
+        ListLines lines(validationPath);
+        BareStmt add(db, "insert into star(id,name,harvard,auid,type,source) values(?1,?2,?3,?4,?5,'F')");
+        int next = 1;
+        std::string type;
+        while (lines.Next(fields))
+        {
+            if ((fields.size() != 3 && fields.size() != 4) || fields[1].empty())
+                continue;
+            type = fields.size() == 4 ? fields[3].substr(0, fields[3].find(' ')) : std::string();
+            add.Bind(1, next++);
+            add.Bind(2, fields[1]);
+            add.Bind(3, fields[2]);
+            add.Bind(4, fields[0]);
+            add.Bind(5, type);
+            add.Run();
+        }
+    }
+    db.Exec("commit transaction");
+    db.Exec("begin transaction");
+    {
+        ListLines lines(aliasPath);
+        BareStmt find(db, "select * from star where name=?1 order by rowid limit 1");
+        BareStmt insert(db, "insert or ignore into alias values(?1,?2)");
+        while (lines.Next(fields))
+        {
+            if (fields.size() != 2 || fields[0].empty() || fields[1].empty())
+                continue;
+            find.Bind(1, fields[1]);
+            const int id = find.Step() ? find.Int(0) : -1;
+            find.Reset();
+            if (id == -1)
+                continue;
+            insert.Bind(1, fields[0]);
+            insert.Bind(2, id);
+            insert.Run();
+        }
+    }
+    db.Exec("commit transaction");
+}
+
 std::vector<ObsRow> BareQueryAll(BareDb& db, const std::string& observer)
 {
     // The interval of "All observations": whole days from noon before the

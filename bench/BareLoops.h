@@ -32,6 +32,11 @@ struct ListCounts
 // the stars the list no longer names, one for the user's untidy names.
 ListCounts BareValidationUpdate(BareDb& db, const std::string& validationPath, const std::string& aliasPath);
 
+// A first start's catalogue, inserted as plainly as it can be: every star of
+// the validation list under the next id with source 'F', then every alias
+// of the alias list whose star is there, each in one transaction.
+void BareFirstFill(BareDb& db, const std::string& validationPath, const std::string& aliasPath);
+
 // The observer's observations of the whole interval of the "All observations"
 // filter, each with its star's display fields, in id order; stars of the
 // sources F, U and E only, as the empty star condition keeps.

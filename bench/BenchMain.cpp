@@ -1,10 +1,14 @@
 // tessel_bench: times Tessel's table operations at the scale of decades of
 // observations, each beside the same work done by a bare SQLite C-API loop.
 #include "bench/BenchDatabase.h"
+#include "bench/BrowseComparisons.h"
 #include "bench/Comparisons.h"
 
+#include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
+
+#include <memory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +66,7 @@ private:
     FILE* m_file;
 };
 
-int Run(const Options& options)
+int Run(const Options& options, bool display)
 {
     BenchWorld world;
     LogToFile log(world.Path("bench.log"));
@@ -77,16 +81,31 @@ int Run(const Options& options)
               << "; best of " << options.rounds << " rounds\n\n";
 
     std::vector<Comparison> comparisons;
-    for (const auto compare : {CompareValidationUpdate, CompareQueryAll, CompareFindDuplicate, CompareInsertMany})
+    for (const auto compare : {CompareFirstFill, CompareImport, CompareValidationUpdate, CompareQueryAll,
+                               CompareFindDuplicate, CompareInsertMany})
     {
         comparisons.push_back(compare(context));
         const Comparison& c = comparisons.back();
         std::cout << "  " << c.operation << ": Tessel " << c.tessel.cpu << " s, bare " << c.bare.cpu << " s (CPU)\n"
                   << std::flush;
     }
+    const ListMemory memory = MeasureListMemory(context);
+    for (const Comparison& sort : CompareSorts(context))
+    {
+        comparisons.push_back(sort);
+        std::cout << "  " << sort.operation << ": Tessel " << sort.tessel.cpu << " s, bare " << sort.bare.cpu
+                  << " s (CPU)\n"
+                  << std::flush;
+    }
+    if (display)
+        comparisons.push_back(CompareLightCurveDrawing(static_cast<int>(20000 * options.scale), options.rounds));
     std::cout << "\n";
     PrintTable(comparisons, std::cout);
-    bool passed = true;
+    std::cout << "\n";
+    memory.Print(std::cout);
+    if (!display)
+        std::cout << "The light curve is drawn only with a display (run under xvfb-run).\n";
+    bool passed = memory.Passed();
     for (const Comparison& c : comparisons)
         passed = passed && c.Passed();
     std::cout << (passed ? "\nEvery target met.\n" : "\nA target was missed.\n");
@@ -102,12 +121,27 @@ int main(int argc, char** argv)
         Usage();
         return 2;
     }
-    wxInitializer wx;
-    if (!wx.IsOk())
-        return 2;
+    // With a display the light curve is drawn too, which needs the GUI toolkit.
+    const bool display = getenv("DISPLAY") != nullptr;
+    std::unique_ptr<wxInitializer> base;
+    if (display)
+    {
+        wxApp::SetInstance(new wxApp);
+        if (!wxEntryStart(argc, argv))
+            return 2;
+    }
+    else
+    {
+        base = std::make_unique<wxInitializer>();
+        if (!base->IsOk())
+            return 2;
+    }
     try
     {
-        return Run(options);
+        const int result = Run(options, display);
+        if (display)
+            wxEntryCleanup();
+        return result;
     }
     catch (const std::exception& e)
     {

@@ -104,11 +104,13 @@ void PrintTable(const std::vector<Comparison>& comparisons, std::ostream& out)
         PrintRow(out, c.operation, TimeText(c.tessel), TimeText(c.bare), Fixed("%.2fx", c.Ratio()),
                  Fixed("%.2fx", c.Ratio(true)), TargetText(c), ResultText(c));
     out << "\nTimes: CPU seconds of the best run, wall seconds in brackets. Ratio: from CPU times, as judged;\n"
-           "Wall: the same ratio from wall times. For InsertMany the ratio is Tessel's rows per second over\n"
-           "the bare loop's; for the others Tessel's time over the bare loop's.\n";
+           "Wall: the same ratio from wall times. For InsertMany and the import the ratio is Tessel's rows per\n"
+           "second over the bare loop's; for the others Tessel's time over the bare loop's.\n";
     for (const Comparison& c : comparisons)
     {
         if (!c.mismatch.empty())
             out << c.operation << ": the two sides disagree: " << c.mismatch << "\n";
+        if (!c.note.empty())
+            out << c.operation << ": " << c.note << "\n";
     }
 }

@@ -38,6 +38,8 @@ struct Comparison
     Times bare;
     int runs = 0;
     std::string mismatch;
+    // Shown below the table (a figure the table has no column for).
+    std::string note;
 };
 
 // The table of all comparisons, one line each, with a key below it.

@@ -6,11 +6,18 @@
 #include "db/DateCategory.h"
 #include "db/ObservationDb.h"
 #include "db/VStarDb.h"
+#include "bench/BareImport.h"
+#include "bench/PeakMemory.h"
+#include "import/FileImport.h"
+#include "import/NewAAVSOObservationParser.h"
 
+#include <wx/filefn.h>
 #include <wx/wfstream.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <stdexcept>
 
 namespace
 {
@@ -169,6 +176,55 @@ Comparison CompareValidationUpdate(const BenchContext& context)
     return comparison;
 }
 
+Comparison CompareFirstFill(const BenchContext& context)
+{
+    BenchWorld& world = context.world;
+    const std::string validation = std::string(TESSEL_DATA_DIR) + "/validation.txt";
+    const std::string aliases = std::string(TESSEL_DATA_DIR) + "/aliases.txt";
+    // An empty database with Tessel's tables, as a first start finds it.
+    const auto emptyDatabase = [&] {
+        CloseDatabase();
+        wxRemoveFile(Text(world.DatabasePath()));
+        GetDatabase();
+    };
+    Comparison comparison("First start: shipped lists into an empty database", Goal::TimeAtMost, 3);
+    std::string tesselSums;
+    std::string bareSums;
+    RunRounds(
+        context, comparison,
+        [&](int) {
+            emptyDatabase();
+            bool applied = false;
+            const Times times = Measure([&] {
+                // What RefreshStarLists does on a first start.
+                wxFileInputStream list(Text(validation));
+                wxFileInputStream aliasList(Text(aliases));
+                BasePercentageReporter progress;
+                applied = VStarDb::Get().UpdateFromValidationList(list, &aliasList, progress, Text(validation));
+                wxFileInputStream again(Text(aliases));
+                applied = applied && VStarDb::Get().UpdateAliases(again, progress, Text(aliases));
+            });
+            if (!applied)
+                comparison.Disagree("Tessel did not apply the lists");
+            tesselSums = Fingerprint(world, CatalogueSums);
+            return times;
+        },
+        [&](int) {
+            emptyDatabase();
+            CloseDatabase();
+            Times times;
+            {
+                BareConnection db(context);
+                times = Measure([&] { BareFirstFill(db, validation, aliases); });
+            }
+            bareSums = Fingerprint(world, CatalogueSums);
+            return times;
+        });
+    Expect(comparison, "catalogue", tesselSums, bareSums);
+    comparison.operation += " (" + Count(static_cast<int>(VStarDb::Get().Count())) + " stars)";
+    return comparison;
+}
+
 Comparison CompareQueryAll(const BenchContext& context)
 {
     Comparison comparison("Query \"All observations\" (" + Count(context.size.observations) + " rows)",
@@ -287,5 +343,87 @@ Comparison CompareInsertMany(const BenchContext& context)
             return times;
         });
     Expect(comparison, "observations", tesselSums, bareSums);
+    return comparison;
+}
+
+namespace
+{
+// A text field of the extended format: "na" for empty, no commas.
+std::string Field(const std::string& text)
+{
+    std::string field = text.empty() ? "na" : text;
+    std::replace(field.begin(), field.end(), ',', ';');
+    return field;
+}
+
+// The observations after the database's as an AAVSO extended file.
+void WriteExtendedFile(const std::string& path, const BenchSize& size)
+{
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (!file)
+        throw std::runtime_error("cannot write " + path);
+    std::fprintf(file, "#TYPE=EXTENDED\n#OBSCODE=%s\n#SOFTWARE=tessel_bench\n#DELIM=,\n#DATE=JD\n#OBSTYPE=CCD\n",
+                 BenchObserver);
+    for (int k = 1; k <= size.observations; ++k)
+    {
+        const ObsRow o = MakeObservation(size.observations + k, size);
+        std::fprintf(file, "%s,%.5f,%.3f,%.3f,V,NO,STD,%s,%s,%s,%s,na,na,%s,%s\n", CatalogueName(o.star).c_str(),
+                     o.jd, o.magnitude, 0.001 + (k % 50) * 0.001, Field(o.comparison).c_str(),
+                     Field(o.comparisonMagnitude).c_str(), Field(o.check).c_str(), Field(o.checkMagnitude).c_str(),
+                     Field(o.chart).c_str(), Field(o.remarks).c_str());
+    }
+    std::fclose(file);
+}
+
+// The scope every imported observation gets.
+const int ImportScope = 1;
+}  // namespace
+
+Comparison CompareImport(const BenchContext& context)
+{
+    const BenchSize& size = context.size;
+    const std::string path = context.world.Path("import.extended.aavso");
+    WriteExtendedFile(path, size);
+
+    Comparison comparison("Import of an extended file (" + Count(size.observations) + " lines)", Goal::RateAtLeast,
+                          0.33);
+    std::string tesselSums;
+    std::string bareSums;
+    long peakGrowthKb = 0;
+    long peakKb = 0;
+    RunRounds(
+        context, comparison,
+        [&](int) {
+            context.world.RestoreTemplate();
+            GetDatabase();
+            BasePercentageReporter progress;
+            FileImport import(progress);
+            NewAAVSOObservationParser parser;
+            parser.scopeRecord.id = ImportScope;
+            ImportedFile file;
+            peakmemory::Reset();
+            const long before = peakmemory::StatusKb("VmRSS");
+            const Times times = Measure([&] { file = import.Run(Text(path), parser, BenchObserver); });
+            peakGrowthKb = std::max(peakGrowthKb, peakmemory::StatusKb("VmHWM") - before);
+            peakKb = std::max(peakKb, peakmemory::StatusKb("VmHWM"));
+            Expect(comparison, "rows stored", std::to_string(file.stored), std::to_string(size.observations));
+            tesselSums = Fingerprint(context.world, ObservationSums);
+            return times;
+        },
+        [&](int) {
+            context.world.RestoreTemplate();
+            Times times;
+            {
+                BareConnection db(context);
+                times = Measure([&] { BareImportExtended(db, path, BenchObserver, ImportScope); });
+            }
+            bareSums = Fingerprint(context.world, ObservationSums);
+            return times;
+        });
+    Expect(comparison, "observations", tesselSums, bareSums);
+    comparison.note = "peak memory of Tessel's import " + std::to_string(peakGrowthKb / 1024) +
+                      " MB above the " + std::to_string((peakKb - peakGrowthKb) / 1024) +
+                      " MB the process held before it (target: under 100 MB)";
+    std::remove(path.c_str());
     return comparison;
 }

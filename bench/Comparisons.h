@@ -1,4 +1,4 @@
-// The four measured operations, each run by Tessel and by the bare loop.
+// The measured operations, each run by Tessel and by the bare loop.
 #pragma once
 
 #include "bench/BareLoops.h"
@@ -18,9 +18,14 @@ struct BenchContext
 
 // VStarDb::UpdateFromValidationList with a list of size.listLines lines.
 Comparison CompareValidationUpdate(const BenchContext& context);
+// A first start: the shipped validation and alias lists into an empty database.
+Comparison CompareFirstFill(const BenchContext& context);
 // ObservationDb::Query of the "All observations" interval into an owned list.
 Comparison CompareQueryAll(const BenchContext& context);
 // ObservationDb::FindDuplicate for size.duplicateLookups records.
 Comparison CompareFindDuplicate(const BenchContext& context);
 // ObservationDb::InsertMany of size.inserts new observations.
 Comparison CompareInsertMany(const BenchContext& context);
+// The import of an AAVSO extended file of size.observations lines (FileImport),
+// with the peak memory of the import.
+Comparison CompareImport(const BenchContext& context);

@@ -12,6 +12,7 @@ struct ObserverChange
 };
 
 // Unless `code` is current already and `force` is false: makes it the
-// current observer, remembers it in User/LastUsed and rebuilds the reach
-// table of its instruments, warning as its Autoscope setting says.
+// current observer, remembers it in User/LastUsed, gives it the naked eye
+// "n/e" when it has none, and rebuilds the reach table of its instruments,
+// warning as its Autoscope setting says.
 ObserverChange ChangeObserver(const wxString& code, bool force);

@@ -4,6 +4,7 @@
 
 #include "app/ObserverCode.h"
 #include "app/VConfig.h"
+#include "db/Database.h"
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
 
@@ -23,6 +24,26 @@ void WriteUsers(const wxString& users)
 wxString ReadUsers()
 {
     return VConfig::Get().Read(cfg::Users);
+}
+
+// Gives the observations and instruments of oldCode to newCode, or deletes
+// them when newCode is empty, in one transaction: true when it committed. An
+// observer with no rows of a kind is no failure.
+bool MoveObserverRows(const wxString& oldCode, const wxString& newCode)
+{
+    return db::InTransaction([&](wxSQLite3Database&) {
+               if (newCode.empty())
+               {
+                   ObservationDb::Get().DeleteObserver(oldCode);
+                   VScopeDb::Get().DeleteObserver(oldCode);
+               }
+               else
+               {
+                   ObservationDb::Get().ChangeObserver(oldCode, newCode);
+                   VScopeDb::Get().ChangeObserver(oldCode, newCode);
+               }
+               return 1;
+           }) > 0;
 }
 
 // Runs `work` with the configuration path at the observers' group, then restores the path.
@@ -94,6 +115,22 @@ std::vector<wxString> ReadObservers()
     return SplitUsers(ReadUsers());
 }
 
+wxString RenameFailedMessage(const wxString& oldCode)
+{
+    return wxString::Format(_("The database refused the change, so nothing was changed: the observations and "
+                              "instruments stay under %s.\n\nCheck that the database folder can be reached and "
+                              "written to, and that the disk is not full."),
+                            oldCode);
+}
+
+wxString RemoveFailedMessage(const wxString& code)
+{
+    return wxString::Format(_("The database refused to delete the observations and instruments of %s, so the "
+                              "observer was kept.\n\nCheck that the database folder can be reached and written "
+                              "to."),
+                            code);
+}
+
 wxString ObserverCodeProblem(const wxString& text)
 {
     wxString trimmed = text;
@@ -158,8 +195,10 @@ bool RenameObserver(const wxString& oldCode, const wxString& newCode)
     if (check.verdict != RenameVerdict::Ask || check.code != newCode)
         return false;
 
-    ObservationDb::Get().ChangeObserver(oldCode, newCode);
-    VScopeDb::Get().ChangeObserver(oldCode, newCode);
+    // The settings follow only rows that moved: otherwise the observations
+    // would stay under a code that no observer has.
+    if (!MoveObserverRows(oldCode, newCode))
+        return false;
     InUserGroup([&](VConfig& config) {
         // A group left under the new code belongs to nobody; it would make
         // the rename fail and hand stale data to the observer.
@@ -180,8 +219,8 @@ bool RemoveObserver(const wxString& code)
 {
     if (!IsValidObserverCode(code))
         return false;
-    ObservationDb::Get().DeleteObserver(code);
-    VScopeDb::Get().DeleteObserver(code);
+    if (!MoveObserverRows(code, wxEmptyString))
+        return false;
     WriteUsers(UsersWithout(ReadUsers(), code));
     InUserGroup([&](VConfig& config) { config.DeleteGroup(code); });
     return true;

@@ -29,6 +29,10 @@ wxString UsersWithout(const wxString& users, const wxString& code);
 // The registered observers, in the order they were added.
 std::vector<wxString> ReadObservers();
 
+// The messages when the database refused to rename or delete an observer.
+wxString RenameFailedMessage(const wxString& oldCode);
+wxString RemoveFailedMessage(const wxString& code);
+
 // Why a typed code is refused, translated; empty when it is a valid code.
 wxString ObserverCodeProblem(const wxString& text);
 
@@ -58,7 +62,9 @@ wxString RenameQuestion(const wxString& newCode);
 // Gives everything of oldCode to newCode: observations, instruments, the
 // settings group "User/<code>", the place in Users and User/LastUsed. The
 // current observer is the caller's to change. False, and nothing changed,
-// unless CheckObserverRename would ask for exactly this rename.
+// unless CheckObserverRename would ask for exactly this rename, or when the
+// database refused the change (the rows move in one transaction, and the
+// settings only after it committed).
 bool RenameObserver(const wxString& oldCode, const wxString& newCode);
 
 // Appends the code to Users (unless it is there already).
@@ -66,7 +72,8 @@ void RegisterObserver(const wxString& code);
 
 // Removes the observer with everything that is theirs: observations,
 // instruments, the Users entry and the settings group. False, and nothing
-// removed, for a text that is no observer code.
+// removed, for a text that is no observer code or when the database refused
+// the deletion.
 bool RemoveObserver(const wxString& code);
 
 // After an observer that was being added was not added after all: removes

@@ -2,11 +2,11 @@
 #include "catalog/Products.h"
 
 #include "app/VConfig.h"
+#include "db/StarListReader.h"
 #include "db/VScopeDb.h"
 
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
-#include <wx/txtstrm.h>
 
 #include <memory>
 
@@ -54,13 +54,20 @@ wxString ProductLabel(const wxArrayString& fields, int type)
 std::vector<ProductCategory> ReadProducts(wxInputStream& stream, int type)
 {
     std::vector<ProductCategory> categories;
-    wxTextInputStream text(stream, " \t", wxConvUTF8);
+    // Read as bytes and decoded line by line: the toolkit's text stream
+    // never reaches the end of a stream that holds a byte that is no UTF-8.
+    const std::string bytes = ReadAllBytes(stream);
     wxString maker;
-    while (!stream.Eof())
+    for (size_t at = 0; at < bytes.size();)
     {
-        wxString line = text.ReadLine();
-        if (line.EndsWith("\r"))
-            line.RemoveLast();
+        size_t end = bytes.find('\n', at);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string raw = bytes.substr(at, end - at);
+        at = end + 1;
+        if (!raw.empty() && raw.back() == '\r')
+            raw.pop_back();
+        const wxString line = DecodeTextLine(raw);
         const wxArrayString fields = ProductFields(line);
         if (fields.empty() || !IsOfType(fields, type))
             continue;

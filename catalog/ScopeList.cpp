@@ -4,6 +4,8 @@
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
 
+#include <wx/intl.h>
+
 bool IsNakedEye(const wxString& name)
 {
     return name == VScope::NakedEyeName();
@@ -36,4 +38,10 @@ ScopeRemoval CheckRemoval(const VScope& scope, const wxString& observer)
     // name would leave them pointing at nothing.
     const int uses = ObservationDb::Get().CountWithInstrument(scope.id, observer);
     return uses == 0 ? ScopeRemoval::Delete : ScopeRemoval::Retire;
+}
+
+wxString ScopeChangeRefusedMessage()
+{
+    return _("The database refused the change, so the instrument list stays as it was. Check that the database "
+             "folder can be reached and written to, and that the disk is not full.");
 }

@@ -31,3 +31,6 @@ enum class ScopeRemoval
     Delete    // nothing uses it: it may be deleted (after asking)
 };
 ScopeRemoval CheckRemoval(const VScope& scope, const wxString& observer = wxEmptyString);
+
+// The message when the instrument table refused a change, translated.
+wxString ScopeChangeRefusedMessage();

@@ -4,6 +4,8 @@
 #include "db/Database.h"
 #include "db/VStarDb.h"
 
+#include <wx/intl.h>
+
 namespace
 {
 VStar StarOf(const StarFields& fields, int id)
@@ -81,9 +83,23 @@ StarModification PlanStarModification(const VStar& edited, const StarFields& fie
         {
             plan.kind = StarModification::Overwrite;
             plan.star.id = other.id;
+            plan.editedName = edited.name;
+            plan.otherName = other.name;
+            plan.observations = static_cast<int>(db::ScalarOr(
+                "select count(*) from observation where star=?1",
+                [&](wxSQLite3Statement& st) { st.Bind(1, edited.id); }, 0));
         }
     }
     return plan;
+}
+
+wxString MergeQuestion(const StarModification& plan)
+{
+    return wxString::Format(_("The name %s belongs to the variable star %s already.\n\nDo you want to merge %s into "
+                              "%s? Its observations (%d), star data and aliases will move to %s, and %s will be "
+                              "deleted. This cannot be undone."),
+                            plan.star.name, plan.otherName, plan.editedName, plan.otherName, plan.observations,
+                            plan.otherName, plan.editedName);
 }
 
 int ApplyStarModification(const StarModification& plan)

@@ -52,11 +52,19 @@ struct StarModification
     Kind kind = Unchanged;
     VStar star;       // the new data (source "U") under the id that will hold it
     int edited = -1;  // the id of the edited star
+    // Overwrite: the edited star's name, the name of the star it merges
+    // into, and the observations that will move.
+    wxString editedName;
+    wxString otherName;
+    int observations = 0;
 };
 
 // Compares checked fields with the stored star and looks the new name up
 // (exact name, then alias).
 StarModification PlanStarModification(const VStar& edited, const StarFields& fields);
+// The question before an Overwrite, which cannot be undone: names both stars
+// and the observations that will move. Translated.
+wxString MergeQuestion(const StarModification& plan);
 // Writes the plan; the id that holds the data, or -1 when the database
 // failed (nothing changed then).
 int ApplyStarModification(const StarModification& plan);

@@ -37,7 +37,15 @@ void Open(wxSQLite3Database& db)
         // A larger page cache (32 MiB) keeps big updates, such as a new
         // validation list, from spilling to disk in the middle of their transaction.
         db.ExecuteUpdate("PRAGMA cache_size=-32768");
-        CreateMissingTables(db);
+        // A complete file is only read here: a write-protected one (a backup
+        // on read-only media) still shows its log; only changes fail then.
+        if (db.IsReadOnly())
+        {
+            if (!TablesExist(db))
+                throw wxSQLite3Exception(WXSQLITE_ERROR, "read-only file without Tessel's tables");
+        }
+        else if (!SchemaIsComplete(db))
+            CreateMissingTables(db);
     }
     catch (const wxSQLite3Exception&)
     {
@@ -71,6 +79,19 @@ wxSQLite3Database& GetDatabase()
     if (!connection->IsOpen())
         Open(*connection);
     return *connection;
+}
+
+bool IsDatabaseReadOnly()
+{
+    const std::unique_ptr<wxSQLite3Database>& connection = Connection();
+    try
+    {
+        return connection && connection->IsOpen() && connection->IsReadOnly();
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        return false;
+    }
 }
 
 void CloseDatabase()
@@ -204,6 +225,18 @@ long long ScalarOr(const wxString& sql, const Binder& bind, long long missing)
         first = false;
     });
     return value;
+}
+
+wxString PrefixPattern(const wxString& text)
+{
+    wxString pattern;
+    for (const wxUniChar c : text)
+    {
+        if (c == '\\' || c == '%' || c == '_')
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern + "%";
 }
 
 int NextId(const char* table)

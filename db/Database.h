@@ -18,6 +18,9 @@ bool DatabaseExists();
 // Throws wxSQLite3Exception when the file cannot be opened or is no database;
 // the next call tries again. A file that is no database is never overwritten.
 wxSQLite3Database& GetDatabase();
+// True when the open connection can only read (a write-protected file):
+// every change then fails, and the tables say so by their -1.
+bool IsDatabaseReadOnly();
 // Closes the connection; the next GetDatabase opens the file in the folder
 // configured then.
 void CloseDatabase();
@@ -58,4 +61,10 @@ long long ScalarOr(const wxString& sql, const Binder& bind, long long missing);
 // The next identifier of a table: max(id) + 1, or 1 for an empty table;
 // -1 when the database failed. `table` is one of the program's own names.
 int NextId(const char* table);
+
+// Prefix searches: `text` as a LIKE pattern of every value that begins with
+// it. Its own percent signs, underscores and backslashes stand for
+// themselves, escaped with a backslash, so every prefix search reads
+// "... like ?1 escape '\\'" (which still uses a case-blind index).
+wxString PrefixPattern(const wxString& text);
 }  // namespace db

@@ -5,6 +5,8 @@
 
 namespace
 {
+double g_fixedNow = 0;
+
 double LocalNoon(int year, int month, int day)
 {
     return CalendarToJD(year, month, day, 12, 0, 0, true);
@@ -70,4 +72,14 @@ bool CalendarInterval(int category, double jd, double& from, double& to)
     default:
         return false;
     }
+}
+
+double DateCategoryNow()
+{
+    return g_fixedNow != 0 ? g_fixedNow : wxAstroTime().GetJD();
+}
+
+void FixDateCategoryClock(double jd)
+{
+    g_fixedNow = jd;
 }

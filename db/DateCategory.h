@@ -21,3 +21,10 @@ enum DateCategory
 // observations (0 and 5) and for unknown ones; ObservationDb::GetDateInterval
 // handles those.
 bool CalendarInterval(int category, double jd, double& from, double& to);
+
+// The present moment (JD, UT) of the calendar categories: the system clock,
+// or the moment fixed with FixDateCategoryClock.
+double DateCategoryNow();
+// Fixes the present moment of the date categories; 0 gives back the system
+// clock. For checking the intervals at chosen moments.
+void FixDateCategoryClock(double jd);

@@ -4,6 +4,7 @@
 #include "app/CurrentObserver.h"
 #include "db/Database.h"
 #include "db/DateCategory.h"
+#include "db/ObservationBatch.h"
 #include "db/StarCondition.h"
 #include "db/VScopeDb.h"
 
@@ -11,17 +12,11 @@
 #include <cmath>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace
 {
-// The 26 columns in table order; ?1 to ?26 bind them in this order.
-const char* const InsertSql =
-    "insert into observation(id,observer,status,type,star,jd,jdprec,magnitude,mgprec,mgerror,color,transformed,"
-    "differential,scope,instrument,chart,comp,comp_check,comp_mg,check_mg,airmass,`group`,visual_flags,remarks,"
-    "fainter_flag,uncertain_flag) values(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,?17,?18,?19,?20,"
-    "?21,?22,?23,?24,?25,?26)";
-
 // The observer (?2) and type (?4) of a stored observation never change.
 const char* const UpdateSql =
     "update observation set status=?3,star=?5,jd=?6,jdprec=?7,magnitude=?8,mgprec=?9,mgerror=?10,color=?11,"
@@ -50,37 +45,6 @@ enum StarColumn
 constexpr double DuplicateJdTolerance = 0.00005;
 // The upper end of a query without one.
 constexpr double EndOfTime = 3000000;
-
-void BindRecord(wxSQLite3Statement& st, const Observation& o)
-{
-    st.Bind(1, o.id);
-    st.Bind(2, ObserverOrCurrent(o.observer));
-    st.Bind(3, o.status);
-    st.Bind(4, o.type);
-    st.Bind(5, o.star);
-    st.Bind(6, o.jd);
-    st.Bind(7, o.jdPrecision);
-    st.Bind(8, o.magnitude);
-    st.Bind(9, o.magnitudePrecision);
-    st.Bind(10, o.magnitudeError);
-    st.Bind(11, o.colour);
-    st.Bind(12, o.transformed ? 1 : 0);
-    // Nothing in the program sets the differential flag; the column stays 0.
-    st.Bind(13, 0);
-    st.Bind(14, o.scope);
-    st.Bind(15, o.imager);
-    st.Bind(16, o.chart);
-    st.Bind(17, o.comparison);
-    st.Bind(18, o.check);
-    st.Bind(19, o.comparisonMagnitude);
-    st.Bind(20, o.checkMagnitude);
-    st.Bind(21, o.airmass);
-    st.Bind(22, o.group);
-    st.Bind(23, o.visualFlags);
-    st.Bind(24, o.remarks);
-    st.Bind(25, o.fainter ? 1 : 0);
-    st.Bind(26, o.uncertain ? 1 : 0);
-}
 
 // Fills the record from the first 26 columns of a row (NULLs read as 0 or empty).
 void ReadObservation(wxSQLite3ResultSet& row, Observation& o)
@@ -115,28 +79,40 @@ void ReadObservation(wxSQLite3ResultSet& row, Observation& o)
 
 // The rows of the joined columns from `tables`, kept when their star meets
 // the condition. The list puts them in id order itself, which is much cheaper
-// than an "order by" that makes SQLite sort whole rows.
+// than an "order by" that makes SQLite sort whole rows. Each star is read and
+// judged once: its rows share its display fields.
 ObservationList ReadJoined(double from, double to, const wxString& tables, const db::Binder& bind,
                            const StarCondition& condition)
 {
-    // Records are filled in place in room made beforehand: the toolkit's
-    // strings cannot move, so every relocation would copy each record.
-    std::vector<Observation> rows;
-    rows.reserve(static_cast<size_t>(std::max(0LL, db::ScalarOr("select count(*) " + tables, bind, 0))));
+    struct StarOfRows
+    {
+        bool kept;
+        ObservationList::StarTexts texts;
+    };
+    ObservationList list(from, to);
+    list.reserve(static_cast<size_t>(std::max(0LL, db::ScalarOr("select count(*) " + tables, bind, 0))));
+    std::unordered_map<int, StarOfRows> stars;
+    Observation o;  // filled again for each row, so that its texts keep their room
     db::Query(JoinedColumns + tables, bind, [&](wxSQLite3ResultSet& row) {
-        const bool starExists = !row.IsNull(STAR_NAME);
-        const wxString name = row.GetString(STAR_NAME);
-        const wxString type = starExists ? row.GetString(STAR_TYPE) : wxString("?");
-        if (!condition.Matches(name, type, row.GetString(STAR_SOURCE)))
+        const int starId = row.GetInt(4);
+        auto star = stars.find(starId);
+        if (star == stars.end())
+        {
+            const bool starExists = !row.IsNull(STAR_NAME);
+            const wxString name = row.GetString(STAR_NAME);
+            const wxString type = starExists ? row.GetString(STAR_TYPE) : wxString("?");
+            StarOfRows entry{condition.Matches(name, type, row.GetString(STAR_SOURCE)), {}};
+            if (entry.kept)
+                entry.texts = list.InternStar(name, row.GetString(STAR_HARVARD), row.GetString(STAR_AUID), type);
+            star = stars.emplace(starId, entry).first;
+        }
+        if (!star->second.kept)
             return;
-        Observation& o = rows.emplace_back();
         ReadObservation(row, o);
-        o.starName = name;
-        o.harvard = row.GetString(STAR_HARVARD);
-        o.auid = row.GetString(STAR_AUID);
-        o.gcvsType = type;
+        list.push_back(o, star->second.texts);
     });
-    return ObservationList(from, to, std::move(rows));
+    list.OrderById();
+    return list;
 }
 
 // The smallest and largest JD of the observer's observations with `status`.
@@ -154,20 +130,6 @@ std::optional<std::pair<double, double>> JdRange(const wxString& observer, int s
                 range.emplace(row.GetDouble(0), row.GetDouble(1));
         });
     return range;
-}
-
-// `text` as a LIKE pattern of the names that begin with it: its own '%' and
-// '_' stand for themselves.
-wxString PrefixPattern(const wxString& text)
-{
-    wxString pattern;
-    for (const wxUniChar c : text)
-    {
-        if (c == '\\' || c == '%' || c == '_')
-            pattern += '\\';
-        pattern += c;
-    }
-    return pattern + "%";
 }
 }  // namespace
 
@@ -198,19 +160,10 @@ int ObservationDb::InsertMany(std::vector<Observation>& observations)
     for (const Observation& o : observations)
         before.emplace_back(o.id, o.observer);
     const int result = db::InTransaction([&](wxSQLite3Database& db) {
-        wxSQLite3Statement st = db.PrepareStatement(InsertSql);
-        int id = NextId();
-        if (id < 0)
-            return -1;
+        ObservationBatch batch(db);
         int last = -1;
         for (Observation& o : observations)
-        {
-            o.id = id++;
-            o.observer = ObserverOrCurrent(o.observer);
-            BindRecord(st, o);
-            last = st.ExecuteUpdate() > 0 ? o.id : -1;
-            st.Reset();
-        }
+            last = batch.Add(o);
         return last;
     });
     if (result < 0)
@@ -223,7 +176,7 @@ int ObservationDb::InsertMany(std::vector<Observation>& observations)
 
 int ObservationDb::Update(const Observation& observation)
 {
-    return db::Modify(UpdateSql, [&](wxSQLite3Statement& st) { BindRecord(st, observation); });
+    return db::Modify(UpdateSql, [&](wxSQLite3Statement& st) { BindObservation(st, observation); });
 }
 
 int ObservationDb::Delete(const Observation& observation)
@@ -302,7 +255,7 @@ int ObservationDb::LastStarNameLike(wxString& text)
         // From the matching names to their observations: typing must not scan every observation.
         "select s.name from star s cross join observation o on o.star=s.id where s.name like ?1 escape '\\' "
         "order by o.jd desc limit 1",
-        [&](wxSQLite3Statement& st) { st.Bind(1, PrefixPattern(text)); },
+        [&](wxSQLite3Statement& st) { st.Bind(1, db::PrefixPattern(text)); },
         [&](wxSQLite3ResultSet& row) {
             name = row.GetString(0);
             found = true;
@@ -346,7 +299,7 @@ bool ObservationDb::GetDateInterval(int category, double jd, double& from, doubl
     case DATE_NIGHT_OF_JD:
         return CalendarInterval(category, jd, from, to);
     default:
-        return CalendarInterval(category, wxAstroTime().GetJD(), from, to);
+        return CalendarInterval(category, DateCategoryNow(), from, to);
     }
 }
 

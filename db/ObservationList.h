@@ -4,6 +4,9 @@
 #include "db/Observation.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 // Sort keys of an observation list.
@@ -22,25 +25,78 @@ int CompareObservations(const Observation& a, const Observation& b, int key);
 
 // The observations of an interval [From, To) in the order of their sort key
 // and direction. A new list is sorted by id, ascending.
+//
+// Logs of a million observations are listed whole, so the list keeps each
+// record compactly: its numbers as they are and each text once per list
+// (a star's name, designation and type, an observer's code, a comparison
+// star...), shared by every row that holds it. Reading an element gives a
+// full Observation record, made on the spot.
 class ObservationList
 {
 public:
-    ObservationList() = default;
+    // Ids of a star's display fields among the list's texts (InternStar).
+    struct StarTexts
+    {
+        uint32_t name = 0;
+        uint32_t harvard = 0;
+        uint32_t auid = 0;
+        uint32_t type = 0;
+    };
+
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = Observation;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = Observation;
+
+        const_iterator(const ObservationList* list, size_t index) : m_list(list), m_index(index) {}
+        Observation operator*() const { return (*m_list)[m_index]; }
+        const_iterator& operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return m_index == other.m_index; }
+        bool operator!=(const const_iterator& other) const { return m_index != other.m_index; }
+
+    private:
+        const ObservationList* m_list;
+        size_t m_index;
+    };
+
+    ObservationList();
+    // An empty list of the interval [from, to).
+    ObservationList(double from, double to);
     // The observations of [from, to), put in id order.
-    ObservationList(double from, double to, std::vector<Observation> items);
+    ObservationList(double from, double to, const std::vector<Observation>& items);
 
     double From() const { return m_from; }
     double To() const { return m_to; }
 
-    size_t size() const { return m_items.size(); }
-    bool empty() const { return m_items.empty(); }
-    const Observation& operator[](size_t i) const { return m_items[i]; }
-    Observation& operator[](size_t i) { return m_items[i]; }
-    std::vector<Observation>::const_iterator begin() const { return m_items.begin(); }
-    std::vector<Observation>::const_iterator end() const { return m_items.end(); }
+    size_t size() const { return m_rows.size(); }
+    bool empty() const { return m_rows.empty(); }
+    // The record of a row, made from the list's compact form.
+    Observation operator[](size_t i) const;
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, m_rows.size()); }
+    void reserve(size_t rows) { m_rows.reserve(rows); }
+
     // Appends without sorting: the caller keeps the order its sort key claims.
-    void push_back(const Observation& observation) { m_items.push_back(observation); }
-    const std::vector<Observation>& Items() const { return m_items; }
+    void push_back(const Observation& observation);
+    // As push_back, with the display fields of a star already in the list's
+    // texts; the record's own display fields are not read.
+    void push_back(const Observation& observation, const StarTexts& star);
+    StarTexts InternStar(const wxString& name, const wxString& harvard, const wxString& auid, const wxString& type);
+    // Puts rows appended in any order into the order of a new list (by id).
+    void OrderById();
+
+    // Parts of a row that need no record.
+    int IdAt(size_t i) const { return m_rows[i].id; }
+    double JdAt(size_t i) const { return m_rows[i].jd; }
+    const wxString& StarNameAt(size_t i) const;
 
     // The index of the observation with that id, or -1.
     int IndexOfId(int id) const;
@@ -54,7 +110,53 @@ public:
     void Sort(int key, int direction = 1);
 
 private:
-    std::vector<Observation> m_items;
+    enum Text
+    {
+        TEXT_OBSERVER,
+        TEXT_COLOUR,
+        TEXT_CHART,
+        TEXT_COMPARISON,
+        TEXT_CHECK,
+        TEXT_COMPARISON_MAGNITUDE,
+        TEXT_CHECK_MAGNITUDE,
+        TEXT_AIRMASS,
+        TEXT_VISUAL_FLAGS,
+        TEXT_REMARKS,
+        TEXT_HARVARD,
+        TEXT_AUID,
+        TEXT_GCVS_TYPE,
+        TEXT_STAR_NAME,
+        TEXT_COUNT
+    };
+
+    struct Row
+    {
+        int id;
+        int status;
+        int type;
+        int star;
+        int jdPrecision;
+        int magnitudePrecision;
+        int scope;
+        int imager;
+        int group;
+        double jd;
+        double magnitude;
+        double magnitudeError;
+        uint32_t text[TEXT_COUNT];
+        bool transformed;
+        bool differential;
+        bool fainter;
+        bool uncertain;
+    };
+
+    class TextPool;
+
+    Row MakeRow(const Observation& o) const;
+    const wxString& TextOf(const Row& row, Text text) const;
+
+    std::vector<Row> m_rows;
+    std::shared_ptr<TextPool> m_texts;
     double m_from = 0;
     double m_to = 0;
     int m_sortKey = SORT_BY_ID;

@@ -80,6 +80,29 @@ void CreateMissingParts(wxSQLite3Database& db)
 }
 }  // namespace
 
+bool TablesExist(wxSQLite3Database& db)
+{
+    for (const TableDef& table : Tables)
+    {
+        if (!db.TableExists(table.name))
+            return false;
+    }
+    return true;
+}
+
+bool SchemaIsComplete(wxSQLite3Database& db)
+{
+    if (!TablesExist(db))
+        return false;
+    const int indexes = db.ExecuteScalar(
+        "select count(*) from sqlite_master where type='index' and name in ('star_name','star_name_nocase',"
+        "'alias_nocase','alias_star','observation_observer_jd','observation_star','stardata_key',"
+        "'instrument_observer_name')");
+    if (indexes != static_cast<int>(sizeof Indexes / sizeof Indexes[0]))
+        return false;
+    return db.ExecuteScalar("select count(*) from prefs where id='db_version' and value='1'") == 0;
+}
+
 void CreateMissingTables(wxSQLite3Database& db)
 {
     // One transaction: a new file costs one write to disk, and an interrupted

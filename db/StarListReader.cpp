@@ -4,28 +4,37 @@
 #include <wx/stream.h>
 #include <wx/tokenzr.h>
 
-namespace
-{
-wxString Decode(const std::string& line)
-{
-    const wxString text = wxString::FromUTF8(line.data(), line.size());
-    if (!text.empty() || line.empty())
-        return text;
-    return wxString(line.data(), wxConvISO8859_1, line.size());
-}
-}  // namespace
+#include <algorithm>
+#include <memory>
 
-StarListReader::StarListReader(wxInputStream& in)
+wxString DecodeTextLine(const std::string& bytes)
 {
-    char buffer[65536];
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return wxString::FromUTF8Unchecked(bytes.data(), bytes.size());
+    const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (!text.empty())
+        return text;
+    return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+}
+
+std::string ReadAllBytes(wxInputStream& in)
+{
+    const size_t chunk = 65536;
+    std::unique_ptr<char[]> buffer(new char[chunk]);
+    std::string bytes;
     for (;;)
     {
-        in.Read(buffer, sizeof(buffer));
+        in.Read(buffer.get(), chunk);
         const size_t got = in.LastRead();
         if (got == 0)
             break;
-        m_text.append(buffer, got);
+        bytes.append(buffer.get(), got);
     }
+    return bytes;
+}
+
+StarListReader::StarListReader(wxInputStream& in) : m_text(ReadAllBytes(in))
+{
 }
 
 bool StarListReader::Next(wxArrayString& fields)
@@ -51,7 +60,7 @@ bool StarListReader::Next(wxArrayString& fields)
             }
             continue;
         }
-        fields = wxStringTokenize(Decode(line), "|", wxTOKEN_RET_EMPTY_ALL);
+        fields = wxStringTokenize(DecodeTextLine(line), "|", wxTOKEN_RET_EMPTY_ALL);
         for (wxString& field : fields)
             field.Trim(true).Trim(false);
         ++m_done;

@@ -7,6 +7,11 @@
 
 class wxInputStream;
 
+// The text of a line read from a file: UTF-8, or Latin-1 when it is no valid UTF-8.
+wxString DecodeTextLine(const std::string& bytes);
+// Every byte left in the stream.
+std::string ReadAllBytes(wxInputStream& in);
+
 // Lines end in "\n" (a "\r" before it is dropped). ";Count:N" gives the number
 // of data lines, for the progress; any other line starting with ";" is a
 // comment; empty lines are skipped. A data line is split on "|" and each field

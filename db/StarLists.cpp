@@ -8,6 +8,7 @@
 #include <wx/datetime.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
+#include <wx/intl.h>
 
 #include <memory>
 
@@ -61,15 +62,15 @@ int RefreshStarLists(BasePercentageReporter& progress)
 
     // The dates live in the settings, the stars in the database: a database
     // without stars (a new one in another folder) takes the lists again.
-    const bool noStars = db::ScalarOr("select count(*) from star", {}, -1) == 0;
+    const bool noStars = db::ScalarOr("select exists (select 1 from star)", {}, -1) == 0;
     if (validation && (noStars || !IsCurrent(cfg::ValidationFileDate, *validation)))
     {
-        if (VStarDb::Get().UpdateFromValidationList(*validation->GetStream(), aliases ? aliases->GetStream() : nullptr,
-                                                    progress, validation->GetLocation()))
-        {
-            RecordApplied(cfg::ValidationFileDate, *validation);
-            ++applied;
-        }
+        if (!VStarDb::Get().UpdateFromValidationList(*validation->GetStream(),
+                                                     aliases ? aliases->GetStream() : nullptr, progress,
+                                                     validation->GetLocation()))
+            return -1;
+        RecordApplied(cfg::ValidationFileDate, *validation);
+        ++applied;
         // Renames and merges change what the aliases name: apply them again,
         // from a fresh stream since the update read the first one.
         aliasesDue = true;
@@ -80,10 +81,20 @@ int RefreshStarLists(BasePercentageReporter& progress)
         aliasesDue = true;
     }
 
-    if (aliasesDue && aliases && VStarDb::Get().UpdateAliases(*aliases->GetStream(), progress, aliases->GetLocation()))
+    if (aliasesDue && aliases)
     {
+        if (!VStarDb::Get().UpdateAliases(*aliases->GetStream(), progress, aliases->GetLocation()))
+            return -1;
         RecordApplied(cfg::AliasFileDate, *aliases);
         ++applied;
     }
     return applied;
+}
+
+wxString StarListsNotStoredMessage()
+{
+    return wxString::Format(_("The star catalogue could not be stored in the database %s (the disk may be full, or "
+                              "the file write-protected), so Tessel does not know the shipped stars now.\n\n"
+                              "Tessel tries again at its next start."),
+                            GetDatabaseFilePath());
 }

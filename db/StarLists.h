@@ -1,6 +1,8 @@
 // Brings the star catalogue up to the lists shipped in the data archive.
 #pragma once
 
+#include <wx/string.h>
+
 class BasePercentageReporter;
 
 // Applies validation.txt and aliases.txt of tessel.data when they are newer
@@ -8,5 +10,10 @@ class BasePercentageReporter;
 // and Directories/AliasFileDate). A new validation list brings the alias list
 // with it. The date of a list is recorded only when its update was applied,
 // so a failed update is tried again next time. Returns the number of lists
-// applied (0 when both were current or missing).
+// applied (0 when both were current or missing), or -1 when a list was due
+// but the database would not store it (nothing of it is kept; after a failed
+// validation list the aliases are not tried).
 int RefreshStarLists(BasePercentageReporter& progress);
+
+// The message when the star lists could not be stored, translated.
+wxString StarListsNotStoredMessage();

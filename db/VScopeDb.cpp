@@ -34,19 +34,6 @@ int ReachEstimate(const VScope& scope)
     return VScopeDb::IsImager(scope.type) ? 0 : VScopeDb::LimitingMagnitude(scope);
 }
 
-// LIKE treats % and _ as wildcards; a name that holds them must match them literally.
-wxString PrefixPattern(const wxString& prefix)
-{
-    wxString pattern;
-    for (const wxUniChar c : prefix)
-    {
-        if (c == '%' || c == '_' || c == '\\')
-            pattern += '\\';
-        pattern += c;
-    }
-    return pattern + "%";
-}
-
 std::vector<int> IdsOfObserver(const wxString& observer)
 {
     std::vector<int> ids;
@@ -164,7 +151,7 @@ VScope VScopeDb::FindByName(const wxString& name, bool prefix, const wxString& o
             (prefix ? "where observer=?1 and name like ?2 escape '\\' order by rowid" : "where observer=?1 and name=?2 order by rowid"),
         [&](wxSQLite3Statement& st) {
             st.Bind(1, found.observer);
-            st.Bind(2, prefix ? PrefixPattern(name) : name);
+            st.Bind(2, prefix ? db::PrefixPattern(name) : name);
         },
         [&](wxSQLite3ResultSet& row) {
             if (first)
@@ -217,17 +204,13 @@ ReachWarning VScopeDb::LoadReach(bool autoScope, const wxString& observer)
         entry.estimate = ReachEstimate(scope);
         if (!IsImager(scope.type) && entry.estimate == 0)
             badParameter = true;
-        int count = 0, brightest = 0, faintest = 0;
-        // An instrument without observations keeps the empty reach, so that
-        // its first observation sets both ends.
-        if (ScopeStatistics(scope.id, code, count, brightest, faintest) && count > 0)
-        {
-            entry.count = count;
-            entry.faintest = faintest;
-            entry.brightest = brightest;
-        }
         m_reach.push_back(entry);
     }
+    // What the instruments reached is read from the observations when it is
+    // first needed: choosing an observer (at every start) stays as quick with
+    // a long log as with an empty one.
+    m_reachObserver = code;
+    m_reachCounted = false;
     if (!badParameter)
         return ReachWarning::None;
     return autoScope ? ReachWarning::BadParametersWithAutoScope : ReachWarning::BadParameters;
@@ -235,6 +218,12 @@ ReachWarning VScopeDb::LoadReach(bool autoScope, const wxString& observer)
 
 int VScopeDb::ReportMagnitude(int id, int tenths)
 {
+    // Not counted yet: the count reads the observation just stored.
+    if (!m_reachCounted)
+    {
+        CountReach();
+        return FindReach(id) ? 1 : 0;
+    }
     ScopeReach* entry = FindReach(id);
     if (!entry)
         return 0;
@@ -298,10 +287,37 @@ wxArrayString VScopeDb::TypeNames()
                        "Camera|(other)|(unknown)|DSLR Camera|Ritchey-Chretien|"));
 }
 
+void VScopeDb::CountReach()
+{
+    if (m_reachCounted)
+        return;
+    m_reachCounted = true;
+    for (ScopeReach& entry : m_reach)
+    {
+        int count = 0, brightest = 0, faintest = 0;
+        // An instrument without observations keeps the empty reach, so that
+        // its first observation sets both ends.
+        if (entry.id >= 0 &&
+            ScopeStatistics(entry.id, m_reachObserver, count, brightest, faintest) && count > 0)
+        {
+            entry.count += count;
+            entry.faintest = std::max(entry.faintest, faintest);
+            entry.brightest = std::min(entry.brightest, brightest);
+        }
+    }
+}
+
+const std::vector<ScopeReach>& VScopeDb::GetReach()
+{
+    CountReach();
+    return m_reach;
+}
+
 ScopeReach* VScopeDb::FindReach(int id)
 {
     if (id < 0)
         return nullptr;
+    CountReach();
     const auto entry = std::find_if(m_reach.begin(), m_reach.end(), [id](const ScopeReach& r) { return r.id == id; });
     return entry == m_reach.end() ? nullptr : &*entry;
 }

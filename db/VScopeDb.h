@@ -62,18 +62,19 @@ public:
     // Adds "n/e" for the observer unless it has it: 1 added, 0 present, -1 failure.
     int EnsureNakedEye(const wxString& observer = wxEmptyString);
 
-    // Rebuilds the reach table from the observer's instruments and their
-    // observations, and says whether a telescope has a bad parameter;
-    // `autoScope` is the observer's Autoscope choice, which picks the warning.
+    // Rebuilds the reach table from the observer's instruments (their
+    // observations are counted in when the table is first used), and says
+    // whether a telescope has a bad parameter; `autoScope` is the observer's
+    // Autoscope choice, which picks the warning.
     ReachWarning LoadReach(bool autoScope, const wxString& observer = wxEmptyString);
     // An observation of `tenths` magnitude made with instrument `id` widens its
     // reach: 1 when the instrument has an entry, else 0. ObservationDb calls
-    // this for every observation it stores.
+    // this for every observation it stores, after storing it.
     int ReportMagnitude(int id, int tenths);
     // The in-use telescope to propose for a star of `tenths` magnitude: the one
     // that just reaches it, else the one reaching farthest, else "n/e".
     wxString SuggestScope(int tenths, const wxString& observer = wxEmptyString);
-    const std::vector<ScopeReach>& GetReach() const { return m_reach; }
+    const std::vector<ScopeReach>& GetReach();
 
     // Faintest magnitude reachable, in tenths, from the aperture (the number
     // before "/", or after "x" when there is no "/"): 60 - trunc(-50 log10(D/5)).
@@ -91,6 +92,11 @@ private:
 
     ScopeReach* FindReach(int id);
     void ForgetReach(const std::vector<int>& ids);
+    // Adds what the observations of the reach table's instruments reached,
+    // once after each LoadReach.
+    void CountReach();
 
     std::vector<ScopeReach> m_reach;
+    wxString m_reachObserver;
+    bool m_reachCounted = true;
 };

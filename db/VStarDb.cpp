@@ -373,9 +373,9 @@ VStar VStarDb::Find(const wxString& name, int flags)
     if (name.empty())
         return star;
     const bool prefix = (flags & FIND_PREFIX) != 0;
-    const wxString pattern = prefix ? name + "%" : name;
+    const wxString pattern = prefix ? db::PrefixPattern(name) : name;
     const db::Binder bind = [&](wxSQLite3Statement& st) { st.Bind(1, pattern); };
-    db::Query(prefix ? "select * from star where name like ?1 order by rowid limit 1"
+    db::Query(prefix ? "select * from star where name like ?1 escape '\\' order by rowid limit 1"
                      : "select * from star where name=?1 order by rowid limit 1",
               bind, [&](wxSQLite3ResultSet& row) { star = ReadStar(row); });
     if (star.Exists() || (flags & (FIND_ALIAS | FIND_ALIAS_TEXT)) == 0)
@@ -383,7 +383,7 @@ VStar VStarDb::Find(const wxString& name, int flags)
 
     wxString alias;
     int id = -1;
-    db::Query(prefix ? "select alias,id from alias where alias like ?1 order by rowid limit 1"
+    db::Query(prefix ? "select alias,id from alias where alias like ?1 escape '\\' order by rowid limit 1"
                      : "select alias,id from alias where alias=?1",
               bind, [&](wxSQLite3ResultSet& row) {
                   alias = row.GetAsString(0);
@@ -428,9 +428,11 @@ bool VStarDb::UpdateFromValidationList(wxInputStream& validation, wxInputStream*
 
     progress.SetPercentage(100);
     wxLogMessage("  End upgrading.");
-    wxLogMessage("Stars: updates %ld, inserts %ld, merged %ld (%ld observation), time: %ld secs", counters.updates,
-                 counters.inserts, counters.merged, counters.moved,
-                 static_cast<long>((wxGetLocalTimeMillis() - started).GetValue() / 1000));
+    // The counters of a rolled-back update count nothing that was stored.
+    if (applied)
+        wxLogMessage("Stars: updates %ld, inserts %ld, merged %ld (%ld observation), time: %ld secs",
+                     counters.updates, counters.inserts, counters.merged, counters.moved,
+                     static_cast<long>((wxGetLocalTimeMillis() - started).GetValue() / 1000));
     return applied;
 }
 

@@ -31,6 +31,9 @@ FolderSaveResult SaveFolderOptions(FolderOptions& options, const wxString& loade
     if (!EnsureFolder(options.reportFolder))
         return FolderSaveResult::ReportFolderInvalid;
     options.databaseFolder = NormalizeFolder(options.databaseFolder);
+    if (noMove && !options.databaseFolder.empty() && !wxDirExists(options.databaseFolder) &&
+        !VConfig::Get().Read(cfg::DataPath).empty() && !prompts.AskCreateDatabaseFolder(options.databaseFolder))
+        return FolderSaveResult::DatabaseFolderDeclined;
     if (!EnsureFolder(options.databaseFolder))
         return FolderSaveResult::DatabaseFolderInvalid;
 

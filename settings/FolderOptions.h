@@ -24,6 +24,9 @@ public:
     virtual bool AskMoveDatabase() = 0;
     // The database could not be moved, so `folder` stays the database folder.
     virtual void TellDatabaseStays(const wxString& folder) = 0;
+    // At start-up the database folder `folder` does not exist: make it and
+    // begin a new, empty log there?
+    virtual bool AskCreateDatabaseFolder(const wxString& folder) = 0;
 };
 
 enum class FolderSaveResult
@@ -31,10 +34,14 @@ enum class FolderSaveResult
     Saved,
     ReportFolderInvalid,    // it cannot be made; nothing was stored
     DatabaseFolderInvalid,  // it cannot be made; nothing was stored
+    DatabaseFolderDeclined, // it does not exist and the user would not have it made; nothing was stored
     DatabaseStayed          // all but the database folder was stored
 };
 
-// Makes missing folders, then stores the options. When the database folder
+// Makes missing folders, then stores the options. At start-up (`noMove`) a
+// database folder that does not exist, while another one was configured
+// (an unplugged drive, a renamed folder), is made only when the user agrees:
+// a new, empty log must not silently take the place of the missing one. When the database folder
 // changed (compared as folders, not as texts) the database connection is
 // closed, and unless `noMove` (at start-up, before any database is in use)
 // the user is asked whether to move the database files along. The folders

@@ -3,12 +3,10 @@
 
 #include "settings/CompareVersions.h"
 
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/process.h>
 #include <wx/stdpaths.h>
-#include <wx/stream.h>
-#include <wx/txtstrm.h>
 #include <wx/utils.h>
 #include <wx/wxsqlite3.h>
 
@@ -37,21 +35,23 @@ const void* AddressOf(Function function)
     return reinterpret_cast<const void*>(function);
 }
 
-// The first line the helper prints for "--version"; run without a shell,
-// so a folder name on PATH is never interpreted.
-wxString AskVersion(const wxString& program)
+// The version the helper script prints for "--version" ("xdg-email 1.1.3"),
+// read from the script's text: running it (a shell and its tools) would cost
+// more than the rest of the start record.
+wxString ScriptVersion(const wxString& path, const wxString& name)
 {
-    const wxScopedCharBuffer path = program.utf8_str();
-    const char* const argv[] = {path.data(), "--version", nullptr};
-    wxProcess process;
-    process.Redirect();
-    if (wxExecute(argv, wxEXEC_SYNC | wxEXEC_NOEVENTS, &process) != 0)
+    wxFFile file(path, "rb");
+    wxString text;
+    if (!file.IsOpened() || file.Length() > 1024 * 1024 || !file.ReadAll(&text, wxConvISO8859_1))
         return wxEmptyString;
-    wxInputStream* output = process.GetInputStream();
-    if (!output)
-        return wxEmptyString;
-    wxTextInputStream text(*output);
-    return text.ReadLine();
+    const wxString lead = name + " ";
+    for (size_t at = text.find(lead); at != wxString::npos; at = text.find(lead, at + 1))
+    {
+        const size_t start = at + lead.length();
+        if (start < text.length() && wxIsdigit(text[start]))
+            return text.Mid(start).BeforeFirst('"').BeforeFirst('\'').BeforeFirst('\n');
+    }
+    return wxEmptyString;
 }
 }  // namespace
 
@@ -67,7 +67,7 @@ RptModule MailHelperModule()
         module.path = "xdg-email";
         return module;
     }
-    module.version = ExtractVersion(AskVersion(module.path));
+    module.version = ExtractVersion(ScriptVersion(module.path, "xdg-email"));
     return module;
 }
 

@@ -55,6 +55,16 @@ wxString Distribution()
     return wxEmptyString;
 }
 
+// What "uname -s -r -m" prints, from the system call itself: the toolkit's
+// description would start that program, and the start record must be quick.
+wxString OsDescription()
+{
+    utsname name;
+    if (uname(&name) != 0)
+        return wxGetOsDescription();
+    return wxString::Format("%s %s %s", name.sysname, name.release, name.machine);
+}
+
 wxString KernelBuild()
 {
     utsname name;
@@ -125,7 +135,7 @@ bool wxRpt::WriteSystemInfo()
 {
     if (!m_file.IsOpened())
         return false;
-    Write(wxGetOsDescription());
+    Write(OsDescription());
     const wxString distribution = Distribution();
     if (!distribution.empty())
         Write("\n\tdistribution = " + distribution);

@@ -94,7 +94,7 @@ void VScopeListPropPage::FillRow(long row, const VScope& scope)
     m_list->SetItem(row, COLUMN_TYPE, named ? m_typeNames[scope.type] : m_typeNames[SCOPE_UNKNOWN]);
     m_list->SetItemData(row, scope.id);
     m_list->SetItemBackgroundColour(row, RowColour(row));
-    TickRow(row, row == 0 || scope.status == SCOPE_IN_USE);
+    TickRow(row, IsNakedEye(scope.name) || scope.status == SCOPE_IN_USE);
 }
 
 void VScopeListPropPage::TickRow(long row, bool ticked)
@@ -127,8 +127,9 @@ void VScopeListPropPage::OnTick(wxListEvent& event)
         return;
     const long row = event.GetIndex();
     const bool ticked = event.GetEventType() == wxEVT_LIST_ITEM_CHECKED;
-    // The naked eye is always in use: its tick cannot be taken away.
-    if (row == 0)
+    // The naked eye is always in use: its tick cannot be taken away. It is
+    // the first row unless it was added after other instruments.
+    if (IsNakedEye(m_list->GetItemText(row, COLUMN_NAME)))
     {
         if (!ticked)
             TickRow(row, true);
@@ -136,7 +137,16 @@ void VScopeListPropPage::OnTick(wxListEvent& event)
     }
     // By identifier rather than by name: after Modify two instruments may
     // share a name, and the tick belongs to this row's one.
-    SetScopeInUse(static_cast<int>(m_list->GetItemData(row)), ticked);
+    if (SetScopeInUse(static_cast<int>(m_list->GetItemData(row)), ticked) < 0)
+    {
+        TickRow(row, !ticked);
+        TellRefused();
+    }
+}
+
+void VScopeListPropPage::TellRefused()
+{
+    wxMessageBox(ScopeChangeRefusedMessage(), GetTitle(), wxOK | wxICON_EXCLAMATION, this);
 }
 
 void VScopeListPropPage::OnAdd(wxCommandEvent&)
@@ -156,6 +166,7 @@ void VScopeListPropPage::OnAdd(wxCommandEvent&)
                      wxOK | wxICON_EXCLAMATION, this);
         break;
     case ScopeAddResult::Failed:
+        TellRefused();
         break;
     }
 }
@@ -177,7 +188,12 @@ void VScopeListPropPage::OnModify(wxCommandEvent&)
     VScopeDlg dialog(this, scope, true);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    VScopeDb::Get().Update(scope);
+    // The row shows what the table holds: a refused change leaves it as it was.
+    if (VScopeDb::Get().Update(scope) < 0)
+    {
+        TellRefused();
+        return;
+    }
     FillRow(row, scope);
 }
 
@@ -198,14 +214,22 @@ void VScopeListPropPage::OnRemove(wxCommandEvent&)
         wxMessageBox(_("This instrument cannot be deleted, because there are observation made by it.\nOnly InUse "
                        "flag will be disabled."),
                      GetTitle(), wxOK | wxICON_WARNING, this);
-        if (scope.status == SCOPE_IN_USE && SetScopeInUse(scope.id, false) > 0)
+        if (scope.status != SCOPE_IN_USE)
+            break;
+        if (SetScopeInUse(scope.id, false) > 0)
             TickRow(row, false);
+        else
+            TellRefused();
         break;
     case ScopeRemoval::Delete:
         if (wxMessageBox(wxString::Format(_("Do you really want to delete telescope/imager %s?"), scope.name),
                          _("Delete scope"), wxYES_NO | wxICON_QUESTION, this) != wxYES)
             return;
-        VScopeDb::Get().Delete(scope);
+        if (VScopeDb::Get().Delete(scope) < 0)
+        {
+            TellRefused();
+            return;
+        }
         m_list->DeleteItem(row);
         PaintRows(row);
         UpdateButtons();

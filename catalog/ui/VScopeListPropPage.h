@@ -44,6 +44,8 @@ private:
     void PaintRows(long from);
     long SelectedRow() const;
     void UpdateButtons();
+    // The table refused a change: says so (the list stays equal to the table).
+    void TellRefused();
 
     void OnTick(wxListEvent& event);
     void OnAdd(wxCommandEvent& event);

@@ -147,9 +147,7 @@ void VStarListDlg::OnModify(wxCommandEvent&)
     if (plan.kind == StarModification::Unchanged)
         return;
     if (plan.kind == StarModification::Overwrite &&
-        wxMessageBox(_("There is a variable star with this name in tha table already. Do You want to overwrite this "
-                       "with the new data?"),
-                     GetTitle(), wxYES_NO | wxICON_QUESTION, this) != wxYES)
+        wxMessageBox(MergeQuestion(plan), GetTitle(), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this) != wxYES)
         return;
     const int id = ApplyStarModification(plan);
     if (id == -1)

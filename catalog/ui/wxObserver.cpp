@@ -104,14 +104,15 @@ bool wxObserver::SaveCode(const wxString& oldCode)
     case RenameVerdict::Unchanged:
         return true;
     case RenameVerdict::Ask:
-        if (wxMessageBox(RenameQuestion(check.code), Caption(), wxYES_NO | wxICON_QUESTION, this) == wxYES &&
-            RenameObserver(oldCode, check.code))
+        if (wxMessageBox(RenameQuestion(check.code), Caption(), wxYES_NO | wxICON_QUESTION, this) != wxYES)
         {
-            code->ChangeValue(check.code);
-            MakeObserverCurrent(check.code);
-        }
-        else
             code->ChangeValue(oldCode);
+            return true;
+        }
+        if (!RenameObserver(oldCode, check.code))
+            return Check(true, RenameFailedMessage(oldCode), Caption(), code);
+        code->ChangeValue(check.code);
+        MakeObserverCurrent(check.code);
         return true;
     default:
         return Check(true, RenameProblem(check.verdict), Caption(), code);

@@ -117,11 +117,15 @@ void wxObserverList::OnDelete(wxCommandEvent&)
     const std::vector<wxString> listed(strings.begin(), strings.end());
     const wxString code = listed[selected];
     const ObserverListAfterDelete after = PlanObserverDeletion(listed, selected, GetCurrentObserver());
+    if (!RemoveObserver(code))
+    {
+        wxMessageBox(RemoveFailedMessage(code), _("Observers"), wxOK | wxICON_EXCLAMATION, this);
+        return;
+    }
     m_list->Delete(selected);
     if (after.selection >= 0)
         m_list->SetSelection(after.selection);
     m_ok->Enable(!m_list->IsEmpty());
     if (after.current != GetCurrentObserver())
         MakeObserverCurrent(after.current);
-    RemoveObserver(code);
 }

@@ -10,6 +10,7 @@
 #include "settings/ui/ProgressDialogPercentageReporter.h"
 
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include <cstdio>
@@ -84,7 +85,8 @@ private:
 
 void RefreshStarListsAtStart(wxWindow* parent)
 {
-    // A database that cannot be opened has been reported by the folder check.
+    // A database that cannot be opened, or only read, has been reported by
+    // the database check.
     try
     {
         GetDatabase();
@@ -93,10 +95,17 @@ void RefreshStarListsAtStart(wxWindow* parent)
     {
         return;
     }
-    UpgradeLog log;
-    wxBusyCursor busy;
-    DeferredProgress progress(parent);
-    RefreshStarLists(progress);
+    if (IsDatabaseReadOnly())
+        return;
+    int applied = 0;
+    {
+        UpgradeLog log;
+        wxBusyCursor busy;
+        DeferredProgress progress(parent);
+        applied = RefreshStarLists(progress);
+    }
+    if (applied < 0)
+        wxMessageBox(StarListsNotStoredMessage(), _("Variable stars"), wxOK | wxICON_ERROR, parent);
 }
 
 void UpgradeFromRelease(wxWindow* parent)

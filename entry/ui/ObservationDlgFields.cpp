@@ -186,7 +186,10 @@ void ObservationDlg::SaveSettings()
     m_observations->SaveColumnWidths(ObservationListPrefix);
     const wxString code = GetCurrentObserver();
     VConfig& config = VConfig::Get();
-    config.Write(m_type == OBS_CCD ? cfg::UserLastImager(code) : cfg::UserLastScope(code), SelectedInstrument());
+    // An empty list (a database that could not be read) chose nothing: the
+    // instrument remembered before stays.
+    if (!SelectedInstrument().empty())
+        config.Write(m_type == OBS_CCD ? cfg::UserLastImager(code) : cfg::UserLastScope(code), SelectedInstrument());
     config.Write(cfg::UserVisualMode(code), m_type != OBS_CCD);
 }
 

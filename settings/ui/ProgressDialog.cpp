@@ -19,8 +19,6 @@ enum
     ID_GAUGE = 103
 };
 
-// What Cancel ends the dialog with.
-const int CancelCode = 16;
 // Wide enough for the messages of the list updates and the import.
 const int MessageWidth = 400;
 }  // namespace
@@ -47,6 +45,8 @@ ProgressDialog::ProgressDialog(wxWindow* parent, const wxString& title, const wx
                                     wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
         sizer->Add(cancel, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 8);
         cancel->SetDefault();
+        // The code stays readable also when the dialog was only shown, so that
+        // the work running meanwhile can see that it was cancelled.
         cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FinishDialog(this, CancelCode); });
     }
 

@@ -13,6 +13,8 @@ class ProgressDialog : public wxDialog
 public:
     // Flags: leave the Cancel button out.
     static const long NoCancel = 4;
+    // What Cancel ends the dialog with.
+    static constexpr int CancelCode = 16;
 
     // The title panel shows `title`, `description` and the picture `artId`.
     // An empty `cancelLabel` gives "Cancel". Cancel ends the dialog with 16.

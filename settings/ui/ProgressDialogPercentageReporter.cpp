@@ -8,8 +8,8 @@
 
 ProgressDialogPercentageReporter::ProgressDialogPercentageReporter(wxWindow* parent, const wxString& title,
                                                                    const wxString& description,
-                                                                   const wxString& artId)
-    : ProgressDialog(parent, title, description, artId, wxEmptyString, NoCancel)
+                                                                   const wxString& artId, bool withCancel)
+    : ProgressDialog(parent, title, description, artId, wxEmptyString, withCancel ? 0 : NoCancel)
 {
 }
 
@@ -27,6 +27,11 @@ void ProgressDialogPercentageReporter::SetPercentage(int percentage)
     BasePercentageReporter::SetPercentage(percentage);
     SetProgress(std::min(percentage, 100));
     LetEventsRun();
+}
+
+bool ProgressDialogPercentageReporter::WasCancelled() const
+{
+    return GetReturnCode() == CancelCode;
 }
 
 void ProgressDialogPercentageReporter::LetEventsRun()

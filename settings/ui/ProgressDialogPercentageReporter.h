@@ -4,19 +4,22 @@
 #include "app/BasePercentageReporter.h"
 #include "settings/ui/ProgressDialog.h"
 
-// A progress reporter on a progress dialog without Cancel: every change it
-// shows lets the toolkit process pending events, so the window stays drawn
-// while the work keeps the GUI thread busy.
+// A progress reporter on a progress dialog, without Cancel unless asked for:
+// every change it shows lets the toolkit process pending events, so the
+// window stays drawn (and Cancel can be pressed) while the work keeps the GUI
+// thread busy.
 class ProgressDialogPercentageReporter : public BasePercentageReporter, public ProgressDialog
 {
 public:
     ProgressDialogPercentageReporter(wxWindow* parent, const wxString& title, const wxString& description,
-                                     const wxString& artId);
+                                     const wxString& artId, bool withCancel = false);
 
     void SetMessage(const wxString& text) override;
     // 0 starts again from an empty gauge; a larger value than the highest so
     // far moves the gauge; a smaller one is ignored.
     void SetPercentage(int percentage) override;
+    // Cancel was pressed (only when the dialog has the button).
+    bool WasCancelled() const;
 
 private:
     void LetEventsRun();

@@ -1,12 +1,15 @@
 // The start-up operations of the settings.
 #include "settings/ui/StartupChecks.h"
 
+#include "settings/DatabaseCheck.h"
 #include "settings/FolderOptions.h"
 #include "settings/ui/FolderStep.h"
 #include "settings/wxRpt.h"
 
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
+#include <wx/version.h>
+#include <wx/versioninfo.h>
 
 void RecordStart()
 {
@@ -14,7 +17,10 @@ void RecordStart()
     report.SetNotifier([](const wxString& caption, const wxString& text) {
         wxMessageBox(text, caption, wxOK | wxICON_ERROR);
     });
-    report.RecordStart(wxGetLibraryVersionInfo());
+    // The release of the toolkit's libraries, told by their own headers:
+    // wxGetLibraryVersionInfo would run uname and lsb_release several times
+    // to describe the platform, which slowed every start noticeably.
+    report.RecordStart(wxVersionInfo("wxWidgets", wxMAJOR_VERSION, wxMINOR_VERSION, wxRELEASE_NUMBER));
 }
 
 void CheckFoldersAtStart(wxWindow* parent)
@@ -24,4 +30,16 @@ void CheckFoldersAtStart(wxWindow* parent)
     wxMessageBox(_("Database or report folder given by the configuration do not exist.\nPlease, select another folder"),
                  _("Checking configuration data"), wxOK | wxICON_WARNING, parent);
     ShowFolderStep(parent);
+}
+
+void CheckDatabaseAtStart(wxWindow* parent)
+{
+    const DatabaseCheck check = CheckDatabase();
+    if (check.state == DatabaseState::Usable)
+        return;
+    if (check.state == DatabaseState::Unreadable)
+        wxRpt::Get().Log(RPT_QUIET | RPT_ERROR | RPT_ONE_LINE, "database cannot be opened",
+                         check.error + " - " + check.path);
+    wxMessageBox(DatabaseCheckMessage(check), DatabaseCheckCaption(),
+                 wxOK | (check.state == DatabaseState::ReadOnly ? wxICON_INFORMATION : wxICON_ERROR), parent);
 }

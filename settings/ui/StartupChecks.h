@@ -1,4 +1,5 @@
-// The start-up operations of the settings: the diagnostic report and the folder check.
+// The start-up operations of the settings: the diagnostic report, the folder
+// check and the database check.
 #pragma once
 
 class wxWindow;
@@ -12,3 +13,9 @@ void RecordStart();
 // Directories/Report names a folder that does not exist, warns and shows the
 // folder step (ShowFolderStep). Start-up goes on whatever the user does there.
 void CheckFoldersAtStart(wxWindow* parent);
+
+// Right after the folder check: when tessel.db cannot be opened, or is
+// read-only, or its folder is missing, says so (an unreadable file is also
+// written into tessel.rpt). Nothing is created or changed; the program stays
+// usable for choosing another database folder.
+void CheckDatabaseAtStart(wxWindow* parent);

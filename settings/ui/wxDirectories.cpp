@@ -53,6 +53,11 @@ public:
         wxMessageBox(wxString::Format(_("The file %s cannot be copied."), source), m_caption, wxOK | wxICON_WARNING,
                      m_page);
     }
+    bool AskCreateDatabaseFolder(const wxString& folder) override
+    {
+        return Ask(wxString::Format(_("The folder %s does not exist. Create it and start a new, empty log there?"),
+                                    folder));
+    }
     void TellDatabaseStays(const wxString& folder) override
     {
         wxMessageBox(wxString::Format(_("The database could not be moved into the new folder, so the database "
@@ -142,6 +147,11 @@ bool wxDirectories::Save()
                _("Cannot create Tessel Report folder. Change the folder name to be valid, or select an existing."),
                GetTitle(), m_report))
         return false;
+    if (result == FolderSaveResult::DatabaseFolderDeclined)
+    {
+        m_database->SetFocus();
+        return false;
+    }
     if (!Check(result == FolderSaveResult::DatabaseFolderInvalid,
                _("Cannot create Tessel Database folder. Change the folder name to be valid, or select an existing."),
                GetTitle(), m_database))

@@ -1,6 +1,7 @@
 // The "Program properties" notebook of the main frame.
 #include "shell/ui/ProgramProperties.h"
 
+#include "browse/ui/VPlotOptionsPropPage.h"
 #include "entry/ui/wxSetobsProp.h"
 #include "settings/ui/wxDirectories.h"
 #include "settings/ui/wxProperties.h"
@@ -15,9 +16,9 @@ bool ShowProgramProperties(wxWindow* parent, int first)
     dialog.AddPages(
         {
             new wxDirectories(notebook),
-            // The report settings go here, before the new-observation
-            // settings; the light-curve options go after them.
+            // The report settings go here, before the new-observation settings.
             new wxSetobsProp(notebook),
+            new VPlotOptionsPropPage(notebook),
         },
         first);
     return dialog.ShowModal() == wxID_OK;

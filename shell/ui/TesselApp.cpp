@@ -5,6 +5,7 @@
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
 #include "app/ui/TesselArtProvider.h"
+#include "catalog/Observers.h"
 #include "catalog/ui/ObserverCommands.h"
 #include "db/Database.h"
 #include "db/ui/StartupStarLists.h"
@@ -52,6 +53,11 @@ bool TesselApp::OnInit()
     SetTopWindow(frame);
     frame->UpdateTitle();
     frame->Show();
+    // Painted now, before the start-up operations below run (the event loop
+    // starts only after them): the window is there at once, empty while
+    // they work.
+    frame->Update();
+    Yield(true);
 
     ShowHelp("None");
 
@@ -69,10 +75,15 @@ bool TesselApp::RunStartupOperations()
     RecordStart();
     // 2. The check of the database and report folders.
     CheckFoldersAtStart(GetTopWindow());
+    //    A database that cannot be used is reported before anything relies on it.
+    CheckDatabaseAtStart(GetTopWindow());
     // 3. The upgrade of an earlier release's settings and data, and the star
-    //    catalogue refreshed from the data archive.
+    //    catalogue refreshed from the data archive. A first run fills the
+    //    catalogue once, after its database folder was chosen.
     UpgradeFromRelease(GetTopWindow());
-    RefreshStarListsAtStart(GetTopWindow());
+    const bool firstRun = VConfig::Get().Read(cfg::DataPath).empty() && ReadObservers().empty();
+    if (!firstRun)
+        RefreshStarListsAtStart(GetTopWindow());
     // 4. The automatic check for a newer release (its answer comes later,
     //    through the event loop).
     if (TesselFrame* frame = GetMainFrame())
@@ -80,8 +91,8 @@ bool TesselApp::RunStartupOperations()
     // 5. The choice of the current observer; the program ends when none is chosen.
     if (!ChooseObserverAtStart(GetTopWindow()))
         return false;
-    // The first run may have chosen another database folder.
-    RefreshStarListsAtStart(GetTopWindow());
+    if (firstRun)
+        RefreshStarListsAtStart(GetTopWindow());
     return true;
 }
 

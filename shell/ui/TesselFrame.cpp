@@ -5,6 +5,7 @@
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
+#include "browse/ui/VBrowserDlg.h"
 #include "catalog/ObserverChange.h"
 #include "catalog/ui/ObserverCommands.h"
 #include "catalog/ui/ObserverProperties.h"
@@ -12,6 +13,7 @@
 #include "catalog/ui/VChartListDlg.h"
 #include "catalog/ui/VStarListDlg.h"
 #include "entry/ui/ObservationDlg.h"
+#include "import/ui/Import.h"
 #include "settings/ui/NewVersionCheck.h"
 #include "settings/ui/VLanguageDlg.h"
 #include "settings/ui/wxAbout.h"
@@ -109,6 +111,8 @@ const std::map<int, TesselFrame::Command>& TesselFrame::Commands()
         {ID_ABOUT, &TesselFrame::ShowAbout},
         {ID_LANGUAGE, &TesselFrame::ShowLanguage},
         {ID_FIND_UPDATES, &TesselFrame::FindUpdates},
+        {ID_BROWSE, &TesselFrame::ShowBrowser},
+        {ID_IMPORT, &TesselFrame::ShowImport},
     };
     return commands;
 }
@@ -245,6 +249,12 @@ void TesselFrame::ShowNewObservations()
     dialog.ShowModal();
 }
 
+void TesselFrame::ShowBrowser()
+{
+    VBrowserDlg browser(this);
+    browser.ShowModal();
+}
+
 void TesselFrame::ShowChartList()
 {
     VChartListDlg list(this);
@@ -271,6 +281,12 @@ void TesselFrame::FindUpdates()
 void TesselFrame::CheckNewVersion(bool automatic)
 {
     StartVersionCheck(automatic);
+}
+
+void TesselFrame::ShowImport()
+{
+    Import dialog(this);
+    dialog.ShowModal();
 }
 
 void TesselFrame::OnTimer(wxTimerEvent&)

@@ -58,6 +58,8 @@ private:
     void ShowStarList();
     void ShowNewObservations();
     void ShowChartList();
+    void ShowBrowser();
+    void ShowImport();
     void ShowAbout();
     void ShowLanguage();
     void FindUpdates();

@@ -29,6 +29,23 @@ TEST_F(ObserverChangeTest, SameCodeWithoutForceDoesNotRewriteTheSetting)
     EXPECT_EQ(VConfig::Get().Read(cfg::LastUser), "ABC");
 }
 
+TEST_F(ObserverChangeTest, AnObserverFromElsewhereGetsTheNakedEye)
+{
+    // Settings brought from another machine: a telescope, but no naked eye.
+    VScope telescope;
+    telescope.observer = "XYZ";
+    telescope.name = "C8";
+    telescope.type = SCOPE_SCT;
+    telescope.status = SCOPE_IN_USE;
+    telescope.parameter = "203/2032";
+    ASSERT_EQ(VScopeDb::Get().Insert(telescope), 1);
+
+    ChangeObserver("XYZ", false);
+    EXPECT_GE(VScopeDb::Get().FindByName("n/e", false, "XYZ").id, 0);
+    ChangeObserver("XYZ", true);
+    EXPECT_EQ(VScopeDb::Get().List(ScopeFilter::All, "XYZ").size(), 2u);
+}
+
 TEST_F(ObserverChangeTest, AutoscopeSettingPicksTheWarningAboutBadParameters)
 {
     VScope bad;

@@ -217,6 +217,28 @@ TEST_F(ObserversTest, RenameOntoALeftoverGroupReplacesIt)
     EXPECT_EQ(VConfig::Get().Read(cfg::UserName("XYZ")), "Name of ABC");
 }
 
+TEST_F(ObserversTest, ADatabaseThatRefusesStrandsNothing)
+{
+    MakeTwoObservers();
+    // The observations would move; the instruments are refused after them.
+    for (const char* change : {"update", "delete"})
+        GetDatabase().ExecuteUpdate(wxString::Format(
+            "create trigger refuse_%s before %s on instrument begin select raise(abort, 'refused'); end", change,
+            change));
+
+    EXPECT_FALSE(RenameObserver("ABC", "XYZ"));
+    EXPECT_FALSE(RemoveObserver("ABC"));
+
+    VConfig& config = VConfig::Get();
+    EXPECT_EQ(config.Read(cfg::Users), "DEFABC");
+    EXPECT_EQ(config.Read(cfg::UserName("ABC")), "Name of ABC");
+    EXPECT_FALSE(config.HasGroup("User/XYZ"));
+    EXPECT_EQ(ObservationDb::Get().Count("ABC"), 2);
+    EXPECT_EQ(ObservationDb::Get().Count("XYZ"), 0);
+    EXPECT_EQ(Instruments("ABC"), 1);
+    EXPECT_FALSE(RenameFailedMessage("ABC").empty());
+}
+
 TEST_F(ObserversTest, RemoveTakesEverythingOfTheObserver)
 {
     MakeTwoObservers();

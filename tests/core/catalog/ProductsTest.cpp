@@ -3,6 +3,7 @@
 #include "db/VScope.h"
 #include "support/TestEnv.h"
 
+#include <wx/mstream.h>
 #include <wx/sstream.h>
 #include <wx/utils.h>
 
@@ -57,6 +58,14 @@ TEST(ProductsTest, ItemsKeepTheirWholeLine)
     ASSERT_GE(categories.size(), 3u);
     EXPECT_EQ(categories[0].items[1].line, "A|Apo|2|80|480|extra");
     EXPECT_EQ(categories[2].items[0].line, "A|Late|2|102|714");
+}
+
+TEST(ProductsTest, ByteThatIsNoUtf8IsReadAsLatin1AndTheRestFollows)
+{
+    // Such a byte once kept the reading from ever reaching the end.
+    const char bytes[] = "A|Short|2\nA|Caf\xe9|2|80|480\nA|Last|2\n";
+    wxMemoryInputStream stream(bytes, sizeof(bytes) - 1);
+    EXPECT_EQ(Outline(ReadProducts(stream, SCOPE_REFRACTOR)), "A: Short, Caf\xc3\xa9 (80/480), Last");
 }
 
 TEST(ProductsTest, IgnoredLinesHaveNoFields)

@@ -136,6 +136,36 @@ TEST_F(ObservationDbTest, InsertWidensTheReachOfItsScope)
     EXPECT_EQ(reach[0].brightest, 90);
 }
 
+TEST_F(ObservationDbTest, TheReachIsReadOnceWhenFirstNeededAndCountsEachObservationOnce)
+{
+    VScope scope;
+    scope.name = "Newton";
+    scope.type = SCOPE_REFLECTOR;
+    scope.status = SCOPE_IN_USE;
+    scope.parameter = "200/1000";
+    ASSERT_EQ(VScopeDb::Get().Insert(scope), 1);
+    Observation o = Make(1, 2456300.5, 12.57);
+    o.scope = scope.id;
+    ASSERT_GT(table.Insert(o), 0);
+
+    // Choosing the observer reads no observations (a long log does not slow
+    // the start): a row stored behind its back after it still counts.
+    EXPECT_EQ(VScopeDb::Get().LoadReach(false), ReachWarning::None);
+    ASSERT_EQ(db::Modify("insert into observation(id,observer,status,type,star,jd,magnitude,scope,fainter_flag,"
+                         "uncertain_flag) values(99,'ABC',0,0,1,2456302.5,13.0,?1,0,0)",
+                         [&](wxSQLite3Statement& st) { st.Bind(1, scope.id); }),
+              1);
+
+    o = Make(2, 2456301.5, 9.04);
+    o.scope = scope.id;
+    ASSERT_GT(table.Insert(o), 0);
+    const auto& reach = VScopeDb::Get().GetReach();
+    ASSERT_EQ(reach.size(), 1u);
+    EXPECT_EQ(reach[0].count, 3);
+    EXPECT_EQ(reach[0].faintest, 130);
+    EXPECT_EQ(reach[0].brightest, 90);
+}
+
 TEST_F(ObservationDbTest, InsertManyStoresConsecutiveIdsInOneGo)
 {
     std::vector<Observation> none;

@@ -5,6 +5,7 @@
 #include "db/StarLists.h"
 #include "db/VStarDb.h"
 #include "StarTestSupport.h"
+#include "support/DataArchiveFixture.h"
 #include "support/TestEnv.h"
 
 #include <wx/datetime.h>
@@ -45,6 +46,7 @@ wxString DayBefore(const wxString& date)
 
 using StarListsTest = TesselTest;
 
+// The whole shipped GCVS, on purpose: the other tests use the small lists.
 TEST_F(StarListsTest, AFreshDatabaseGetsTheShippedCatalogueOnce)
 {
     LogCatcher log;
@@ -52,24 +54,27 @@ TEST_F(StarListsTest, AFreshDatabaseGetsTheShippedCatalogueOnce)
     EXPECT_EQ(RefreshStarLists(progress), 2);
 
     const wxArrayString names = ShippedNames();
-    ASSERT_EQ(names.size(), 6862u);
+    ASSERT_EQ(names.size(), 50003u);
     VStarDb& stars = VStarDb::Get();
-    EXPECT_EQ(stars.Count(), 6862);
+    EXPECT_EQ(stars.Count(), 50003);
+    EXPECT_EQ(Scalar("select count(*) from star where source='F'"), 50003);
+    // Every name follows the naming rules, MIC and PSA stars included.
     for (const wxString& name : names)
-    {
         EXPECT_TRUE(IsVariableDesignation(name)) << name;
-        const VStar star = stars.Find(name);
-        EXPECT_TRUE(star.Exists()) << name;
-        EXPECT_EQ(star.source, "F") << name;
-    }
     EXPECT_EQ(stars.Find("MIRA", FIND_ALIAS).name, "OMI CET");
     EXPECT_EQ(stars.Find("HIP 27989", FIND_ALIAS).name, "ALF ORI");
     EXPECT_EQ(stars.Find("BETELGEUSE", FIND_ALIAS).name, "ALF ORI");
     EXPECT_EQ(stars.Find("R CAR").harvard, "0929-62");
+    // Stars beyond the Hipparcos variables.
+    EXPECT_EQ(stars.Find("SS CYG").harvard, "2138+43");
+    EXPECT_EQ(stars.Find("U GEM").harvard, "0749+22");
+    EXPECT_TRUE(stars.Find("Z CAM").Exists());
+    EXPECT_EQ(stars.Find("ss c", FIND_PREFIX | FIND_ALIAS_TEXT).name.Left(4), "SS C");
     EXPECT_EQ(Scalar("select count(*) from alias"), 19873);
     EXPECT_FALSE(VConfig::Get().Read(cfg::ValidationFileDate).empty());
     EXPECT_FALSE(VConfig::Get().Read(cfg::AliasFileDate).empty());
     EXPECT_TRUE(log.HasStart("Upgrading validation list: ")) << wxJoin(log.lines, '\n');
+    EXPECT_TRUE(log.HasStart("Stars: updates 0, inserts 50003,")) << wxJoin(log.lines, '\n');
 
     // The same day again: both lists are current.
     RecordingReporter again;
@@ -78,7 +83,13 @@ TEST_F(StarListsTest, AFreshDatabaseGetsTheShippedCatalogueOnce)
     EXPECT_EQ(again.percentages, 0);
 }
 
-TEST_F(StarListsTest, ADatabaseWithoutStarsTakesTheListsAgain)
+class SmallListsTest : public TesselTest
+{
+protected:
+    DataArchiveFixture lists{env.Path("resources")};
+};
+
+TEST_F(SmallListsTest, ADatabaseWithoutStarsTakesTheListsAgain)
 {
     // The first run fills the default folder; then the observer picks another.
     RecordingReporter progress;
@@ -89,10 +100,10 @@ TEST_F(StarListsTest, ADatabaseWithoutStarsTakesTheListsAgain)
 
     RecordingReporter again;
     EXPECT_EQ(RefreshStarLists(again), 2);
-    EXPECT_EQ(VStarDb::Get().Count(), 6862);
+    EXPECT_EQ(VStarDb::Get().Count(), FixtureStarCount);
 }
 
-TEST_F(StarListsTest, ListsAreComparedByWholeDays)
+TEST_F(SmallListsTest, ListsAreComparedByWholeDays)
 {
     RecordingReporter progress;
     ASSERT_EQ(RefreshStarLists(progress), 2);
@@ -116,19 +127,68 @@ TEST_F(StarListsTest, ListsAreComparedByWholeDays)
     config.Write(cfg::ValidationFileDate, "2099.01.01");
     config.Write(cfg::AliasFileDate, "2099.01.01");
     EXPECT_EQ(RefreshStarLists(progress), 0);
-    EXPECT_EQ(VStarDb::Get().Count(), 6862);
+    EXPECT_EQ(VStarDb::Get().Count(), FixtureStarCount);
 }
 
-TEST_F(StarListsTest, AFailedUpdateIsTriedAgainNextTime)
+TEST_F(SmallListsTest, AFailedUpdateIsTriedAgainNextTime)
 {
     VConfig::Get().Write(cfg::DataPath, env.Path("no such folder"));
     RecordingReporter progress;
-    EXPECT_EQ(RefreshStarLists(progress), 0);
+    EXPECT_EQ(RefreshStarLists(progress), -1);
     EXPECT_EQ(VConfig::Get().Read(cfg::ValidationFileDate), "");
     EXPECT_EQ(VConfig::Get().Read(cfg::AliasFileDate), "");
 
     VConfig::Get().Write(cfg::DataPath, "");
     CloseDatabase();
     EXPECT_EQ(RefreshStarLists(progress), 2);
-    EXPECT_EQ(VStarDb::Get().Count(), 6862);
+    EXPECT_EQ(VStarDb::Get().Count(), FixtureStarCount);
+}
+
+TEST_F(SmallListsTest, AListTheDatabaseCannotStoreIsReportedAndNotDated)
+{
+    // A full disk refuses the new rows.
+    GetDatabase().ExecuteUpdate(
+        "create trigger full before insert on star begin select raise(abort, 'database or disk is full'); end");
+    LogCatcher log;
+    RecordingReporter progress;
+    EXPECT_EQ(RefreshStarLists(progress), -1);
+    EXPECT_EQ(VStarDb::Get().Count(), 0);
+    EXPECT_EQ(VConfig::Get().Read(cfg::ValidationFileDate), "");
+    EXPECT_EQ(VConfig::Get().Read(cfg::AliasFileDate), "");
+    // The log says what happened, and nothing that did not.
+    EXPECT_TRUE(log.Has("  The database failed; the validation list was not applied.")) << wxJoin(log.lines, '\n');
+    EXPECT_FALSE(log.HasStart("Stars: updates")) << wxJoin(log.lines, '\n');
+    EXPECT_FALSE(log.HasStart("Upgrading variable star alias list")) << wxJoin(log.lines, '\n');
+    EXPECT_TRUE(StarListsNotStoredMessage().Contains(GetDatabaseFilePath()));
+
+    // Room again: the next start stores them.
+    GetDatabase().ExecuteUpdate("drop trigger full");
+    EXPECT_EQ(RefreshStarLists(progress), 2);
+    EXPECT_EQ(VStarDb::Get().Count(), FixtureStarCount);
+}
+
+TEST_F(SmallListsTest, AnInstallationKeepsItsStarsAndTheUsersStarJoinsTheCatalogue)
+{
+    // The stars of an older list, one of them observed, and a star the
+    // observer typed in that the new list holds.
+    AddStar(1, "R CAR", "F", "M");
+    AddStar(2, "OLD LISTED", "F");
+    AddStar(3, "SS CYG", "U", "?");
+    AddObservation(1, 1);
+    AddObservation(2, 3);
+    AddObservation(3, 3);
+
+    RecordingReporter progress;
+    EXPECT_EQ(RefreshStarLists(progress), 2);
+    VStarDb& stars = VStarDb::Get();
+    const VStar cygni = stars.Find("SS CYG");
+    EXPECT_EQ(cygni.id, 3);
+    EXPECT_EQ(cygni.source, "F");
+    EXPECT_EQ(cygni.harvard, "2138+43");
+    EXPECT_EQ(cygni.type, "UGSS");
+    EXPECT_EQ(Scalar("select count(*) from observation where star=3"), 2);
+    EXPECT_EQ(stars.Find("R CAR").id, 1);
+    EXPECT_FALSE(stars.Find("OLD LISTED").Exists());
+    EXPECT_EQ(stars.Count(), FixtureStarCount);
+    EXPECT_EQ(Orphans(), 0);
 }

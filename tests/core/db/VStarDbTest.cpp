@@ -139,16 +139,35 @@ TEST_F(VStarDbTest, FindByNamePrefixAndAlias)
     EXPECT_EQ(unknown.type, "M");
 }
 
+TEST_F(VStarDbTest, TypedWildcardsAreLettersInAPrefixSearch)
+{
+    AddStar(1, "RX CAR");
+    AddStar(2, "R_ODD");
+    AddStar(3, "V%1 X");
+    AddStar(4, "B\\Q");
+    AddAlias("HD 100", 1);
+    VStarDb& stars = VStarDb::Get();
+
+    EXPECT_FALSE(stars.Find("R_C", FIND_PREFIX).Exists());
+    EXPECT_EQ(stars.Find("r_", FIND_PREFIX).id, 2);
+    EXPECT_FALSE(stars.Find("%", FIND_PREFIX | FIND_ALIAS_TEXT).Exists());
+    EXPECT_EQ(stars.Find("V%", FIND_PREFIX).id, 3);
+    EXPECT_FALSE(stars.Find("H_", FIND_PREFIX | FIND_ALIAS_TEXT).Exists());
+    EXPECT_EQ(stars.Find("B\\", FIND_PREFIX).id, 4);
+    EXPECT_FALSE(stars.Find("\\", FIND_PREFIX).Exists());
+    EXPECT_EQ(db::PrefixPattern("a%b_c\\"), "a\\%b\\_c\\\\%");
+}
+
 TEST_F(VStarDbTest, LookupsUseTheIndexes)
 {
     GetDatabase();
     auto plan = [](const wxString& sql) {
         wxString all;
-        db::Query("explain query plan " + sql, [](wxSQLite3Statement& st) { st.Bind(1, "R C%"); },
+        db::Query("explain query plan " + sql, [](wxSQLite3Statement& st) { st.Bind(1, db::PrefixPattern("R C")); },
                   [&](wxSQLite3ResultSet& row) { all += row.GetAsString(3) + ";"; });
         return all;
     };
     EXPECT_TRUE(plan("select * from star where name=?1 order by rowid limit 1").Contains("INDEX star_name"));
-    EXPECT_TRUE(plan("select * from star where name like ?1 order by rowid limit 1").Contains("star_name_nocase"));
-    EXPECT_TRUE(plan("select alias,id from alias where alias like ?1 order by rowid limit 1").Contains("alias_nocase"));
+    EXPECT_TRUE(plan("select * from star where name like ?1 escape '\\' order by rowid limit 1").Contains("star_name_nocase"));
+    EXPECT_TRUE(plan("select alias,id from alias where alias like ?1 escape '\\' order by rowid limit 1").Contains("alias_nocase"));
 }

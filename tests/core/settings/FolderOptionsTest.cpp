@@ -106,10 +106,35 @@ TEST_F(FolderOptionsTest, ADatabaseThatStaysBehindKeepsTheOldFolderSetting)
 TEST_F(FolderOptionsTest, AtStartUpAChangedFolderIsOnlyStored)
 {
     EXPECT_EQ(Save("~/observations", true), FolderSaveResult::Saved);
-    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_EQ(prompts.asked, std::vector<wxString>{"create " + env.Path("home/observations/")});
     EXPECT_EQ(VConfig::Get().Read(cfg::DataPath), env.Path("home/observations/"));
     EXPECT_TRUE(wxDirExists(env.Path("home/observations")));
     EXPECT_TRUE(wxFileExists(from + "tessel.db"));
+}
+
+TEST_F(FolderOptionsTest, AtStartUpAMissingDatabaseFolderIsMadeOnlyWhenAgreed)
+{
+    // The drive of the configured folder is gone.
+    const wxString gone = env.Path("unplugged/Tessel/");
+    VConfig::Get().Write(cfg::DataPath, gone);
+    CloseDatabase();
+    prompts.createAnswer = false;
+    options.databaseFolder = gone;
+    EXPECT_EQ(SaveFolderOptions(options, gone, true, prompts), FolderSaveResult::DatabaseFolderDeclined);
+    EXPECT_EQ(prompts.asked, std::vector<wxString>{"create " + gone});
+    EXPECT_FALSE(wxDirExists(gone));
+    EXPECT_EQ(VConfig::Get().Read(cfg::DataPath), gone);
+
+    prompts.createAnswer = true;
+    EXPECT_EQ(SaveFolderOptions(options, gone, true, prompts), FolderSaveResult::Saved);
+    EXPECT_TRUE(wxDirExists(gone));
+
+    // The first run (no folder configured yet) makes its folder without asking.
+    VConfig::Get().Write(cfg::DataPath, "");
+    prompts.asked.clear();
+    options.databaseFolder = env.Path("first/");
+    EXPECT_EQ(SaveFolderOptions(options, from, true, prompts), FolderSaveResult::Saved);
+    EXPECT_TRUE(prompts.asked.empty());
 }
 
 TEST_F(FolderOptionsTest, AFolderThatCannotBeMadeStoresNothing)

@@ -69,9 +69,15 @@ public:
     }
     void TellNotCopied(const wxString& source) override { told.push_back("not copied " + source); }
     void TellDatabaseStays(const wxString& folder) override { told.push_back("stays " + folder); }
+    bool AskCreateDatabaseFolder(const wxString& folder) override
+    {
+        asked.push_back("create " + folder);
+        return createAnswer;
+    }
 
     bool moveAnswer = true;
     bool overwriteAnswer = true;
+    bool createAnswer = true;
     std::vector<wxString> asked;
     std::vector<wxString> told;
 };

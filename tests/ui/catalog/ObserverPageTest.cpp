@@ -4,6 +4,7 @@
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
 #include "astro/ui/wxStation.h"
+#include "catalog/Observers.h"
 #include "catalog/ui/ObserverProperties.h"
 #include "catalog/ui/wxObserver.h"
 #include "db/Database.h"
@@ -30,7 +31,8 @@ protected:
         ASSERT_EQ(db::Modify("insert into observation(id,observer,status,type,star,jd,magnitude,scope,fainter_flag,"
                              "uncertain_flag) values(1,'ABC',0,0,1,2456000.5,10,1,0,0)"),
                   1);
-        ASSERT_EQ(VScopeDb::Get().EnsureNakedEye("ABC"), 1);
+        // Becoming current gave the observer the naked eye.
+        ASSERT_EQ(VScopeDb::Get().EnsureNakedEye("ABC"), 0);
     }
     void TearDown() override
     {
@@ -112,6 +114,23 @@ TEST_F(ObserverPageTest, RenameDeclinedKeepsTheCode)
     EXPECT_EQ(VConfig::Get().Read(cfg::Users), "DEFABC");
     EXPECT_EQ(GetCurrentObserver(), "ABC");
     EXPECT_EQ(Box(wxObserver::ID_CODE)->GetValue(), "ABC");
+}
+
+TEST_F(ObserverPageTest, ARenameTheDatabaseRefusesChangesNothingAndKeepsTheNotebookOpen)
+{
+    GetDatabase().ExecuteUpdate(
+        "create trigger refuse before update on instrument begin select raise(abort, 'refused'); end");
+    Open();
+    Box(wxObserver::ID_CODE)->ChangeValue("XYZ");
+    bool closed = true;
+    wxTEST_DIALOG(closed = PressOk(),
+                  ExpectMessage("Do You really want to change observer's initials to XYZ?", "Observer Properties",
+                                wxYES),
+                  ExpectMessage(RenameFailedMessage("ABC"), "Observer Properties"));
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(GetCurrentObserver(), "ABC");
+    EXPECT_EQ(VConfig::Get().Read(cfg::Users), "DEFABC");
+    EXPECT_EQ(ObservationDb::Get().Count("ABC"), 1);
 }
 
 TEST_F(ObserverPageTest, RefusedCodesKeepTheNotebookOpenOnThePage)

@@ -2,6 +2,7 @@
 #include "ui/catalog/ScopeTestSupport.h"
 
 #include "app/VConfig.h"
+#include "catalog/ScopeList.h"
 #include "catalog/ui/VScopeListPropPage.h"
 #include "db/Database.h"
 #include "settings/ui/wxProperties.h"
@@ -264,4 +265,44 @@ TEST_F(VScopeListPropPageTest, RemoveDeletesAnUnusedInstrumentOnYes)
     EXPECT_EQ(List().GetItemBackgroundColour(1), OddRow);
     EXPECT_EQ(List().GetItemBackgroundColour(2), *wxWHITE);
     EXPECT_FALSE(List().IsItemChecked(2));
+}
+
+TEST_F(VScopeListPropPageTest, ChangesTheTableRefusesAreReportedAndTheListStaysEqualToIt)
+{
+    const VScope dob = Store("Dob", SCOPE_REFLECTOR, "200/1000");
+    Open();
+    for (const char* change : {"insert", "update", "delete"})
+        GetDatabase().ExecuteUpdate(wxString::Format(
+            "create trigger refuse_%s before %s on instrument begin select raise(abort, 'refused'); end", change,
+            change));
+    const wxString refused = ScopeChangeRefusedMessage();
+
+    wxTEST_DIALOG(ClickAdd(),
+                  FillAndOk([](VScopeDlg& dialog) { FillTelescope(dialog, "Refractor", SCOPE_REFRACTOR, "80", "400"); }),
+                  ExpectMessage(refused, "Instruments"));
+    EXPECT_EQ(List().GetItemCount(), 2);
+
+    Select(1);
+    wxTEST_DIALOG(Click(*m_page, VScopeListPropPage::ID_MODIFY),
+                  FillAndOk([](VScopeDlg& dialog) { FillTelescope(dialog, "Big Dob", SCOPE_REFLECTOR, "300", "1500"); }),
+                  ExpectMessage(refused, "Instruments"));
+    EXPECT_EQ(Name(1), "Dob");
+
+    wxTEST_DIALOG(Click(*m_page, VScopeListPropPage::ID_REMOVE),
+                  ExpectMessage("Do you really want to delete telescope/imager Dob?", "Delete scope", wxID_YES),
+                  ExpectMessage(refused, "Instruments"));
+    ASSERT_EQ(List().GetItemCount(), 2);
+    EXPECT_EQ(List().GetItemData(1), dob.id);
+    EXPECT_EQ(VScopeDb::Get().GetById(dob.id).name, "Dob");
+}
+
+TEST_F(VScopeListPropPageTest, TheNakedEyeAddedAfterOtherInstrumentsKeepsItsTick)
+{
+    ASSERT_GE(db::Modify("delete from instrument"), 0);
+    Store("Dob", SCOPE_REFLECTOR, "200/1000", SCOPE_NOT_IN_USE);
+    ASSERT_EQ(VScopeDb::Get().EnsureNakedEye(), 1);
+    Open();
+    ASSERT_EQ(Name(1), "n/e");
+    EXPECT_FALSE(List().IsItemChecked(0));
+    EXPECT_TRUE(List().IsItemChecked(1));
 }

@@ -252,9 +252,11 @@ TEST_F(VStarListDlgTest, ModifyWritesTheUsersStar)
 
 TEST_F(VStarListDlgTest, RenamingOntoAnotherStarKeepsTheObservations)
 {
+    // The merge cannot be undone: the question names both stars and what moves.
     const char* const overwrite =
-        "There is a variable star with this name in tha table already. Do You want to overwrite this with the new "
-        "data?";
+        "The name R CAR belongs to the variable star R CAR already.\n\nDo you want to merge MY STAR into R CAR? Its "
+        "observations (2), star data and aliases will move to R CAR, and MY STAR will be deleted. This cannot be "
+        "undone.";
     Open();
     Select(m_observed);
     wxTEST_DIALOG(Click(*m_dialog, VStarListDlg::ID_MODIFY), EditStar("R CAR", "0930-62"),

@@ -18,6 +18,7 @@
 #include "entry/ui/myTimeEvent.h"
 #include "entry/ui/wxTimeCtrl.h"
 
+#include <wx/choice.h>
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/listctrl.h>
@@ -660,6 +661,17 @@ TEST_F(ObservationDlgTest, AFailedStoreIsReportedAndListsNothing)
                                 "Enter Observations (ABC)"));
     EXPECT_EQ(Get<wxListCtrl>(Dlg::ID_LIST)->GetItemCount(), 0);
     EXPECT_EQ(Text(*m_dialog, Dlg::ID_MAGNITUDE)->GetValue(), "9.1");
+}
+
+TEST_F(ObservationDlgTest, InstrumentsThatCouldNotBeReadKeepTheRememberedOne)
+{
+    VConfig::Get().Write(cfg::UserLastScope("ABC"), "10x50");
+    // The instruments cannot be read, as on a broken database file.
+    ASSERT_GE(db::Modify("drop table instrument"), -1);
+    Open();
+    EXPECT_EQ(Get<wxChoice>(Dlg::ID_INSTRUMENT)->GetCount(), 0u);
+    Click(*m_dialog, wxID_CLOSE);
+    EXPECT_EQ(VConfig::Get().Read(cfg::UserLastScope("ABC")), "10x50");
 }
 
 // The telescope that just reaches the magnitude is chosen once per observation.

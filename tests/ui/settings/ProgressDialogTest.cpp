@@ -64,7 +64,15 @@ TEST_F(ProgressDialogTest, CancelHidesADialogShownWithoutModalLoop)
     Click(*dialog, wxID_CANCEL);
     Settle(1);
     EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(dialog->GetReturnCode(), ProgressDialog::CancelCode);
     dialog->Destroy();
+
+    auto* reporter = new ProgressDialogPercentageReporter(nullptr, "Import", "", TESSEL_ART_ICON_UPDATE, true);
+    reporter->Show();
+    EXPECT_FALSE(reporter->WasCancelled());
+    Click(*reporter, wxID_CANCEL);
+    EXPECT_TRUE(reporter->WasCancelled()) << "the work running meanwhile sees it";
+    reporter->Destroy();
 
     dialog = new ProgressDialog(nullptr, "Work", "", TESSEL_ART_ICON_UPDATE, "Stop");
     EXPECT_EQ(dialog->FindWindow(wxID_CANCEL)->GetLabel(), "Stop");

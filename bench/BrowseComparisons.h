@@ -1,0 +1,30 @@
+// The browser's work at scale: listing memory, sorting and drawing a light curve.
+#pragma once
+
+#include "bench/Comparisons.h"
+
+#include <ostream>
+
+// The memory of the "All observations" list: heap bytes and resident bytes
+// per listed observation, and what the same rows cost as Observation records.
+struct ListMemory
+{
+    long rows = 0;
+    double heapPerRow = 0;
+    double residentPerRow = 0;
+    double recordsPerRow = 0;  // a std::vector<Observation> of the rows
+    double limit = 600;
+
+    bool Passed() const { return rows > 0 && heapPerRow <= limit && residentPerRow <= limit; }
+    void Print(std::ostream& out) const;
+};
+
+ListMemory MeasureListMemory(const BenchContext& context);
+
+// ObservationList::Sort of the "All observations" list by each key, beside a
+// std::sort of the bare loop's plain structs by the same key.
+std::vector<Comparison> CompareSorts(const BenchContext& context);
+
+// VPlot::Draw of a light curve of `points` observations into a 420 x 240
+// memory DC, beside a bare wxDC loop drawing the same points. Needs a display.
+Comparison CompareLightCurveDrawing(int points, int rounds);

@@ -1,0 +1,105 @@
+// Every setting of the observation browser, the filter profiles and the light-curve options.
+#include "browse/BrowseSettings.h"
+
+#include "app/VConfig.h"
+
+namespace
+{
+// The options page's own default filter text: visual estimates and their limits.
+const char* const PageFilters = "v<";
+
+LightCurveOptions ReadOptions(const wxString& defaultFilters)
+{
+    const VConfig& config = VConfig::Get();
+    LightCurveOptions options;
+    options.showGrid = config.Read(cfg::LcShowGrid);
+    options.filters = config.Read(TextKey{cfg::LcFilters.name, defaultFilters});
+    return options;
+}
+}  // namespace
+
+namespace BrowseSettings
+{
+int ReadDateSelect()
+{
+    return static_cast<int>(VConfig::Get().Read(cfg::DateSelect));
+}
+
+wxString ReadSpecialFilter()
+{
+    return VConfig::Get().Read(cfg::DateSelectSpec);
+}
+
+void SaveBrowserState(int dateSelect, const wxString& specialFilter)
+{
+    VConfig& config = VConfig::Get();
+    config.Write(cfg::DateSelect, static_cast<long>(dateSelect));
+    config.Write(cfg::DateSelectSpec, specialFilter);
+}
+
+bool HungarianStatistics()
+{
+    return VConfig::Get().Read(cfg::LanguageFile) == "magyar.mo";
+}
+
+bool ShowCharts()
+{
+    return VConfig::Get().Read(cfg::UseCharts);
+}
+}  // namespace BrowseSettings
+
+namespace FilterProfiles
+{
+wxString StorableName(const wxString& name)
+{
+    wxString storable = name;
+    storable.Replace("/", "_");
+    return storable;
+}
+
+wxString Read(const wxString& name)
+{
+    return VConfig::Get().Read(cfg::Profile(name));
+}
+
+void Write(const wxString& name, const wxString& filter)
+{
+    VConfig::Get().Write(cfg::Profile(name), filter);
+}
+
+void Delete(const wxString& name)
+{
+    VConfig::Get().DeleteEntry(cfg::Profile(name).name);
+}
+
+wxArrayString Names()
+{
+    VConfig& config = VConfig::Get();
+    wxArrayString names;
+    const wxString path = config.GetPath();
+    config.SetPath(wxString("/") + cfg::ProfilesGroup);
+    wxString name;
+    long cookie = 0;
+    for (bool more = config.GetFirstEntry(name, cookie); more; more = config.GetNextEntry(name, cookie))
+        names.Add(name);
+    config.SetPath(path);
+    return names;
+}
+}  // namespace FilterProfiles
+
+LightCurveOptions LightCurveOptions::ForBrowser()
+{
+    return ReadOptions(cfg::LcFilters.def);
+}
+
+LightCurveOptions LightCurveOptions::ForOptionsPage()
+{
+    return ReadOptions(PageFilters);
+}
+
+void LightCurveOptions::Save() const
+{
+    VConfig& config = VConfig::Get();
+    config.Write(cfg::LcShowGrid, showGrid);
+    config.Write(cfg::LcFilters, filters);
+}

@@ -1,0 +1,56 @@
+// What the browser's interval choice selects.
+#include "browse/BrowserInterval.h"
+
+#include "browse/BrowseSettings.h"
+#include "browse/VFilterProfile.h"
+#include "db/ObservationDb.h"
+
+void BrowserInterval::SelectCategory(int category)
+{
+    starCondition.clear();
+    ObservationDb::Get().GetDateInterval(category, 0, from, to);
+}
+
+void BrowserInterval::Apply(const FilterRecord& filter)
+{
+    if (filter.dateMode == FILTER_BETWEEN_DATES)
+    {
+        from = filter.fromJd;
+        to = filter.toJd;
+    }
+    else
+        ObservationDb::Get().GetDateInterval(filter.dateCategory, 0, from, to);
+    starCondition = filter.starCondition;
+}
+
+bool BrowserInterval::SelectProfile(const wxString& name)
+{
+    const VFilterProfile profile(name);
+    FilterRecord filter;
+    if (!profile.Parse(filter))
+        return false;
+    Apply(filter);
+    specialFilter = profile.GetFilter();
+    return true;
+}
+
+wxString ProfileNameOfChoice(const wxString& choiceText)
+{
+    wxString name = choiceText;
+    name.StartsWith("* ", &name);
+    return name;
+}
+
+wxString ChoiceOfProfile(const wxString& name)
+{
+    return "* " + name;
+}
+
+wxString ReportFilterOfChoice(int choice, const wxString& specialFilter, const wxString& choiceText)
+{
+    if (choice < CHOICE_SPECIAL)
+        return wxString::Format("0|%d|1|0|", choice);
+    if (choice == CHOICE_SPECIAL)
+        return specialFilter;
+    return FilterProfiles::Read(choiceText.Mid(2));
+}

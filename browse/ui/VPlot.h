@@ -1,0 +1,59 @@
+// The plotting engine: two axes, point symbols, an optional grid and a band filter.
+#pragma once
+
+#include "browse/VPlotDataSource.h"
+#include "browse/ui/VPlotAxis.h"
+#include "browse/ui/VPlotSymbol.h"
+
+#include <wx/colour.h>
+#include <wx/pen.h>
+#include <wx/string.h>
+
+#include <memory>
+#include <vector>
+
+class wxDC;
+
+// Keeps no data of its own: every Draw asks the data source again.
+class VPlot
+{
+public:
+    VPlot();
+    virtual ~VPlot() = default;
+
+    // Not owned; null shows "No Plot Data Source".
+    void SetDataSource(const VPlotDataSource* source) { m_source = source; }
+    // Takes the symbol; classes without one draw with the default symbol.
+    void SetSymbol(int symbolClass, VPlotSymbol* symbol);
+    // The marks of the points drawn; empty draws every point.
+    void SetBandFilter(const wxString& marks) { m_bandFilter = marks; }
+    void EnableGrid(bool on) { m_grid = on; }
+    void SetGridPen(int width, const wxColour& colour, wxPenStyle style);
+    // A width of 0 draws no frame and no white background.
+    void SetBorderPen(int width, const wxColour& colour, wxPenStyle style);
+
+    VPlotAxis& GetXAxis() { return *m_xAxis; }
+    VPlotAxis& GetYAxis() { return *m_yAxis; }
+    bool IsGridEnabled() const { return m_grid; }
+    const wxString& GetBandFilter() const { return m_bandFilter; }
+
+    void Draw(wxDC& dc);
+
+private:
+    const VPlotSymbol& SymbolOf(int symbolClass) const;
+    void DrawGrid(wxDC& dc, const PlotLayout& layout) const;
+
+    int m_borderWidth = 1;
+    wxColour m_borderColour = *wxBLACK;
+    wxPenStyle m_borderStyle = wxPENSTYLE_SOLID;
+    std::unique_ptr<VPlotAxis> m_xAxis;
+    std::unique_ptr<VPlotAxis> m_yAxis;
+    bool m_grid = false;
+    int m_gridWidth = 1;
+    wxColour m_gridColour = *wxLIGHT_GREY;
+    wxPenStyle m_gridStyle = wxPENSTYLE_DOT;
+    wxString m_bandFilter;
+    const VPlotDataSource* m_source = nullptr;
+    std::vector<std::unique_ptr<VPlotSymbol>> m_symbols;
+    VPlotSymbol m_defaultSymbol{*wxBLACK, 4};
+};

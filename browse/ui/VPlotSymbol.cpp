@@ -1,0 +1,19 @@
+// The mark a plot draws at a point: a filled circle.
+#include "browse/ui/VPlotSymbol.h"
+
+#include <wx/brush.h>
+#include <wx/dc.h>
+#include <wx/pen.h>
+
+VPlotSymbol::VPlotSymbol(const wxColour& colour, int size)
+    : m_pen(colour, 1, wxPENSTYLE_SOLID), m_brush(colour, wxBRUSHSTYLE_SOLID), m_colour(colour), m_size(size)
+{
+}
+
+void VPlotSymbol::Draw(wxDC& dc, int x, int y) const
+{
+    const int r = m_size / 2;
+    dc.SetPen(m_pen);
+    dc.SetBrush(m_brush);
+    dc.DrawEllipse(x - r, y - r, 2 * r, 2 * r);
+}

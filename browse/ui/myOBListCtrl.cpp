@@ -1,0 +1,70 @@
+// The browser's virtual list of observations.
+#include "browse/ui/myOBListCtrl.h"
+
+#include "app/ui/ConfigUi.h"
+#include "app/ui/ListDialog.h"
+#include "browse/BrowseSettings.h"
+#include "browse/BrowserColumns.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+
+myOBListCtrl::myOBListCtrl(wxWindow* parent, wxWindowID id)
+    : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
+                 wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES),
+      m_charts(BrowseSettings::ShowCharts())
+{
+    m_evenRow.SetBackgroundColour(RowColour(0));
+    m_oddRow.SetBackgroundColour(RowColour(1));
+}
+
+myOBListCtrl::~myOBListCtrl() = default;
+
+void myOBListCtrl::CreateColumns(const wxString& prefix)
+{
+    RestoreColumns(this, wxGetTranslation(BrowserHeadings(m_charts)), prefix);
+}
+
+void myOBListCtrl::SetObservations(const ObservationList* observations)
+{
+    m_observations = observations;
+    SetItemCount(observations ? static_cast<long>(observations->size()) : 0);
+    if (GetItemCount() > 0)
+        RefreshItems(GetTopItem(), std::min<long>(GetItemCount() - 1, GetTopItem() + GetCountPerPage()));
+    Refresh();
+}
+
+long myOBListCtrl::SelectedRow() const
+{
+    return GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+}
+
+void myOBListCtrl::SelectRow(long row)
+{
+    const long selected = SelectedRow();
+    if (selected != -1 && selected != row)
+        SetItemState(selected, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    if (row < 0 || row >= GetItemCount())
+        return;
+    SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    EnsureVisible(row);
+}
+
+wxString myOBListCtrl::OnGetItemText(long item, long column) const
+{
+    if (!m_observations || item < 0 || static_cast<size_t>(item) >= m_observations->size())
+        return wxEmptyString;
+    return BrowserCellText((*m_observations)[static_cast<size_t>(item)],
+                           BrowserColumnOf(static_cast<int>(column), m_charts), m_instruments);
+}
+
+int myOBListCtrl::OnGetItemImage(long) const
+{
+    return -1;
+}
+
+wxListItemAttr* myOBListCtrl::OnGetItemAttr(long item) const
+{
+    return item % 2 ? &m_oddRow : &m_evenRow;
+}

@@ -1,0 +1,37 @@
+// The browser's virtual list of observations: it asks for the texts of the rows on screen only.
+#pragma once
+
+#include "browse/InstrumentNames.h"
+#include "db/ObservationList.h"
+
+#include <wx/listctrl.h>
+
+class myOBListCtrl : public wxListCtrl
+{
+public:
+    myOBListCtrl(wxWindow* parent, wxWindowID id);
+    ~myOBListCtrl() override;
+
+    // Makes the columns with their stored widths (prefix + "/brCol%d").
+    void CreateColumns(const wxString& prefix);
+    // The list to show (not owned; null shows nothing); redraws the rows.
+    void SetObservations(const ObservationList* observations);
+    bool ShowsCharts() const { return m_charts; }
+
+    // The first selected row, -1 without a selection.
+    long SelectedRow() const;
+    // Selects and focuses the row, and scrolls it into view; -1 clears the selection.
+    void SelectRow(long row);
+
+protected:
+    wxString OnGetItemText(long item, long column) const override;
+    int OnGetItemImage(long item) const override;
+    wxListItemAttr* OnGetItemAttr(long item) const override;
+
+private:
+    const ObservationList* m_observations = nullptr;
+    bool m_charts;
+    mutable InstrumentNames m_instruments;
+    mutable wxListItemAttr m_evenRow;
+    mutable wxListItemAttr m_oddRow;
+};

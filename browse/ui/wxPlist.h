@@ -1,0 +1,26 @@
+// A small dialog that shows a list of labelled values (the statistics of observations).
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/artprov.h>
+#include <wx/dialog.h>
+
+class wxListCtrl;
+
+class wxPlist : public wxDialog
+{
+public:
+    enum
+    {
+        ID_LIST = 101
+    };
+
+    // One row per label and value, as many as both lists have; texts come translated.
+    wxPlist(wxWindow* parent, const wxString& title, const wxArtID& icon, const wxString& description,
+            const wxArrayString& labels, const wxArrayString& values);
+
+    wxListCtrl* GetList() const { return m_list; }
+
+private:
+    wxListCtrl* m_list;
+};

@@ -1,0 +1,244 @@
+// Reading one observation file into the observation table.
+#include "import/FileImport.h"
+
+#include "app/BasePercentageReporter.h"
+#include "db/Database.h"
+#include "db/ObservationBatch.h"
+#include "db/ObservationDb.h"
+#include "db/VStarData.h"
+#include "db/VStarDataDb.h"
+#include "db/VStarDb.h"
+#include "entry/NormalizeStarName.h"
+#include "import/ImportLineReader.h"
+#include "import/ObservationParser.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+
+#include <map>
+#include <tuple>
+
+namespace
+{
+// How often (in lines) the progress and Cancel are looked at.
+const long CheckEvery = 256;
+
+// The star of each name read, looked up once per file.
+class StarResolver
+{
+public:
+    // The star's id; a new star (source "I") for an unknown name. -1 when the
+    // name cannot be stored. Throws when the database fails.
+    int Resolve(const wxString& name, wxArrayString& created)
+    {
+        const auto known = m_ids.find(name);
+        if (known != m_ids.end())
+            return known->second;
+        VStarDb& stars = VStarDb::Get();
+        VStar star = stars.Find(name, FIND_ALIAS);
+        if (!star.Exists())
+        {
+            const wxString normal = NormalizeStarName(name);
+            if (!IsStorableStarName(normal))
+                return -1;
+            star = stars.Find(normal, FIND_ALIAS);
+            if (!star.Exists())
+            {
+                star = VStar();
+                star.name = normal;
+                star.source = starsource::Imported;
+                if (stars.Insert(star) <= 0)
+                    throw wxSQLite3Exception(WXSQLITE_ERROR, "the new star was not stored");
+                created.Add(normal);
+            }
+        }
+        m_ids[name] = star.id;
+        return star.id;
+    }
+
+private:
+    std::map<wxString, int> m_ids;
+};
+
+// The last non-empty value of each datum, written when the file is done.
+class StarDataCollector
+{
+public:
+    void Add(const Observation& o)
+    {
+        Keep(o.star, STARDATA_CHART, wxEmptyString, o.chart);
+        if (o.type == OBS_CCD)
+        {
+            Keep(o.star, STARDATA_CAMERA_COMP, wxEmptyString, o.comparison);
+            Keep(o.star, STARDATA_CAMERA_CHECK, wxEmptyString, o.check);
+            Keep(o.star, STARDATA_COMP_MAG, o.colour, o.comparisonMagnitude);
+            Keep(o.star, STARDATA_CHECK_MAG, o.colour, o.checkMagnitude);
+        }
+        else
+        {
+            Keep(o.star, STARDATA_VISUAL_COMP, wxEmptyString, o.comparison);
+            Keep(o.star, STARDATA_VISUAL_CHECK, wxEmptyString, o.check);
+        }
+    }
+
+    void Save() const
+    {
+        VStarDataDb& table = VStarDataDb::Get();
+        for (const auto& [key, value] : m_values)
+            table.Remember(std::get<0>(key), std::get<1>(key), std::get<2>(key), value);
+    }
+
+private:
+    void Keep(int star, int type, const wxString& subtype, const wxString& value)
+    {
+        if (!value.empty())
+            m_values[std::make_tuple(star, type, subtype)] = value;
+    }
+
+    std::map<std::tuple<int, int, wxString>, wxString> m_values;
+};
+
+void RollBack(wxSQLite3Database& db)
+{
+    try
+    {
+        if (!db.GetAutoCommit())
+            db.Rollback();
+    }
+    catch (const wxSQLite3Exception&)
+    {
+    }
+}
+}  // namespace
+
+FileImport::FileImport(BasePercentageReporter& progress, std::function<bool()> cancelled)
+    : m_progress(progress), m_cancelled(std::move(cancelled))
+{
+}
+
+ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, const wxString& observer,
+                             bool skipDuplicates)
+{
+    ImportedFile result;
+    result.path = path;
+    result.outcome = ImportedFile::Failed;
+    if (!wxFileName::FileExists(path))
+    {
+        result.problem = _("The file cannot be opened.");
+        return result;
+    }
+    // A file that cannot be read is reported with the others at the end, not in a message of its own.
+    wxLogNull quiet;
+    wxFileInputStream in(path);
+    if (!in.IsOk())
+    {
+        result.problem = _("The file cannot be opened.");
+        return result;
+    }
+    ImportLineReader reader(in);
+    if (!reader.GetRefusal().empty())
+    {
+        result.problem = reader.GetRefusal();
+        return result;
+    }
+    m_progress.SetMessage(wxString::Format(_("Importing observations from file %s"), wxFileName(path).GetFullName()));
+    m_progress.SetPercentage(0);
+
+    wxSQLite3Database* db = nullptr;
+    try
+    {
+        db = &GetDatabase();
+        db->Begin();
+    }
+    catch (const wxSQLite3Exception& e)
+    {
+        result.problem = wxString::Format(_("The database cannot be used: %s"), e.GetMessage());
+        return result;
+    }
+    wxArrayString created;
+    try
+    {
+        ObservationBatch batch(*db);
+        StarResolver stars;
+        StarDataCollector starData;
+        ObservationDb& table = ObservationDb::Get();
+        wxString line;
+        wxString problem;
+        while (reader.Next(line, problem))
+        {
+            const long number = reader.GetLineNumber();
+            if (number % CheckEvery == 0)
+            {
+                m_progress.SetPercentage(reader.GetPercentage());
+                if (m_cancelled && m_cancelled())
+                {
+                    RollBack(*db);
+                    result.outcome = ImportedFile::Cancelled;
+                    result.problem = _("The import was cancelled while this file was read; nothing of it was "
+                                       "stored.");
+                    return result;
+                }
+            }
+            if (!problem.empty())
+            {
+                ++result.read;
+                ++result.skipped;
+                result.AddError(number, problem);
+                continue;
+            }
+            if (wxString(line).Trim(true).empty())
+                continue;
+            if (!parser.IsDataLine(line))
+            {
+                const wxString error = parser.ParseHeader(line);
+                if (!error.empty())
+                    result.AddError(number, error);
+                continue;
+            }
+            ++result.read;
+            wxString error = parser.ParseData(line);
+            if (error.empty() && !parser.observer.empty() && parser.observer != observer)
+                error = wxString::Format(_("The record is of observer %s, not of %s."), parser.observer, observer);
+            if (error.empty())
+            {
+                parser.star = stars.Resolve(parser.starName, created);
+                if (parser.star < 0)
+                    error = wxString::Format(_("The star name '%s' cannot be stored."), parser.starName);
+            }
+            if (!error.empty())
+            {
+                ++result.skipped;
+                result.AddError(number, error);
+                continue;
+            }
+            parser.observer = observer;
+            parser.CleanPlaceholders();
+            if (skipDuplicates && table.FindDuplicate(parser) >= 0)
+            {
+                ++result.duplicates;
+                continue;
+            }
+            Observation& record = parser;
+            batch.Add(record);
+            ++result.stored;
+            starData.Add(record);
+        }
+        starData.Save();
+        db->Commit();
+    }
+    catch (const wxSQLite3Exception& e)
+    {
+        RollBack(*db);
+        result.problem = wxString::Format(_("The observations could not be stored (%s); nothing of this file was "
+                                            "stored."),
+                                          e.GetMessage());
+        result.stored = 0;
+        return result;
+    }
+    m_newStars.insert(m_newStars.end(), created.begin(), created.end());
+    result.outcome = ImportedFile::Imported;
+    m_progress.SetPercentage(100);
+    return result;
+}

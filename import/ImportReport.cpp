@@ -1,0 +1,90 @@
+// The closing message and the log lines of the import.
+#include "import/ImportReport.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+namespace
+{
+// The new stars are listed ten to a line.
+const size_t StarsPerLine = 10;
+
+wxString FileCounts(const ImportedFile& file)
+{
+    switch (file.outcome)
+    {
+    case ImportedFile::Failed:
+        return _("not imported");
+    case ImportedFile::Cancelled:
+        return _("cancelled, nothing stored");
+    default:
+        break;
+    }
+    wxString text = wxString::Format(_("%ld records read, %ld stored, %ld skipped with errors"), file.read,
+                                     file.stored, file.skipped);
+    if (file.duplicates > 0)
+        text += wxString::Format(_(", %ld already stored and skipped"), file.duplicates);
+    return text;
+}
+}  // namespace
+
+wxString ErrorListText(const ImportedFile& file, size_t count)
+{
+    wxString text;
+    for (size_t i = 0; i < count && i < file.errors.size(); ++i)
+        text += file.errors[i] + "\n";
+    if (static_cast<size_t>(file.errorCount) > count)
+        text += _("...and several more errors.") + "\n";
+    return text;
+}
+
+wxString ImportClosingMessage(const std::vector<ImportedFile>& files, const wxArrayString& newStars,
+                              size_t errorsPerFile)
+{
+    wxString problems;
+    long imported = 0;
+    for (const ImportedFile& file : files)
+    {
+        if (file.outcome == ImportedFile::Imported)
+            imported += file.stored;
+        else
+            problems += file.path + "\n" + file.problem + "\n";
+    }
+    wxString text;
+    if (!problems.empty())
+        text = _("There were problems during import. These file was not imoprted:") + "\n\n" + problems + "\n";
+    else
+        text = _("Import was successfull.") + "\n\n";
+    text += wxString::Format(_("Number of imported observations: %d"), static_cast<int>(imported));
+
+    for (const ImportedFile& file : files)
+    {
+        text += "\n\n" + wxFileName(file.path).GetFullName() + ": " + FileCounts(file);
+        if (file.outcome == ImportedFile::Imported && file.errorCount > 0)
+            text += "\n" + ErrorListText(file, errorsPerFile).Trim(true);
+    }
+
+    if (!newStars.empty())
+    {
+        text += "\n\n" + _("The import contained these new stars:\n");
+        for (size_t i = 0; i < newStars.size(); ++i)
+        {
+            if (i > 0)
+                text += (i % StarsPerLine == 0) ? "\n," : ",";
+            text += newStars[i];
+        }
+        text += "\n" + _("These stars saved with no harvard number and type.\nLook them in Star List, and change "
+                         "theirs properties.");
+    }
+    return text;
+}
+
+wxString ImportLogLine(const wxDateTime& when, const wxString& format, const wxString& observer,
+                       const ImportedFile& file)
+{
+    wxString line = wxString::Format("%-25s %-16s %-5s %s", when.Format("%c"), format, observer, file.path);
+    line += " (" + FileCounts(file);
+    if (file.outcome != ImportedFile::Imported)
+        line += ": " + file.problem;
+    return line + ")\n";
+}

@@ -1,0 +1,24 @@
+// What the import tells the observer at its end, and what it writes into import.log.
+#pragma once
+
+#include "import/ImportedFile.h"
+
+#include <wx/datetime.h>
+
+#include <vector>
+
+// The first `count` errors of a file, each followed by a line feed, and
+// "...and several more errors." when there were more.
+wxString ErrorListText(const ImportedFile& file, size_t count);
+
+// The closing message: whether every file was imported (else the files that
+// were not, with why), the number of imported observations, then for every
+// file the records read, stored and skipped (and the duplicates) with its
+// first `errorsPerFile` errors, and the stars the import created.
+wxString ImportClosingMessage(const std::vector<ImportedFile>& files, const wxArrayString& newStars,
+                              size_t errorsPerFile);
+
+// One line of import.log: the time, the format, the observer and the path,
+// then what became of the file.
+wxString ImportLogLine(const wxDateTime& when, const wxString& format, const wxString& observer,
+                       const ImportedFile& file);

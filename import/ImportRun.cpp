@@ -1,0 +1,98 @@
+// One import of files of one or more observers.
+#include "import/ImportRun.h"
+
+#include "app/ObserverCode.h"
+#include "import/ImportConfig.h"
+#include "import/ImportFormats.h"
+#include "import/ImportReport.h"
+#include "import/ImportScope.h"
+
+#include <wx/intl.h>
+
+namespace
+{
+// Errors shown per file in the closing message.
+const size_t SingleFileErrors = 10;
+const size_t FolderFileErrors = 5;
+}  // namespace
+
+ImportRun::ImportRun(BasePercentageReporter& progress, ImportQuestions questions, bool skipDuplicates)
+    : m_questions(std::move(questions)), m_fileImport(progress, m_questions.cancelled),
+      m_skipDuplicates(skipDuplicates)
+{
+}
+
+void ImportRun::ImportSingleFile(const wxString& path, const wxString& code)
+{
+    m_errorsPerFile = SingleFileErrors;
+    ImportObserver(IMPORT_FILE, {path}, code);
+}
+
+void ImportRun::ImportFolder(int format, const wxString& folder, const std::vector<wxString>& codes)
+{
+    m_errorsPerFile = FolderFileErrors;
+    for (const wxString& code : codes)
+    {
+        if (m_cancelled)
+            break;
+        ImportObserver(format, ObserverFiles(format, folder, code), code);
+    }
+}
+
+void ImportRun::ImportObserver(int format, const std::vector<wxString>& paths, const wxString& code)
+{
+    if (!IsValidObserverCode(code) || paths.empty())
+        return;
+    const bool isNew = !IsRegisteredObserver(code);
+    if (isNew && !(m_questions.registerObserver && m_questions.registerObserver(code)))
+        return;
+    VScope scope = FindImportScope(code);
+    if (scope.id == -1)
+    {
+        if (!(m_questions.newScope && m_questions.newScope(scope)))
+        {
+            FailAll(paths, wxString::Format(_("No scope was set up for observer %s."), code));
+            return;
+        }
+        if (!StoreImportScope(scope, code))
+        {
+            FailAll(paths, _("The new scope could not be stored."));
+            return;
+        }
+    }
+    bool anyImported = false;
+    for (const wxString& path : paths)
+    {
+        std::unique_ptr<ObservationParser> parser = MakeParser(format, path);
+        parser->scopeRecord = scope;
+        ImportedFile file = m_fileImport.Run(path, *parser, code, m_skipDuplicates);
+        AppendImportLog(ImportLogLine(wxDateTime::Now(), ImportFormatName(format), code, file));
+        anyImported = anyImported || file.outcome == ImportedFile::Imported;
+        m_cancelled = file.outcome == ImportedFile::Cancelled;
+        m_files.push_back(std::move(file));
+        if (m_cancelled)
+            break;
+    }
+    if (isNew && anyImported)
+    {
+        RegisterImportedObserver(code);
+        m_registered.push_back(code);
+    }
+}
+
+void ImportRun::FailAll(const std::vector<wxString>& paths, const wxString& problem)
+{
+    for (const wxString& path : paths)
+    {
+        ImportedFile file;
+        file.path = path;
+        file.outcome = ImportedFile::Failed;
+        file.problem = problem;
+        m_files.push_back(file);
+    }
+}
+
+wxString ImportRun::ClosingMessage() const
+{
+    return ImportClosingMessage(m_files, GetNewStars(), m_errorsPerFile);
+}

@@ -1,0 +1,54 @@
+// One import: the files of one or more observers, with the questions it has to ask.
+#pragma once
+
+#include "import/FileImport.h"
+#include "import/ImportedFile.h"
+
+#include <functional>
+#include <vector>
+
+class BasePercentageReporter;
+class VScope;
+
+// What the import asks the observer, answered by the dialog (or a test).
+struct ImportQuestions
+{
+    // The observer is not registered: import and register them?
+    std::function<bool(const wxString& code)> registerObserver;
+    // The observer has no scope: fill in a new one (true) or give up (false).
+    std::function<bool(VScope& scope)> newScope;
+    // Asked now and then: stop the import?
+    std::function<bool()> cancelled;
+};
+
+class ImportRun
+{
+public:
+    ImportRun(BasePercentageReporter& progress, ImportQuestions questions, bool skipDuplicates = true);
+
+    // A single AAVSO file of the observer `code`.
+    void ImportSingleFile(const wxString& path, const wxString& code);
+    // The files of each observer in a folder of a folder format.
+    void ImportFolder(int format, const wxString& folder, const std::vector<wxString>& codes);
+
+    bool WasCancelled() const { return m_cancelled; }
+    const std::vector<ImportedFile>& GetFiles() const { return m_files; }
+    // The observers registered by this import.
+    const std::vector<wxString>& GetRegistered() const { return m_registered; }
+    const wxArrayString& GetNewStars() const { return m_fileImport.GetNewStars(); }
+    // The message shown at the end.
+    wxString ClosingMessage() const;
+
+private:
+    void ImportObserver(int format, const std::vector<wxString>& paths, const wxString& code);
+    // Every file of the list failed for the same reason.
+    void FailAll(const std::vector<wxString>& paths, const wxString& problem);
+
+    ImportQuestions m_questions;
+    FileImport m_fileImport;
+    bool m_skipDuplicates;
+    bool m_cancelled = false;
+    size_t m_errorsPerFile = 5;
+    std::vector<ImportedFile> m_files;
+    std::vector<wxString> m_registered;
+};

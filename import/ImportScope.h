@@ -1,0 +1,11 @@
+// The scope the imported observations of an observer get.
+#pragma once
+
+#include "db/VScope.h"
+
+// The observer's scope of the last used name, else the first telescope in use
+// (not the naked eye, not a camera); id -1 when the observer has none.
+VScope FindImportScope(const wxString& observer);
+// Stores a scope made for the import for the observer (not in use); true
+// when stored, and the record has its id.
+bool StoreImportScope(VScope& scope, const wxString& observer);

@@ -1,0 +1,60 @@
+// The "Import Observations" dialog: reads AAVSO, Ferox and RIBAL files into the log.
+#pragma once
+
+#include <wx/dialog.h>
+
+class wxBitmapButton;
+class wxButton;
+class wxCheckBox;
+class wxListBox;
+class wxStaticText;
+class wxTextCtrl;
+
+// Decides nothing itself: the formats, folders, observers and the import are
+// the work of import/ (ImportFormats, ImportRun); this dialog asks the
+// questions and shows the progress and the closing message.
+class Import : public wxDialog
+{
+public:
+    // Control ids.
+    enum
+    {
+        ID_LABEL = 5105,
+        ID_FORMAT = 211,
+        ID_PATH = 212,
+        ID_BROWSE = 213,
+        ID_OBSERVERS = 214,
+        ID_PATH_LABEL = 215,
+        ID_SKIP_DUPLICATES = 216
+    };
+
+    explicit Import(wxWindow* parent);
+
+    // What a browse does once a file or folder was chosen.
+    void ChoosePath(const wxString& path);
+    // The Import button: imports, then shows the closing message and ends with OK.
+    void RunImport();
+    // The closing message of the last import.
+    const wxString& GetClosingMessage() const { return m_closingMessage; }
+
+private:
+    void OnFormat();
+    void OnBrowse();
+    int Format() const;
+    void ClearChoice();
+    void UpdateButtons();
+    bool CheckChoice();
+
+    wxListBox* m_format = nullptr;
+    wxStaticText* m_pathLabel = nullptr;
+    wxTextCtrl* m_path = nullptr;
+    wxBitmapButton* m_browse = nullptr;
+    wxListBox* m_observers = nullptr;
+    wxCheckBox* m_skipDuplicates = nullptr;
+    wxButton* m_import = nullptr;
+
+    wxString m_folder;    // the folder chosen last
+    wxString m_file;      // the single file chosen
+    wxString m_fileCode;  // its observer
+    wxString m_closingMessage;
+};

@@ -1,0 +1,79 @@
+// The texts of the browser's columns and the rows it selects.
+#include "app/VConfig.h"
+#include "browse/BrowserColumns.h"
+#include "browse/InstrumentNames.h"
+#include "core/db/ObservationFixture.h"
+
+namespace
+{
+class BrowserColumnsTest : public ObservationFixture
+{
+protected:
+    int AddScope(const wxString& name, int type)
+    {
+        VScope scope;
+        scope.name = name;
+        scope.type = type;
+        EXPECT_GT(VScopeDb::Get().Insert(scope), 0);
+        return scope.id;
+    }
+    InstrumentNames names;
+};
+
+TEST_F(BrowserColumnsTest, CellTexts)
+{
+    Observation visual = Make(1, 2456300.51234, 9.5);
+    visual.harvard = "";
+    visual.auid = "000-BBC-001";
+    visual.starName = "R CAR";
+    visual.fainter = true;
+    visual.scope = AddScope("Dob", SCOPE_REFLECTOR);
+    visual.comparison = "95";
+    visual.check = "102";
+    visual.remarks = "hazy";
+    EXPECT_EQ(BrowserCellText(visual, COLUMN_DESIGNATION, names), "000-BBC-001");
+    EXPECT_EQ(BrowserCellText(visual, COLUMN_VARIABLE, names), "R CAR");
+    EXPECT_EQ(BrowserCellText(visual, COLUMN_JD, names), "2456300.5123");
+    EXPECT_EQ(BrowserCellText(visual, COLUMN_MAGNITUDE, names), "< 9.5");
+    EXPECT_EQ(BrowserCellText(visual, COLUMN_SCOPE, names), "Dob");
+    EXPECT_EQ(BrowserCellText(visual, COLUMN_COMPARISON, names), "95,102");
+    EXPECT_EQ(BrowserCellText(visual, COLUMN_COMMENT, names), "hazy");
+    visual.magnitude = 12.3;
+    EXPECT_EQ(BrowserCellText(visual, COLUMN_MAGNITUDE, names), "<12.3");
+
+    Observation ccd = visual;
+    ccd.type = OBS_CCD;
+    ccd.fainter = false;
+    ccd.magnitude = 11.234;
+    ccd.magnitudePrecision = 3;
+    ccd.colour = "V";
+    ccd.imager = AddScope("ST-8", SCOPE_CCD);
+    EXPECT_EQ(BrowserCellText(ccd, COLUMN_MAGNITUDE, names), "11.234 V");
+    EXPECT_EQ(BrowserCellText(ccd, COLUMN_SCOPE, names), "Dob + ST-8");
+    EXPECT_EQ(BrowserCellText(ccd, COLUMN_COMPARISON, names), "95");  // no check star with photometry
+    ccd.scope = -1;
+    EXPECT_EQ(BrowserCellText(ccd, COLUMN_SCOPE, names), "ST-8");
+    ccd.colour = "";
+    EXPECT_EQ(BrowserCellText(ccd, COLUMN_MAGNITUDE, names), "11.234");
+}
+
+TEST_F(BrowserColumnsTest, ColumnsWithAndWithoutCharts)
+{
+    EXPECT_EQ(SplitList(wxGetTranslation(BrowserHeadings(false))).size(), 7u);
+    EXPECT_EQ(SplitList(BrowserHeadings(true)).size(), 8u);
+    EXPECT_EQ(BrowserColumnOf(5, false), COLUMN_COMPARISON);
+    EXPECT_EQ(BrowserColumnOf(5, true), COLUMN_CHART);
+    EXPECT_EQ(BrowserColumnOf(4, false), COLUMN_SCOPE);
+}
+
+TEST_F(BrowserColumnsTest, SortingAndDeletingChooseRows)
+{
+    EXPECT_EQ(SortKeyOfColumn(0), SORT_BY_HARVARD);
+    EXPECT_EQ(SortKeyOfColumn(1), SORT_BY_NAME);
+    EXPECT_EQ(SortKeyOfColumn(2), SORT_BY_JD);
+    EXPECT_EQ(SortKeyOfColumn(4), -1);
+    EXPECT_EQ(RowAfterDelete(3, 10), 4);
+    EXPECT_EQ(RowAfterDelete(9, 10), 8);  // the last: the one before
+    EXPECT_EQ(RowAfterDelete(0, 1), -1);
+}
+}  // namespace

@@ -1,0 +1,138 @@
+// Whole imports: observers, scopes, folders, the closing message and import.log.
+#include "app/VConfig.h"
+#include "catalog/Observers.h"
+#include "db/ObservationDb.h"
+#include "db/VScopeDb.h"
+#include "import/ImportConfig.h"
+#include "import/ImportFormats.h"
+#include "import/ImportRun.h"
+#include "support/CatalogueStar.h"
+#include "support/TestEnv.h"
+#include "core/import/ImportTestSupport.h"
+
+#include <wx/ffile.h>
+
+using importtest::Fixture;
+
+namespace
+{
+class ImportRunTest : public TesselTest
+{
+protected:
+    void SetUp() override
+    {
+        AddCatalogueStar("R CAR", "0942-62");
+        AddCatalogueStar("SS CYG", "2138+43");
+        AddCatalogueStar("T CEP", "2108+68");
+        VConfig::Get().Write(cfg::Users, "ABC");
+        AddScope("ABC", "80/400", 2, 1);
+    }
+
+    static int AddScope(const wxString& observer, const wxString& name, int type, int status)
+    {
+        VScope scope;
+        scope.observer = observer;
+        scope.name = name;
+        scope.type = type;
+        scope.status = status;
+        scope.parameter = "80/400";
+        EXPECT_GT(VScopeDb::Get().Insert(scope), 0);
+        return scope.id;
+    }
+
+    ImportQuestions Answers(bool registerNew)
+    {
+        ImportQuestions questions;
+        questions.registerObserver = [this, registerNew](const wxString& code) {
+            asked.push_back(code);
+            return registerNew;
+        };
+        questions.newScope = [this](VScope& scope) {
+            scope.name = "new scope";
+            scope.type = 3;
+            ++scopesAsked;
+            return true;
+        };
+        return questions;
+    }
+
+    static wxString Log()
+    {
+        wxFFile log(ImportLogPath());
+        wxString text;
+        log.ReadAll(&text);
+        return text;
+    }
+
+    importtest::RecordingProgress progress;
+    std::vector<wxString> asked;
+    int scopesAsked = 0;
+};
+}  // namespace
+
+TEST_F(ImportRunTest, FolderOfFeroxFilesForSelectedObservers)
+{
+    const wxString folder = Fixture("ferox3");
+    EXPECT_EQ(FolderProblem(IMPORT_FEROX3, folder), "");
+    EXPECT_EQ(ObserverCodesInFolder(IMPORT_FEROX3, folder), (std::vector<wxString>{"ABC", "DEF"}));
+    EXPECT_EQ(FolderProblem(IMPORT_RIBAL, folder), _("There are no observation file of selected format in this folder."));
+    EXPECT_EQ(FolderProblem(IMPORT_FEROX3, env.Path("missing")), _("Folder does not exist."));
+
+    ImportRun run(progress, Answers(false));
+    run.ImportFolder(IMPORT_FEROX3, folder, {"ABC", "DEF"});
+    EXPECT_EQ(asked, std::vector<wxString>{"DEF"});
+    ASSERT_EQ(run.GetFiles().size(), 1u) << "DEF was not registered: skipped";
+    EXPECT_EQ(ObservationDb::Get().Count("ABC"), 2);
+    EXPECT_TRUE(run.GetRegistered().empty());
+
+    const wxString message = run.ClosingMessage();
+    EXPECT_TRUE(message.StartsWith(_("Import was successfull.")));
+    EXPECT_TRUE(message.Contains(wxString::Format(_("Number of imported observations: %d"), 2)));
+    EXPECT_TRUE(message.Contains(wxString::Format(_("Line %ld: %s"), 4L, _("Visual record must have 8 fields."))));
+    EXPECT_TRUE(Log().Contains(Fixture("ferox3/ABCCumulative.txt")));
+}
+
+TEST_F(ImportRunTest, NewObserverIsRegisteredAndGetsAScopeWhenAccepted)
+{
+    const wxString folder = env.Path("ribal");
+    wxMkdir(folder);
+    wxFFile source(Fixture("ribal/ABC0101.raw"));
+    wxString text;
+    ASSERT_TRUE(source.ReadAll(&text));
+    text.Replace("ABC", "XYZ");
+    importtest::WriteFile(folder + "/XYZ0101.raw", text.ToStdString());
+    ImportRun run(progress, Answers(true));
+    run.ImportFolder(IMPORT_RIBAL, folder, ObserverCodesInFolder(IMPORT_RIBAL, folder));
+    EXPECT_EQ(asked, std::vector<wxString>{"XYZ"});
+    EXPECT_EQ(scopesAsked, 1);
+    EXPECT_EQ(run.GetRegistered(), std::vector<wxString>{"XYZ"});
+    EXPECT_TRUE(UsersContain(VConfig::Get().Read(cfg::Users), "XYZ"));
+    EXPECT_EQ(VConfig::Get().Read(cfg::Users), "ABCXYZ");
+    EXPECT_EQ(ObservationDb::Get().Count("XYZ"), 2);
+    EXPECT_EQ(ObservationDb::Get().Count("ABC"), 0);
+    EXPECT_TRUE(run.ClosingMessage().Contains("XYZ0101.raw"));
+}
+
+TEST_F(ImportRunTest, FailedFileIsNamedWithItsReasonNeverAsSuccess)
+{
+    ImportRun run(progress, Answers(false));
+    run.ImportSingleFile(Fixture("mixed/utf32.visual.aavso"), "ABC");
+    const wxString message = run.ClosingMessage();
+    EXPECT_FALSE(message.Contains(_("Import was successfull.")));
+    EXPECT_TRUE(message.StartsWith(_("There were problems during import. These file was not imoprted:")));
+    EXPECT_TRUE(message.Contains(Fixture("mixed/utf32.visual.aavso")));
+    EXPECT_TRUE(message.Contains("UTF-32"));
+    EXPECT_TRUE(Log().Contains("UTF-32"));
+}
+
+TEST_F(ImportRunTest, ClosingMessageCountsDuplicatesAndListsNewStars)
+{
+    ImportRun first(progress, Answers(false));
+    first.ImportSingleFile(Fixture("ABC.visual.aavso"), "ABC");
+    EXPECT_TRUE(first.ClosingMessage().Contains(_("The import contained these new stars:\n") + "V9999 CYG"));
+    ImportRun second(progress, Answers(false));
+    second.ImportSingleFile(Fixture("ABC.visual.aavso"), "ABC");
+    const wxString message = second.ClosingMessage();
+    EXPECT_TRUE(message.Contains(wxString::Format(_(", %ld already stored and skipped"), 4L))) << message;
+    EXPECT_TRUE(message.Contains(wxString::Format(_("Number of imported observations: %d"), 0)));
+}

@@ -1,0 +1,551 @@
+// The observation browser on a log of 100,000 observations: intervals, profiles,
+// sorting, deleting, modifying, statistics, the light curve and the Browse command.
+#include "support/UiTestSupport.h"
+#include "ui/catalog/ScopeTestSupport.h"
+
+#include "app/VConfig.h"
+#include "browse/BrowseSettings.h"
+#include "browse/ui/VBrowserDlg.h"
+#include "browse/ui/VPlotCtrl.h"
+#include "browse/ui/VPlotOptionsPropPage.h"
+#include "browse/ui/myOBListCtrl.h"
+#include "browse/ui/wxObsFilter.h"
+#include "browse/ui/wxPlist.h"
+#include "db/DateCategory.h"
+#include "db/GcvsTypes.h"
+#include "db/ObservationDb.h"
+#include "db/VStarDb.h"
+#include "entry/ui/ObservationDlg.h"
+#include "settings/ui/wxProperties.h"
+#include "support/CatalogueStar.h"
+
+#include <wx/choice.h>
+#include <wx/collpane.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/toolbar.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace scopetest;
+
+namespace
+{
+const int LogSize = 100000;
+const int StarCount = 20;
+
+double Local(int year, int month, int day, int hour, int minute = 0)
+{
+    return CalendarToJD(year, month, day, hour, minute, 0, true);
+}
+
+// Saves what the screen shows of the window when TESSEL_SCREENSHOT_DIR is set.
+void SaveScreenshot(wxWindow& window, const wxString& name)
+{
+    const char* folder = getenv("TESSEL_SCREENSHOT_DIR");
+    if (!folder)
+        return;
+    window.Raise();
+    window.Refresh();
+    for (int i = 0; i < 5; ++i)
+    {
+        wxYield();
+        wxMilliSleep(100);
+    }
+    const wxRect rect = window.GetScreenRect();
+    wxBitmap picture(rect.width, rect.height);
+    wxMemoryDC memory(picture);
+    wxScreenDC screen;
+    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    memory.SelectObject(wxNullBitmap);
+    picture.SaveFile(wxString(folder) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+class BrowserTest : public ScopeUiTest
+{
+protected:
+    void SetUp() override
+    {
+        ScopeUiTest::SetUp();
+        ScopedTimeZone* zone = new ScopedTimeZone("Europe/Budapest");
+        m_zone.reset(zone);
+        FixDateCategoryClock(Local(2024, 3, 15, 20));
+        VScopeDb& scopes = VScopeDb::Get();
+        ASSERT_EQ(scopes.EnsureNakedEye(), 1);
+        m_reflector = AddInstrument("T1", SCOPE_REFLECTOR, "200/1000");
+        m_camera = AddInstrument("C1", SCOPE_CCD, "BVRI", "ST-8XME");
+        for (int s = 0; s < StarCount; ++s)
+            m_stars.push_back(AddCatalogueStar(wxString::Format("V%d SGR", 1000 + s),
+                                               wxString::Format("18%02d-2%d", s, s % 10)));
+        MakeLog();
+        m_frame->SetSize(0, 0, 100, 100);
+        m_frame->Show();
+    }
+
+    void TearDown() override
+    {
+        if (m_dialog)
+            m_dialog->Destroy();
+        Settle();
+        FixDateCategoryClock(0);
+        ScopeUiTest::TearDown();
+        ObservationDb::Destroy();
+        VStarDb::Destroy();
+        m_zone.reset();
+    }
+
+    int AddInstrument(const wxString& name, int type, const wxString& parameter, const wxString& product = "")
+    {
+        VScope scope;
+        scope.name = name;
+        scope.type = type;
+        scope.status = SCOPE_IN_USE;
+        scope.parameter = parameter;
+        scope.product = product;
+        EXPECT_GT(VScopeDb::Get().Insert(scope), 0);
+        return scope.id;
+    }
+
+    // Twenty observations a night for 5,000 nights up to the night before the
+    // fixed moment; every tenth is a camera measurement, every seventh a limit.
+    void MakeLog()
+    {
+        static const char* const Bands[] = {"V", "B", "R", "I", "CV", "TG"};
+        const double last = Local(2024, 3, 15, 3);
+        std::vector<Observation> log(LogSize);
+        for (int i = 0; i < LogSize; ++i)
+        {
+            Observation& o = log[static_cast<size_t>(i)];
+            o.type = i % 10 == 0 ? OBS_CCD : OBS_VISUAL;
+            o.star = m_stars[static_cast<size_t>(i % StarCount)];
+            o.jd = last - (LogSize - 1 - i) * 0.05;
+            m_jds.push_back(o.jd);
+            o.jdPrecision = 4;
+            o.magnitude = 8 + (i % 50) / 10.0;
+            o.magnitudePrecision = 1;
+            o.fainter = i % 7 == 0;
+            o.scope = m_reflector;
+            o.comparison = "95,102";
+            if (o.type == OBS_CCD)
+            {
+                o.colour = Bands[(i / 10) % 6];
+                o.imager = m_camera;
+            }
+        }
+        ASSERT_EQ(ObservationDb::Get().InsertMany(log), LogSize);
+    }
+
+    void Open()
+    {
+        m_dialog = new VBrowserDlg(m_frame);
+        m_dialog->Show();
+        Settle();
+    }
+
+    void Close()
+    {
+        Click(*m_dialog, wxID_CLOSE);
+        m_dialog->Destroy();
+        m_dialog = nullptr;
+        Settle();
+    }
+
+    // What the list shows for the selected row, -1 without one.
+    int SelectedId() const
+    {
+        const long row = m_dialog->GetList()->SelectedRow();
+        return row < 0 ? -1 : m_dialog->GetObservations()[static_cast<size_t>(row)].id;
+    }
+
+    void SelectRow(long row)
+    {
+        m_dialog->GetList()->SelectRow(row);
+        Settle(2);
+    }
+
+    void ClickHeader(int column)
+    {
+        wxListEvent click(wxEVT_LIST_COL_CLICK, VBrowserDlg::ID_LIST);
+        click.SetEventObject(m_dialog->GetList());
+        click.m_col = column;
+        m_dialog->GetList()->ProcessWindowEvent(click);
+        Settle(2);
+    }
+
+    void ChooseInterval(int choice)
+    {
+        auto* interval = dynamic_cast<wxChoice*>(m_dialog->FindWindow(VBrowserDlg::ID_INTERVAL));
+        interval->SetSelection(choice);
+        wxCommandEvent event(wxEVT_CHOICE, VBrowserDlg::ID_INTERVAL);
+        event.SetEventObject(interval);
+        event.SetInt(choice);
+        interval->ProcessWindowEvent(event);
+        Settle(2);
+    }
+
+    // How many observations of the log lie in [from, to).
+    size_t CountBetween(double from, double to) const
+    {
+        return static_cast<size_t>(
+            std::count_if(m_jds.begin(), m_jds.end(), [&](double jd) { return jd >= from && jd < to; }));
+    }
+    static double Noon(int year, int month, int day) { return Local(year, month, day, 12); }
+
+    std::vector<double> m_jds;
+    std::unique_ptr<ScopedTimeZone> m_zone;
+    std::vector<int> m_stars;
+    int m_reflector = -1;
+    int m_camera = -1;
+    VBrowserDlg* m_dialog = nullptr;
+};
+
+TEST_F(BrowserTest, OpensOnEachDateCategoryAndAProfile)
+{
+    // The fixed moment is 15 March 2024 20:00; the last observation was made that day at 03:00.
+    const struct
+    {
+        int choice;
+        size_t count;
+        const char* why;
+    } cases[] = {
+        {0, CountBetween(Noon(2024, 3, 14), Noon(2024, 3, 15)), "the night of the last observation"},
+        {1, CountBetween(Noon(2024, 3, 1), Noon(2024, 4, 1)), "this month"},
+        {2, CountBetween(Noon(2024, 2, 1), Noon(2024, 3, 1)), "February"},
+        {3, CountBetween(Noon(2024, 1, 1), Noon(2025, 1, 1)), "this year"},
+        {4, CountBetween(Noon(2023, 1, 1), Noon(2024, 1, 1)), "all of 2023"},
+        {5, static_cast<size_t>(LogSize), "every observation"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        VConfig::Get().Write(cfg::DateSelect, static_cast<long>(c.choice));
+        Open();
+        EXPECT_EQ(m_dialog->GetObservations().size(), c.count);
+        EXPECT_EQ(static_cast<size_t>(m_dialog->GetList()->GetItemCount()), c.count);
+        EXPECT_EQ(dynamic_cast<wxChoice*>(m_dialog->FindWindow(VBrowserDlg::ID_INTERVAL))->GetSelection(), c.choice);
+        Close();
+    }
+
+    // A saved profile: one star over the whole log.
+    FilterProfiles::Write("One star", "0|5|0|V1003 SGR|");
+    VConfig::Get().Write(cfg::DateSelect, static_cast<long>(7));
+    Open();
+    auto* interval = dynamic_cast<wxChoice*>(m_dialog->FindWindow(VBrowserDlg::ID_INTERVAL));
+    EXPECT_EQ(interval->GetStringSelection(), "* One star");
+    EXPECT_EQ(m_dialog->GetObservations().size(), static_cast<size_t>(LogSize / StarCount));
+    for (const Observation& o : m_dialog->GetObservations())
+        ASSERT_EQ(o.starName, "V1003 SGR");
+    EXPECT_EQ(m_dialog->GetReportFilter(), "0|5|0|V1003 SGR|");
+
+    // "Special...": Cancel keeps the profile; OK takes the filter dialog's choice.
+    wxTEST_DIALOG(ChooseInterval(CHOICE_SPECIAL),
+                  ExpectDialog<wxObsFilter>([](wxObsFilter*) { return static_cast<int>(wxID_CANCEL); }));
+    EXPECT_EQ(interval->GetSelection(), CHOICE_FIRST_PROFILE);
+    EXPECT_EQ(m_dialog->GetObservations().size(), static_cast<size_t>(LogSize / StarCount));
+    wxTEST_DIALOG(ChooseInterval(CHOICE_SPECIAL), ExpectDialog<wxObsFilter>([](wxObsFilter* filter) {
+                      filter->InitDialog();  // as showing it does
+                      // It opens on the profile's filter: by name.
+                      EXPECT_TRUE(dynamic_cast<wxRadioButton*>(filter->FindWindow(wxObsFilter::ID_BY_NAME))->GetValue());
+                      dynamic_cast<wxChoice*>(filter->FindWindow(wxObsFilter::ID_CATEGORY))->SetSelection(2);
+                      dynamic_cast<wxRadioButton*>(filter->FindWindow(wxObsFilter::ID_BY_GROUP))->SetValue(true);
+                      Click(*filter, wxID_OK);
+                      return filter->GetReturnCode();
+                  }));
+    EXPECT_EQ(interval->GetSelection(), CHOICE_SPECIAL);
+    EXPECT_EQ(m_dialog->GetObservations().size(), CountBetween(Noon(2024, 2, 1), Noon(2024, 3, 1)));
+    EXPECT_EQ(m_dialog->GetReportFilter(), "0|2|1|0|");
+    Close();
+    EXPECT_EQ(VConfig::Get().Read(cfg::DateSelect), 6);
+    EXPECT_EQ(VConfig::Get().Read(cfg::DateSelectSpec), "0|2|1|0|");
+}
+
+TEST_F(BrowserTest, SortingKeepsTheSelectionAndDeleteSelectsTheNext)
+{
+    VConfig::Get().Write(cfg::DateSelect, static_cast<long>(5));
+    Open();
+    myOBListCtrl* list = m_dialog->GetList();
+    SelectRow(12345);
+    const int chosen = SelectedId();
+
+    ClickHeader(2);  // JD, ascending
+    EXPECT_EQ(SelectedId(), chosen);
+    ClickHeader(2);  // and descending
+    EXPECT_EQ(SelectedId(), chosen);
+    const ObservationList& rows = m_dialog->GetObservations();
+    EXPECT_GT(rows[0].jd, rows[1].jd);
+    EXPECT_EQ(list->GetItemText(0, 2), wxString::Format("%12.4f", rows[0].jd));
+    EXPECT_NE(list->GetItemState(list->SelectedRow(), wxLIST_STATE_FOCUSED), 0);
+    ClickHeader(4);  // Scope does not sort
+    EXPECT_EQ(m_dialog->GetObservations().SortKey(), SORT_BY_JD);
+    ClickHeader(1);  // star name, then JD
+    EXPECT_EQ(SelectedId(), chosen);
+    EXPECT_LE(rows[0].starName, rows[LogSize - 1].starName);
+
+    // Delete from the keyboard: the next row is selected.
+    const long row = list->SelectedRow();
+    const int next = rows[static_cast<size_t>(row) + 1].id;
+    wxTEST_DIALOG(
+        {
+            wxListEvent key(wxEVT_LIST_KEY_DOWN, VBrowserDlg::ID_LIST);
+            key.SetEventObject(list);
+            key.m_code = WXK_DELETE;
+            list->ProcessWindowEvent(key);
+        },
+        ExpectMessage("Do you really want to delete this observation?", "Browse Observations", wxID_YES));
+    EXPECT_EQ(ObservationDb::Get().GetById(chosen).id, -1);
+    EXPECT_EQ(rows.size(), static_cast<size_t>(LogSize - 1));
+    EXPECT_EQ(SelectedId(), next);
+
+    // "No" keeps it; the last row gives way to the one before it.
+    wxTEST_DIALOG(Click(*m_dialog, VBrowserDlg::ID_DELETE), ExpectMessage("Do you really want to delete this observation?",
+                                                                         "Browse Observations", wxID_NO));
+    EXPECT_EQ(SelectedId(), next);
+    SelectRow(static_cast<long>(rows.size()) - 1);
+    const int before = rows[rows.size() - 2].id;
+    wxTEST_DIALOG(Click(*m_dialog, VBrowserDlg::ID_DELETE), ExpectMessage("Do you really want to delete this observation?",
+                                                                         "Browse Observations", wxID_YES));
+    EXPECT_EQ(SelectedId(), before);
+}
+
+// The same with the mouse and the keyboard: a click on the JD heading, a click
+// on a row, the Delete key, and Enter to modify.
+TEST_F(BrowserTest, MouseAndKeyboard)
+{
+    VConfig::Get().Write(cfg::DateSelect, static_cast<long>(1));
+    Open();
+    m_dialog->Raise();
+    myOBListCtrl* list = m_dialog->GetList();
+    wxUIActionSimulator mouse;
+    const int jdColumn = list->GetColumnWidth(0) + list->GetColumnWidth(1) + 20;
+    const wxPoint heading = list->GetScreenPosition() + wxPoint(jdColumn, 8);
+    mouse.MouseMove(heading);
+    Settle();
+    mouse.MouseClick();
+    Settle(10);
+    wxMilliSleep(800);  // not a double click
+    mouse.MouseClick();  // again: latest first
+    Settle(10);
+    ASSERT_EQ(m_dialog->GetObservations().SortKey(), SORT_BY_JD);
+    EXPECT_EQ(m_dialog->GetObservations().SortDirection(), -1);
+
+    wxRect row;
+    ASSERT_TRUE(list->GetItemRect(2, row));
+    mouse.MouseMove(list->ClientToScreen(row.GetPosition() + wxPoint(30, row.height / 2)));
+    Settle();
+    mouse.MouseClick();
+    Settle(10);
+    ASSERT_EQ(list->SelectedRow(), 2);
+    const int deleted = SelectedId();
+    const int next = m_dialog->GetObservations().IdAt(3);
+    wxTEST_DIALOG(
+        {
+            mouse.Char(WXK_DELETE);
+            Settle(10);
+        },
+        ExpectMessage("Do you really want to delete this observation?", "Browse Observations", wxID_YES));
+    EXPECT_EQ(ObservationDb::Get().GetById(deleted).id, -1);
+    EXPECT_EQ(SelectedId(), next);
+
+    wxTEST_DIALOG(
+        {
+            mouse.Char(WXK_RETURN);
+            Settle(10);
+        },
+        ExpectDialog<ObservationDlg>([next](ObservationDlg* entry) {
+            EXPECT_EQ(entry->GetObservationId(), next);
+            return static_cast<int>(wxID_CANCEL);
+        }));
+}
+
+TEST_F(BrowserTest, ModifyGoesThroughTheEntryDialog)
+{
+    VConfig::Get().Write(cfg::DateSelect, static_cast<long>(0));
+    Open();
+    long visual = 0;
+    while (m_dialog->GetObservations()[static_cast<size_t>(visual)].type != OBS_VISUAL)
+        ++visual;
+    SelectRow(visual);
+    const int id = SelectedId();
+    ASSERT_GT(id, 0);
+    wxTEST_DIALOG(Click(*m_dialog, VBrowserDlg::ID_MODIFY), ExpectDialog<ObservationDlg>([](ObservationDlg* entry) {
+                      entry->InitDialog();  // as showing it does: the stored observation is read
+                      EXPECT_EQ(entry->FindWindow(wxID_OK)->GetLabel(), "Modify");
+                      auto* magnitude = dynamic_cast<wxTextCtrl*>(entry->FindWindow(ObservationDlg::ID_MAGNITUDE));
+                      magnitude->ChangeValue("7.7");
+                      Click(*entry, wxID_OK);
+                      return entry->GetReturnCode();
+                  }));
+    EXPECT_DOUBLE_EQ(ObservationDb::Get().GetById(id).magnitude, 7.7);
+    EXPECT_EQ(SelectedId(), id);
+    EXPECT_EQ(m_dialog->GetList()->GetItemText(m_dialog->GetList()->SelectedRow(), 3).Right(3), "7.7");
+
+    // Cancelled: nothing changes.
+    wxTEST_DIALOG(Click(*m_dialog, VBrowserDlg::ID_MODIFY),
+                  ExpectDialog<ObservationDlg>([](ObservationDlg*) { return static_cast<int>(wxID_CANCEL); }));
+    EXPECT_DOUBLE_EQ(ObservationDb::Get().GetById(id).magnitude, 7.7);
+}
+
+TEST_F(BrowserTest, StatisticsCountPerInstrument)
+{
+    VConfig::Get().Write(cfg::DateSelect, static_cast<long>(5));
+    Open();
+    wxTEST_DIALOG(Click(*m_dialog, VBrowserDlg::ID_STATISTICS), ExpectDialog<wxPlist>([](wxPlist* statistics) {
+                      EXPECT_EQ(statistics->GetTitle(), "Statistics of Observations");
+                      wxListCtrl* list = statistics->GetList();
+                      EXPECT_EQ(list->GetItemCount(), 5);
+                      EXPECT_EQ(list->GetItemText(0, 0), "Observations total");
+                      EXPECT_EQ(list->GetItemText(0, 1), "100000");
+                      EXPECT_EQ(list->GetItemText(2, 1), wxString::Format("%d", (LogSize + 6) / 7));
+                      EXPECT_EQ(list->GetItemText(3, 1), "20");
+                      EXPECT_EQ(list->GetItemText(4, 0), "Instruments");
+                      // In order of first use: the first observation is a camera measurement.
+                      EXPECT_EQ(list->GetItemText(4, 1), "8\" refl. + ST-8XME, 8\" refl.");
+                      return static_cast<int>(wxID_OK);
+                  }));
+}
+
+TEST_F(BrowserTest, KeyboardTabsThroughTheOptionsButtonAndIgnoresEscape)
+{
+    Open();
+    m_dialog->FindWindow(wxID_HELP)->SetFocus();
+    wxKeyEvent tab(wxEVT_CHAR_HOOK);
+    tab.m_keyCode = WXK_TAB;
+    m_dialog->ProcessWindowEvent(tab);
+    EXPECT_EQ(wxWindow::FindFocus(), m_dialog->FindWindow(VBrowserDlg::ID_INTERVAL));
+
+    m_dialog->GetPane()->Expand();
+    wxKeyEvent back(wxEVT_CHAR_HOOK);
+    back.m_keyCode = WXK_TAB;
+    back.m_shiftDown = true;
+    m_dialog->ProcessWindowEvent(back);
+    EXPECT_EQ(wxWindow::FindFocus(), m_dialog->FindWindow(VBrowserDlg::ID_PLOT_OPTIONS));
+
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    m_dialog->ProcessWindowEvent(escape);
+    Settle();
+    EXPECT_TRUE(m_dialog->IsShown());
+}
+
+TEST_F(BrowserTest, LightCurveOfTheSelectedStar)
+{
+    // A star of its own: a season of visual estimates with limits, and camera measurements.
+    const int star = AddCatalogueStar("SS CYG", "2138+43", "000-BCP-220", "F", "UGSS");
+    std::vector<Observation> season;
+    const double start = Local(2023, 9, 1, 21);
+    for (int night = 0; night < 160; ++night)
+    {
+        const double phase = (night % 50) / 50.0;
+        const bool outburst = phase < 0.2;
+        Observation o;
+        o.type = OBS_VISUAL;
+        o.star = star;
+        o.jd = start + night;
+        o.magnitudePrecision = 1;
+        o.magnitude = outburst ? 8.4 + phase * 8 : 11.8 + (night % 3) * 0.1;
+        o.fainter = !outburst && night % 4 == 0;
+        if (o.fainter)
+            o.magnitude = 12.0;
+        o.scope = m_reflector;
+        season.push_back(o);
+        if (night % 5 == 0)
+        {
+            for (const char* band : {"B", "V", "R", "I"})
+            {
+                Observation ccd = o;
+                ccd.type = OBS_CCD;
+                ccd.fainter = false;
+                ccd.colour = band;
+                ccd.imager = m_camera;
+                ccd.magnitude = (outburst ? 8.6 + phase * 8 : 12.1) + (band[0] == 'B' ? 0.4 : band[0] == 'R' ? -0.3
+                                                                                    : band[0] == 'I' ? -0.6 : 0);
+                ccd.magnitudePrecision = 2;
+                season.push_back(ccd);
+            }
+        }
+    }
+    ASSERT_GT(ObservationDb::Get().InsertMany(season), 0);
+    LightCurveOptions options;
+    options.showGrid = true;
+    options.filters = "v<BVRI";
+    options.Save();
+    FilterProfiles::Write("SS Cyg", "0|5|0|SS CYG|");
+    VConfig::Get().Write(cfg::DateSelect, static_cast<long>(7));
+
+    Open();
+    m_dialog->GetPane()->Expand();
+    wxCollapsiblePaneEvent expanded(m_dialog->GetPane(), VBrowserDlg::ID_PANE, false);
+    m_dialog->GetPane()->ProcessWindowEvent(expanded);
+    m_dialog->Fit();
+    Settle();
+    SelectRow(40);
+    wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, VBrowserDlg::ID_LIST);
+    selected.SetEventObject(m_dialog->GetList());
+    m_dialog->GetList()->ProcessWindowEvent(selected);
+    EXPECT_EQ(m_dialog->GetPlottedStar(), "SS CYG");
+    EXPECT_EQ(m_dialog->GetCount(), static_cast<int>(season.size()));
+    EXPECT_TRUE(m_dialog->GetPlot()->IsGridEnabled());
+    EXPECT_EQ(m_dialog->GetPlot()->GetBandFilter(), "v<BVRI");
+    // Brighter magnitudes up: the faint end is the axis's bottom.
+    EXPECT_GT(m_dialog->GetPlot()->GetYAxis().GetMin(), m_dialog->GetPlot()->GetYAxis().GetMax());
+    EXPECT_LT(m_dialog->GetPlot()->GetXAxis().GetMin(), m_dialog->GetPlot()->GetXAxis().GetMax());
+    m_dialog->GetPlot()->Refresh();
+    SaveScreenshot(*m_dialog, "browser-light-curve");
+}
+
+TEST_F(BrowserTest, FilterDialogAndOptionsPageShowTheirSettings)
+{
+    FilterProfiles::Write("Eclipsing 2023", "0|4|1|1|");
+    auto* filter = new wxObsFilter(m_frame);
+    filter->Parse("1|2460310.5|2460341.5|2|EA;EW;UGSS;|");
+    filter->Show();
+    Settle();
+    EXPECT_TRUE(dynamic_cast<wxRadioButton*>(filter->FindWindow(wxObsFilter::ID_BETWEEN_DATES))->GetValue());
+    EXPECT_FALSE(filter->FindWindow(wxObsFilter::ID_CATEGORY)->IsEnabled());
+    auto* types = dynamic_cast<wxListBox*>(filter->FindWindow(wxObsFilter::ID_TYPES));
+    wxArrayInt selected;
+    EXPECT_EQ(types->GetSelections(selected), 3);
+    EXPECT_EQ(types->GetCount(), GcvsTypeCount);
+    SaveScreenshot(*filter, "filter-dialog");
+    filter->Hide();
+    filter->Destroy();
+    Settle(10);
+
+    LightCurveOptions options;
+    options.filters = "vBV";
+    options.Save();
+    wxProperties notebook("Light Curve Options", m_frame);
+    auto* page = new VPlotOptionsPropPage(notebook.GetNotebook());
+    notebook.AddPages({page});
+    notebook.Show();
+    Settle();
+    EXPECT_TRUE(dynamic_cast<wxCheckBox*>(page->FindWindow(VPlotOptionsPropPage::ID_FIRST_MARK))->GetValue());
+    EXPECT_FALSE(dynamic_cast<wxCheckBox*>(page->FindWindow(VPlotOptionsPropPage::ID_FIRST_MARK + 1))->GetValue());
+    dynamic_cast<wxCheckBox*>(page->FindWindow(VPlotOptionsPropPage::ID_LAST_MARK))->SetValue(true);
+    dynamic_cast<wxCheckBox*>(page->FindWindow(VPlotOptionsPropPage::ID_GRID))->SetValue(true);
+    EXPECT_TRUE(page->Save());
+    EXPECT_EQ(LightCurveOptions::ForBrowser().filters, "vBVz");
+    EXPECT_TRUE(LightCurveOptions::ForBrowser().showGrid);
+}
+
+TEST_F(MainFrameTest, BrowseCommandAndToolOpenTheBrowser)
+{
+    EXPECT_TRUE(m_frame->GetToolBar()->GetToolEnabled(ID_BROWSE));
+    EXPECT_TRUE(m_frame->GetMenuBar()->IsEnabled(ID_BROWSE));
+    wxTEST_DIALOG(
+        {
+            wxCommandEvent browse(wxEVT_MENU, ID_BROWSE);
+            m_frame->ProcessWindowEvent(browse);
+        },
+        ExpectDialog<VBrowserDlg>([](VBrowserDlg* browser) {
+            Click(*browser, wxID_CLOSE);
+            return browser->GetReturnCode();
+        }));
+}
+}  // namespace

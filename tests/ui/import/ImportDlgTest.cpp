@@ -1,0 +1,113 @@
+// The Import Observations dialog: formats, folders, observers, the questions and the closing message.
+#include "ui/catalog/ScopeTestSupport.h"
+
+#include "app/VConfig.h"
+#include "db/ObservationDb.h"
+#include "import/ImportFormats.h"
+#include "import/ui/Import.h"
+#include "support/CatalogueStar.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+
+using namespace scopetest;
+
+namespace
+{
+wxString Fixture(const wxString& name)
+{
+    return TESSEL_FIXTURES_DIR "/import/" + name;
+}
+
+class ImportDlgTest : public ScopeUiTest
+{
+protected:
+    void SetUp() override
+    {
+        ScopeUiTest::SetUp();
+        AddCatalogueStar("R CAR", "0942-62");
+        AddCatalogueStar("SS CYG", "2138+43");
+        VConfig::Get().Write(cfg::Users, "ABC");
+        VScope scope;
+        scope.observer = "ABC";
+        scope.name = "80/400";
+        scope.type = 2;
+        scope.status = 1;
+        scope.parameter = "80/400";
+        VScopeDb::Get().Insert(scope);
+        dialog = new Import(m_frame);
+    }
+
+    void TearDown() override
+    {
+        dialog->Destroy();
+        ScopeUiTest::TearDown();
+    }
+
+    wxListBox* List(int id) const { return static_cast<wxListBox*>(dialog->FindWindow(id)); }
+
+    void SelectFormat(int format)
+    {
+        List(Import::ID_FORMAT)->SetSelection(format);
+        wxCommandEvent event(wxEVT_LISTBOX, Import::ID_FORMAT);
+        event.SetInt(format);
+        event.SetEventObject(List(Import::ID_FORMAT));
+        List(Import::ID_FORMAT)->ProcessWindowEvent(event);
+    }
+
+    Import* dialog = nullptr;
+};
+}  // namespace
+
+TEST_F(ImportDlgTest, StartsWithTheFileFormatAndNothingToImport)
+{
+    EXPECT_EQ(dialog->GetTitle(), "Import Observations");
+    EXPECT_EQ(List(Import::ID_FORMAT)->GetCount(), 4u);
+    EXPECT_EQ(List(Import::ID_FORMAT)->GetSelection(), 0);
+    EXPECT_FALSE(dialog->FindWindow(wxID_OK)->IsEnabled());
+    EXPECT_FALSE(List(Import::ID_OBSERVERS)->IsEnabled());
+    SelectFormat(IMPORT_FEROX3);
+    EXPECT_EQ(static_cast<wxStaticText*>(dialog->FindWindow(Import::ID_PATH_LABEL))->GetLabel(), "&Data folder");
+}
+
+TEST_F(ImportDlgTest, FolderWithoutFilesOfTheFormatIsRefused)
+{
+    SelectFormat(IMPORT_RIBAL);
+    wxTEST_DIALOG(dialog->ChoosePath(Fixture("ferox3")),
+                  ExpectMessage("There are no observation file of selected format in this folder.",
+                                "Import Observations"));
+    EXPECT_FALSE(dialog->FindWindow(wxID_OK)->IsEnabled());
+}
+
+TEST_F(ImportDlgTest, FeroxFolderAsksForTheUnknownObserverAndSaysWhatHappened)
+{
+    SelectFormat(IMPORT_FEROX3);
+    dialog->ChoosePath(Fixture("ferox3"));
+    wxListBox* observers = List(Import::ID_OBSERVERS);
+    ASSERT_EQ(observers->GetCount(), 2u);
+    EXPECT_TRUE(observers->IsSelected(0) && observers->IsSelected(1));
+    EXPECT_TRUE(dialog->FindWindow(wxID_OK)->IsEnabled());
+
+    wxTEST_DIALOG(dialog->RunImport(),
+                  ExpectMessage("The imported observer is not registered in the Tessel.\n\nDo You want to import "
+                                "his/her observations, and add him/her to the observer list?",
+                                "Import Observations", wxID_NO),
+                  wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(ObservationDb::Get().Count("ABC"), 2);
+    EXPECT_TRUE(dialog->GetClosingMessage().StartsWith("Import was successfull.")) << dialog->GetClosingMessage();
+    EXPECT_TRUE(dialog->GetClosingMessage().Contains("ABCCumulative.txt"));
+}
+
+TEST_F(ImportDlgTest, SingleFileNeedsItsObserver)
+{
+    dialog->ChoosePath(Fixture("badcode.visual.aavso"));
+    EXPECT_EQ(List(Import::ID_OBSERVERS)->GetCount(), 0u);
+    EXPECT_FALSE(dialog->FindWindow(wxID_OK)->IsEnabled());
+    dialog->ChoosePath(Fixture("ABC.visual.aavso"));
+    ASSERT_EQ(List(Import::ID_OBSERVERS)->GetCount(), 1u);
+    EXPECT_EQ(List(Import::ID_OBSERVERS)->GetString(0), "ABC");
+    wxTEST_DIALOG(dialog->RunImport(), wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_EQ(ObservationDb::Get().Count("ABC"), 4);
+}
