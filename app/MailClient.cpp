@@ -7,13 +7,13 @@
 
 namespace
 {
-bool RunDetached(const wxArrayString& argv)
+bool Run(const wxArrayString& argv)
 {
     std::vector<const wchar_t*> args;
     for (const wxString& arg : argv)
         args.push_back(arg.wc_str());
     args.push_back(nullptr);
-    return wxExecute(args.data(), wxEXEC_ASYNC) > 0;
+    return wxExecute(args.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS) == 0;
 }
 
 MailRunner& Runner()
@@ -55,7 +55,7 @@ bool SendMail(const MailMessage& mail)
     const wxArrayString argv = MailCommand(mail);
     if (argv.empty())
         return false;
-    return Runner() ? Runner()(argv) : RunDetached(argv);
+    return Runner() ? Runner()(argv) : Run(argv);
 }
 
 void SetMailRunner(MailRunner runner)

@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <vector>
 
 // A mail as the mail program opens it for the observer to check and send.
 struct MailMessage
@@ -12,7 +13,7 @@ struct MailMessage
     wxString recipient;  // an address, no display name
     wxString subject;
     wxString body;  // empty: no body
-    wxArrayString attachments;  // full paths
+    std::vector<wxString> attachments;  // full paths
 };
 
 // The argument vector that opens the mail: "xdg-email", "--utf8", the subject,
@@ -21,11 +22,12 @@ struct MailMessage
 // when the address is empty or could be taken for an option (starts with '-').
 wxArrayString MailCommand(const MailMessage& mail);
 
-// Starts the mail program without waiting for it; false when the mail is
-// unusable (see MailCommand) or the program could not be started.
+// Runs the mail program and waits until it has the mail (xdg-email returns
+// once the mail program shows it); false when the mail is unusable (see
+// MailCommand) or the program could not be started or reported a failure.
 bool SendMail(const MailMessage& mail);
 
 // What starts the argument vector; tests put a recorder here. An empty
-// function restores the real one (wxExecute, asynchronous).
+// function restores the real one (xdg-email found on the PATH).
 using MailRunner = std::function<bool(const wxArrayString& argv)>;
 void SetMailRunner(MailRunner runner);

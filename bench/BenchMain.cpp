@@ -3,6 +3,7 @@
 #include "bench/BenchDatabase.h"
 #include "bench/BrowseComparisons.h"
 #include "bench/Comparisons.h"
+#include "bench/ReportBench.h"
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -22,13 +23,15 @@ struct Options
 {
     double scale = 1;
     int rounds = 3;
+    bool reportOnly = false;  // only the report writer, without the database
 };
 
 void Usage()
 {
-    std::cerr << "usage: tessel_bench [--scale FACTOR] [--rounds N]\n"
+    std::cerr << "usage: tessel_bench [--scale FACTOR] [--rounds N] [--report-only]\n"
                  "  --scale   multiplies every size (default 1: 1,000,000 observations of 20,000 stars)\n"
-                 "  --rounds  runs of each side per operation; the best run counts (default 3)\n";
+                 "  --rounds  runs of each side per operation; the best run counts (default 3)\n"
+                 "  --report-only  times only the report writer, which needs no database\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -40,6 +43,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.scale = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--rounds") == 0 && hasValue)
             options.rounds = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--report-only") == 0)
+            options.reportOnly = true;
         else
             return false;
     }
@@ -66,11 +71,33 @@ private:
     FILE* m_file;
 };
 
+// The table of figures (and the list's memory, when measured) and whether every target was met.
+int Report(const std::vector<Comparison>& comparisons, const ListMemory* memory = nullptr, const char* note = nullptr)
+{
+    std::cout << "\n";
+    PrintTable(comparisons, std::cout);
+    bool passed = true;
+    if (memory)
+    {
+        std::cout << "\n";
+        memory->Print(std::cout);
+        passed = memory->Passed();
+    }
+    if (note)
+        std::cout << note;
+    for (const Comparison& c : comparisons)
+        passed = passed && c.Passed();
+    std::cout << (passed ? "\nEvery target met.\n" : "\nA target was missed.\n");
+    return passed ? 0 : 1;
+}
+
 int Run(const Options& options, bool display)
 {
     BenchWorld world;
     LogToFile log(world.Path("bench.log"));
     const BenchSize size = BenchSize::Scaled(options.scale);
+    if (options.reportOnly)
+        return Report({CompareReportWrite(BenchContext{world, size, SqliteSettings{}, options.rounds})});
     std::cout << "Building " << world.DatabasePath() << ": " << size.observations << " observations of "
               << size.observedStars << " stars, a catalogue of " << size.catalogue << " stars..." << std::flush;
     const Stopwatch build;
@@ -82,7 +109,7 @@ int Run(const Options& options, bool display)
 
     std::vector<Comparison> comparisons;
     for (const auto compare : {CompareFirstFill, CompareImport, CompareValidationUpdate, CompareQueryAll,
-                               CompareFindDuplicate, CompareInsertMany})
+                               CompareFindDuplicate, CompareInsertMany, CompareReportWrite})
     {
         comparisons.push_back(compare(context));
         const Comparison& c = comparisons.back();
@@ -99,17 +126,8 @@ int Run(const Options& options, bool display)
     }
     if (display)
         comparisons.push_back(CompareLightCurveDrawing(static_cast<int>(20000 * options.scale), options.rounds));
-    std::cout << "\n";
-    PrintTable(comparisons, std::cout);
-    std::cout << "\n";
-    memory.Print(std::cout);
-    if (!display)
-        std::cout << "The light curve is drawn only with a display (run under xvfb-run).\n";
-    bool passed = memory.Passed();
-    for (const Comparison& c : comparisons)
-        passed = passed && c.Passed();
-    std::cout << (passed ? "\nEvery target met.\n" : "\nA target was missed.\n");
-    return passed ? 0 : 1;
+    return Report(comparisons, &memory,
+                  display ? nullptr : "The light curve is drawn only with a display (run under xvfb-run).\n");
 }
 }  // namespace
 

@@ -13,14 +13,21 @@ std::string Fixed(const char* format, double value)
     return text;
 }
 
+// "3.0x", "0.3x", or with two decimals where one is not enough ("0.33x").
+std::string LimitText(double limit)
+{
+    const double tenths = limit * 10;
+    return Fixed(tenths == static_cast<double>(static_cast<long>(tenths)) ? "%.1fx" : "%.2fx", limit);
+}
+
 std::string TargetText(const Comparison& c)
 {
     switch (c.goal)
     {
     case Goal::TimeAtMost:
-        return "time <= " + Fixed("%.1fx", c.limit);
+        return "time <= " + LimitText(c.limit);
     case Goal::RateAtLeast:
-        return "rows/s >= " + Fixed("%.1fx", c.limit);
+        return "rows/s >= " + LimitText(c.limit);
     case Goal::None:
         break;
     }

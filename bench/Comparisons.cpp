@@ -42,37 +42,6 @@ wxString Text(const std::string& text)
     return wxString::FromUTF8(text.data(), text.size());
 }
 
-Observation ToObservation(const ObsRow& row)
-{
-    Observation o;
-    o.id = row.id;
-    o.observer = Text(row.observer);
-    o.status = row.status;
-    o.type = row.type;
-    o.star = row.star;
-    o.jd = row.jd;
-    o.jdPrecision = row.jdPrecision;
-    o.magnitude = row.magnitude;
-    o.magnitudePrecision = row.magnitudePrecision;
-    o.magnitudeError = row.magnitudeError;
-    o.colour = Text(row.colour);
-    o.transformed = row.transformed != 0;
-    o.scope = row.scope;
-    o.imager = row.imager;
-    o.chart = Text(row.chart);
-    o.comparison = Text(row.comparison);
-    o.check = Text(row.check);
-    o.comparisonMagnitude = Text(row.comparisonMagnitude);
-    o.checkMagnitude = Text(row.checkMagnitude);
-    o.airmass = Text(row.airmass);
-    o.group = row.group;
-    o.visualFlags = Text(row.visualFlags);
-    o.remarks = Text(row.remarks);
-    o.fainter = row.fainter != 0;
-    o.uncertain = row.uncertain != 0;
-    return o;
-}
-
 // A few sums over the database file, to see that both sides left the same tables.
 std::string Fingerprint(const BenchWorld& world, const char* sql)
 {
@@ -104,6 +73,44 @@ public:
     }
 };
 
+void Expect(Comparison& comparison, const std::string& what, const std::string& tessel, const std::string& bare)
+{
+    if (tessel != bare)
+        comparison.Disagree(what + ": Tessel " + tessel + ", bare " + bare);
+}
+}  // namespace
+
+Observation ToObservation(const ObsRow& row)
+{
+    Observation o;
+    o.id = row.id;
+    o.observer = Text(row.observer);
+    o.status = row.status;
+    o.type = row.type;
+    o.star = row.star;
+    o.jd = row.jd;
+    o.jdPrecision = row.jdPrecision;
+    o.magnitude = row.magnitude;
+    o.magnitudePrecision = row.magnitudePrecision;
+    o.magnitudeError = row.magnitudeError;
+    o.colour = Text(row.colour);
+    o.transformed = row.transformed != 0;
+    o.scope = row.scope;
+    o.imager = row.imager;
+    o.chart = Text(row.chart);
+    o.comparison = Text(row.comparison);
+    o.check = Text(row.check);
+    o.comparisonMagnitude = Text(row.comparisonMagnitude);
+    o.checkMagnitude = Text(row.checkMagnitude);
+    o.airmass = Text(row.airmass);
+    o.group = row.group;
+    o.visualFlags = Text(row.visualFlags);
+    o.remarks = Text(row.remarks);
+    o.fainter = row.fainter != 0;
+    o.uncertain = row.uncertain != 0;
+    return o;
+}
+
 // Runs the rounds, Tessel first in even rounds and the bare loop first in the
 // odd ones, so that neither always finds the caches warmed by the other.
 // Each side is handed the round's number and returns the time of its work.
@@ -127,13 +134,6 @@ void RunRounds(const BenchContext& context, Comparison& comparison, const std::f
         comparison.Add(mine, theirs);
     }
 }
-
-void Expect(Comparison& comparison, const std::string& what, const std::string& tessel, const std::string& bare)
-{
-    if (tessel != bare)
-        comparison.Disagree(what + ": Tessel " + tessel + ", bare " + bare);
-}
-}  // namespace
 
 Comparison CompareValidationUpdate(const BenchContext& context)
 {

@@ -5,6 +5,9 @@
 #include "bench/BenchData.h"
 #include "bench/BenchWorld.h"
 #include "bench/Comparison.h"
+#include "db/Observation.h"
+
+#include <functional>
 
 // What every comparison needs: the world with its template database, the
 // sizes, the settings of Tessel's connection and the number of rounds.
@@ -15,6 +18,14 @@ struct BenchContext
     SqliteSettings settings;
     int rounds = 3;
 };
+
+// An Observation record with the fields of the row (not its star's display fields).
+Observation ToObservation(const ObsRow& row);
+
+// Runs the rounds, Tessel first in even rounds and the bare loop first in the
+// odd ones; each side is handed the round's number and returns its time.
+void RunRounds(const BenchContext& context, Comparison& comparison, const std::function<Times(int)>& tessel,
+               const std::function<Times(int)>& bare);
 
 // VStarDb::UpdateFromValidationList with a list of size.listLines lines.
 Comparison CompareValidationUpdate(const BenchContext& context);

@@ -3,6 +3,7 @@
 
 #include "browse/ui/VPlotOptionsPropPage.h"
 #include "entry/ui/wxSetobsProp.h"
+#include "report/ui/wxReportProp.h"
 #include "settings/ui/wxDirectories.h"
 #include "settings/ui/wxProperties.h"
 
@@ -16,7 +17,8 @@ bool ShowProgramProperties(wxWindow* parent, int first)
     dialog.AddPages(
         {
             new wxDirectories(notebook),
-            // The report settings go here, before the new-observation settings.
+            new wxReportProp(notebook),
+            // The light-curve options go after the new-observation settings.
             new wxSetobsProp(notebook),
             new VPlotOptionsPropPage(notebook),
         },

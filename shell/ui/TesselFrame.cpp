@@ -14,6 +14,7 @@
 #include "catalog/ui/VStarListDlg.h"
 #include "entry/ui/ObservationDlg.h"
 #include "import/ui/Import.h"
+#include "report/ui/wxReport.h"
 #include "settings/ui/NewVersionCheck.h"
 #include "settings/ui/VLanguageDlg.h"
 #include "settings/ui/wxAbout.h"
@@ -112,6 +113,7 @@ const std::map<int, TesselFrame::Command>& TesselFrame::Commands()
         {ID_LANGUAGE, &TesselFrame::ShowLanguage},
         {ID_FIND_UPDATES, &TesselFrame::FindUpdates},
         {ID_BROWSE, &TesselFrame::ShowBrowser},
+        {ID_REPORT, &TesselFrame::ShowReport},
         {ID_IMPORT, &TesselFrame::ShowImport},
     };
     return commands;
@@ -281,6 +283,11 @@ void TesselFrame::FindUpdates()
 void TesselFrame::CheckNewVersion(bool automatic)
 {
     StartVersionCheck(automatic);
+}
+
+void TesselFrame::ShowReport()
+{
+    ShowReportDialog(this);
 }
 
 void TesselFrame::ShowImport()

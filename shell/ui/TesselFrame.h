@@ -63,6 +63,7 @@ private:
     void ShowAbout();
     void ShowLanguage();
     void FindUpdates();
+    void ShowReport();
 
     void OnCommand(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);

@@ -34,7 +34,7 @@ TEST_F(MailClientTest, EveryTextStaysOneArgumentWhateverItHolds)
     mail.recipient = " aavso@example.org ";
     mail.subject = "Report $(touch /tmp/x); \"quoted\" 'single'";
     mail.body = "line one\nline two `id`";
-    mail.attachments.Add("/tmp/with blank/ABC 2026.visual.aavso");
+    mail.attachments.push_back("/tmp/with blank/ABC 2026.visual.aavso");
     EXPECT_EQ(MailCommand(mail),
               Args({"xdg-email", "--utf8", "--subject", "Report $(touch /tmp/x); \"quoted\" 'single'", "--body",
                     "line one\nline two `id`", "--attach", "/tmp/with blank/ABC 2026.visual.aavso",

@@ -149,7 +149,7 @@ TEST_F(SetobsPropTest, UseChartsOnProgramPropertiesSwitchesAskForChartsAtOnce)
 {
     VConfig::Get().Write(cfg::UseCharts, false);
     wxTEST_DIALOG(ShowProgramProperties(m_frame), ExpectDialog<wxProperties>([](wxProperties* dialog) {
-                      const std::vector<wxString> titles{"Folder options", "New Observation"};
+                      const std::vector<wxString> titles{"Folder options", "Report", "New Observation", "Light Curve"};
                       EXPECT_EQ(PageTitles(dialog->GetNotebook()), titles);
 
                       dialog->Show();
@@ -166,7 +166,7 @@ TEST_F(SetobsPropTest, UseChartsOnProgramPropertiesSwitchesAskForChartsAtOnce)
                       ClickWithPointer(useCharts);
                       EXPECT_FALSE(useCharts->GetValue());
                       EXPECT_FALSE(ask->IsEnabled());
-                      dialog->GetNotebook()->SetSelection(1);
+                      dialog->GetNotebook()->SetSelection(2);
                       Screenshot(*dialog, "program-properties-new-observation");
                       return Click(dialog, wxID_CANCEL);
                   }));

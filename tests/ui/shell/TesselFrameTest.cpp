@@ -130,20 +130,20 @@ TEST_F(TesselFrameTest, ClockStandsStillWhileLiveUpdateIsOff)
     EXPECT_TRUE(StatusText().Contains(" | JD ")) << StatusText();
 }
 
-TEST_F(TesselFrameTest, OnlyConnectedCommandsAreEnabled)
+TEST_F(TesselFrameTest, EveryCommandIsEnabled)
 {
     wxMenuBar* menus = m_frame->GetMenuBar();
     for (int id : {ID_OBSERVERS, ID_OBSERVER_PROPERTIES, ID_EXIT, ID_OPTIONS, ID_HELP_CONTENTS, ID_STAR_LIST,
-                   ID_NEW_OBSERVATION, ID_CHART_LIST, ID_IMPORT, ID_ABOUT, ID_LANGUAGE, ID_FIND_UPDATES})
+                   ID_NEW_OBSERVATION, ID_CHART_LIST, ID_BROWSE, ID_REPORT, ID_IMPORT, ID_ABOUT, ID_LANGUAGE,
+                   ID_FIND_UPDATES})
         EXPECT_TRUE(menus->IsEnabled(id)) << id;
-    for (int id : {ID_BROWSE, ID_REPORT})
-        EXPECT_FALSE(menus->IsEnabled(id)) << id;
 
     wxToolBar* tools = m_frame->GetToolBar();
     ASSERT_EQ(tools->GetToolsCount(), 5u);
     EXPECT_TRUE(tools->GetToolEnabled(ID_EXIT));
     EXPECT_TRUE(tools->GetToolEnabled(ID_NEW_OBSERVATION));
-    EXPECT_FALSE(tools->GetToolEnabled(ID_BROWSE));
+    EXPECT_TRUE(tools->GetToolEnabled(ID_BROWSE));
+    EXPECT_TRUE(tools->GetToolEnabled(ID_REPORT));
     EXPECT_EQ(tools->FindById(ID_NEW_OBSERVATION)->GetLabel(), "New");
 }
 

@@ -1,0 +1,42 @@
+// Checks a report file against the published rules of its format before it is sent.
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+// The kinds of report files, told apart by their extension.
+enum class ReportFileKind
+{
+    AavsoVisual,
+    AavsoExtended,
+    Vsnet,
+    Eclipsing,
+    Unknown
+};
+
+ReportFileKind ReportFileKindOf(const wxString& path);
+
+// One problem of a report file: the line (1 for the first; 0 for the file as
+// a whole) and what is wrong with it.
+struct ReportProblem
+{
+    int line = 0;
+    wxString text;
+};
+
+// The problems of a report's content, in line order. AAVSO files: the #TYPE,
+// #OBSCODE, #SOFTWARE, #DELIM, #DATE and #OBSTYPE headers before the first
+// record; fields by count and order; a JD date within 1800 to 2100 and not
+// ahead of `now` (a JD) by more than a day; magnitudes as numbers with an
+// optional "<"; "na" where a value is absent; known comment codes, filter
+// codes, transformation and magnitude type words; plain ASCII. VSNET and
+// eclipsing files: every record's date, magnitude and code, plain ASCII.
+std::vector<ReportProblem> CheckReportText(ReportFileKind kind, const std::string& content, double now);
+
+// The problems of the file at `path` (of the kind its extension says, or of
+// `kind`), checked against the present moment. A file that cannot be read is
+// one problem.
+std::vector<ReportProblem> CheckReportFile(const wxString& path);
+std::vector<ReportProblem> CheckReportFile(const wxString& path, ReportFileKind kind);

@@ -1,0 +1,168 @@
+// Making a report from the dialog's choices.
+#include "report/ReportMaker.h"
+
+#include "app/CurrentObserver.h"
+#include "astro/wxAstroTime.h"
+#include "db/DateCategory.h"
+#include "db/ObservationDb.h"
+#include "report/ReportFormat.h"
+#include "report/ReportHeader.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+namespace
+{
+// Local noon and a second of a date: the start of the night that begins then.
+double LocalNoon(int year, int month, int day)
+{
+    return CalendarToJD(year, month, day, 12, 0, 1, true);
+}
+
+ObservationList OfType(const ObservationList& list, int type)
+{
+    ObservationList part;
+    for (const Observation& o : list)
+    {
+        if (o.type == type)
+            part.push_back(o);
+    }
+    return part;
+}
+}  // namespace
+
+wxString ReportCode(const wxString& observer, int destination, const ReportSettings& settings)
+{
+    if (settings.initialsByMail && destination != DESTINATION_NONE)
+        return ReadReportInitials(observer, destination + 1);
+    return observer;
+}
+
+void ReportInterval(const ReportRequest& request, double& from, double& to)
+{
+    switch (request.duration)
+    {
+    case DURATION_MONTH:
+        ObservationDb::Get().GetDateInterval(DATE_MONTH_OF_JD, LocalNoon(request.month.year, request.month.month, 1),
+                                             from, to, request.observer);
+        break;
+    case DURATION_NIGHT:
+        from = LocalNoon(request.nightYear, request.nightMonth, request.nightDay);
+        to = from + 1;
+        break;
+    default:
+        from = request.special.from;
+        to = request.special.to;
+        break;
+    }
+}
+
+ReportOutcome MakeReport(const ReportRequest& request, const ReportSettings& settings, const wxString& folder,
+                         const ApproveProblems& approve)
+{
+    const wxString observer = ObserverOrCurrent(request.observer);
+    ReportOutcome outcome;
+    outcome.code = ReportCode(observer, request.destination, settings);
+    wxString base;
+    switch (request.duration)
+    {
+    case DURATION_MONTH:
+        outcome.period = MonthPeriod(request.month.year, request.month.month);
+        base = MonthlyBaseName(folder, outcome.code, request.month.year, request.month.month);
+        break;
+    case DURATION_NIGHT:
+        outcome.period = NightPeriod(request.nightYear, request.nightMonth, request.nightDay);
+        base = NightlyBaseName(folder, outcome.code, request.nightYear, request.nightMonth, request.nightDay);
+        break;
+    default:
+        outcome.period = SpecialPeriod(request.special.from, request.special.to);
+        base = SpecialBaseName(folder, outcome.code, TakeSpecialReportNumber());
+        break;
+    }
+    outcome.name = ReportName(request.type, request.duration);
+
+    double from = 0;
+    double to = 0;
+    ReportInterval(request, from, to);
+    const wxString condition =
+        request.duration == DURATION_SPECIAL ? request.special.starCondition : ReportStarCondition(request.type);
+    const ObservationList list =
+        ObservationDb::Get().Query(from, to, condition, ReportSortKey(request.type, request.duration), observer);
+    if (list.empty())
+        return outcome;
+
+    // Mail to a Hungarian address, or a file of a Hungarian user, speaks Hungarian.
+    const bool hungarianInterface = IsHungarianInterface();
+    const bool hungarian = request.device == DEVICE_MAIL
+                               ? DestinationAddress(request.destination).EndsWith(".hu")
+                               : hungarianInterface;
+    HeaderValues values;
+    values.observer = outcome.code;
+    values.period = outcome.period;
+    values.info = ReadObserverInfo(observer);
+
+    ReportRequestText text;
+    text.code = outcome.code;
+    text.withHeader = settings.reportHeader;
+    const bool aavso = request.type == REPORT_AAVSO;
+    if (aavso)
+    {
+        text.mainHeader = BuildReportHeader(request.destination, false, values,
+                                            ComputeStatistics(OfType(list, OBS_VISUAL), hungarian, OBS_VISUAL));
+        text.secondHeader = BuildReportHeader(request.destination, false, values,
+                                              ComputeStatistics(OfType(list, OBS_CCD), hungarian, OBS_CCD));
+    }
+    else
+        text.mainHeader = BuildReportHeader(request.destination, true, values, ComputeStatistics(list, hungarian));
+
+    // A report folder that is not there yet (a fresh installation) is made.
+    if (!folder.empty() && !wxDirExists(folder))
+    {
+        wxLogNull quiet;  // a folder that cannot be made gives the writer's message
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
+    const ReportFiles files = ReportFilesFor(request.type, base);
+    ReportRecordRenderer renderer(JdDecimalRule{settings.autoJd, settings.jdDecimals});
+    const ReportWriteResult written = WriteReport(list, files, request.type, text, renderer, approve);
+    switch (written.status)
+    {
+    case ReportWriteStatus::CannotCreate:
+        outcome.status = ReportOutcome::CannotCreate;
+        outcome.problem = written.failedPath;
+        return outcome;
+    case ReportWriteStatus::BadText:
+        outcome.status = ReportOutcome::BadText;
+        outcome.problem = written.problem;
+        return outcome;
+    case ReportWriteStatus::Stopped:
+        outcome.status = ReportOutcome::Stopped;
+        return outcome;
+    default:
+        break;
+    }
+    outcome.status = ReportOutcome::Made;
+    outcome.count = written.count;
+    for (const wxString& path : {files.main, files.second})
+    {
+        if (!path.empty() && wxFileExists(path))
+            outcome.files.push_back(path);
+    }
+    outcome.statistics = ComputeStatistics(list, hungarianInterface);
+    outcome.mailBody = aavso ? BuildReportHeader(request.destination, true, values, outcome.statistics)
+                             : text.mainHeader;
+    return outcome;
+}
+
+MailMessage ComposeReportMail(const ReportOutcome& outcome, int destination, const ReportSettings& settings)
+{
+    MailMessage mail;
+    mail.recipient = DestinationAddress(destination);
+    mail.body = outcome.mailBody;
+    mail.subject = MailSubject(mail.body);
+    if (settings.attachment)
+        mail.attachments = outcome.files;
+    else
+        PutFilesInBody(mail.body, outcome.files);
+    return mail;
+}

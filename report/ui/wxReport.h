@@ -1,0 +1,89 @@
+// "Make Report": chooses a report's type, duration, device and destination,
+// writes the report files and hands them to the mail program.
+#pragma once
+
+#include "report/ReportChoices.h"
+#include "report/ReportSettings.h"
+#include "report/ReportSelection.h"
+
+#include <wx/dialog.h>
+
+#include <functional>
+#include <vector>
+
+class wxChoice;
+class wxDatePickerCtrl;
+struct ReportOutcome;
+struct MailMessage;
+
+class wxReport : public wxDialog
+{
+public:
+    enum
+    {
+        ID_OPTIONS = 101,
+        ID_DEVICE = 103,
+        ID_DESTINATION = 104,
+        ID_MONTH = 105,
+        ID_NIGHT = 106,
+        ID_TYPE_LABEL = 108,
+        ID_DATE_LABEL = 109,
+        ID_SEND_LABEL = 110,
+        ID_TO_LABEL = 113,
+        ID_TYPE = 114,
+        ID_DURATION = 115
+    };
+
+    // `filter` is the filter string of the opener's selection (the browser's);
+    // empty when the main window opens the dialog.
+    explicit wxReport(wxWindow* parent, const wxString& filter = wxEmptyString);
+
+    // The report type, duration and destination (global index) chosen now.
+    int GetReportType() const;
+    int GetDuration() const;
+    int GetDestination() const;
+    const SpecialSelection& GetSpecialSelection() const { return m_special; }
+
+    // How the dialog sends a made report's mail; the platform's mail
+    // program by default. True when the mail program took it.
+    void SetMailSender(std::function<bool(const MailMessage&)> sender) { m_sendMail = std::move(sender); }
+
+private:
+    void FillDurations();
+    void FillMonths();
+    void FillDevices(int selection = -1);
+    void FillDestinations();
+    void ShowDateControls();
+    void OnType(wxCommandEvent& event);
+    void OnDuration(wxCommandEvent& event);
+    void OnDevice(wxCommandEvent& event);
+    void OnDestination(wxCommandEvent& event);
+    void OnOptions(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnOk(wxCommandEvent& event);
+    // Handles a change to Special; false when the user cancelled the filter.
+    bool ChooseSpecial();
+    bool Refuse(const wxString& message, wxWindow* control);
+    void ShowStatistics(const ReportOutcome& outcome);
+    void Send(const ReportOutcome& outcome);
+
+    wxChoice* m_type;
+    wxChoice* m_duration;
+    wxChoice* m_month;
+    wxDatePickerCtrl* m_night;
+    wxChoice* m_device;
+    wxChoice* m_destination;
+
+    wxString m_filter;
+    bool m_openerFilterPending = false;
+    SpecialSelection m_special;
+    int m_previousDuration = DURATION_MONTH;
+    ReportSettings m_settings;
+    std::vector<ReportMonth> m_months;
+    std::function<bool(const MailMessage&)> m_sendMail;
+};
+
+// Opens "Make Report" modally for the selection the filter string describes
+// (the browser's Report button), or empty from the main window. The dialog's
+// result: wxID_OK when a report was made or attempted.
+int ShowReportDialog(wxWindow* parent, const wxString& filter = wxEmptyString);
