@@ -27,5 +27,6 @@ bool LoadCatalogues(wxTranslations& translations, const wxString& languageFile);
 // Switches the running program to the catalogue named by `languageFile`: a
 // fresh set of translations holding that catalogue and the toolkit's of the
 // same folder replaces the current one, so that no text of the language left
-// behind shows through. True when the chosen catalogue loaded.
+// behind shows through; the toolkit's own stock labels follow. True when the
+// chosen catalogue loaded.
 bool UseCatalogues(const wxString& languageFile);

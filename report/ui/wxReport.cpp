@@ -51,8 +51,9 @@ wxString Caption()
 void Fill(wxChoice* choice, const wxString& items)
 {
     choice->Clear();
-    for (const wxString& item : SplitList(items))
-        choice->Append(wxGetTranslation(item));
+    // The catalogue translates the whole list, as the program names it.
+    for (const wxString& item : SplitList(wxGetTranslation(items)))
+        choice->Append(item);
 }
 
 wxDateTime LocalDate(const wxAstroTime& time)

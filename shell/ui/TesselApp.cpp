@@ -38,9 +38,7 @@ bool TesselApp::OnInit()
         wxLogNull quiet;
         m_locale->Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
     }
-    if (!wxTranslations::Get())
-        wxTranslations::Set(new wxTranslations);
-    LoadCatalogues(*wxTranslations::Get(), VConfig::Get().Read(cfg::LanguageFile));
+    UseCatalogues(VConfig::Get().Read(cfg::LanguageFile));
 
     m_checker = ClaimSingleInstance();
     if (!m_checker)
