@@ -22,6 +22,11 @@ public:
     // Opens the report dialog over `parent` for the selection the filter
     // string describes (the browser's Report button).
     virtual void OpenReport(wxWindow* parent, const wxString& filter) = 0;
+    // The language changed: menus, toolbar, status bar and title are
+    // relabelled in the new one.
+    virtual void ApplyLanguage() = 0;
+    // The clock stands still while this is off (during long updates).
+    virtual void SetLiveUpdate(bool on) = 0;
 };
 
 // The registered main window, or null before it is made and after it is gone.

@@ -63,5 +63,4 @@ ReportOutcome MakeReport(const ReportRequest& request, const ReportSettings& set
 // The mail of a made report: to the destination's address, the subject from
 // the body's first line; the files attached, or with attachments off put
 // into the body.
-MailMessage ComposeReportMail(const ReportOutcome& outcome, int destination, const ReportSettings& settings,
-                              const wxString& observer);
+MailMessage ComposeReportMail(const ReportOutcome& outcome, int destination, const ReportSettings& settings);

@@ -52,8 +52,9 @@ wxString Caption()
 void Fill(wxChoice* choice, const wxString& items)
 {
     choice->Clear();
-    for (const wxString& item : SplitList(items))
-        choice->Append(wxGetTranslation(item));
+    // The catalogue translates the whole list, as the program names it.
+    for (const wxString& item : SplitList(wxGetTranslation(items)))
+        choice->Append(item);
 }
 
 wxDateTime LocalDate(const wxAstroTime& time)
@@ -408,8 +409,7 @@ void wxReport::ShowStatistics(const ReportOutcome& outcome)
 
 void wxReport::Send(const ReportOutcome& outcome)
 {
-    const MailMessage mail =
-        ComposeReportMail(outcome, GetDestination(), m_settings, GetCurrentObserver());
+    const MailMessage mail = ComposeReportMail(outcome, GetDestination(), m_settings);
     if (!m_sendMail(mail))
         wxMessageBox(_("Creating mail was failed, however report files are saved successfully into report "
                        "folder.\n\nPlease check weather default mail application is exist and properly configured, "

@@ -300,7 +300,7 @@ TEST_F(ReportDialogTest, MailGoesToTheMailProgramAndAFailureKeepsTheFiles)
                                 "folder.\n\nPlease check weather default mail application is exist and properly "
                                 "configured, then try to send reports again\n or\nsend report files manually.",
                                 "Make Report"));
-    EXPECT_EQ(sent.recipientAddress, "vsnet-obs@ooruri.kusastro.kyoto-u.ac.jp");
+    EXPECT_EQ(sent.recipient, "vsnet-obs@ooruri.kusastro.kyoto-u.ac.jp");
     EXPECT_EQ(sent.subject, "ABC observations - 2014.01.01 - 2014.02.01");
     EXPECT_EQ(sent.attachments, std::vector<wxString>{folder + "ABC0000.vsn"});
     EXPECT_TRUE(wxFileExists(folder + "ABC0000.vsn"));
