@@ -2,6 +2,7 @@
 #include "db/Database.h"
 
 #include "app/VConfig.h"
+#include "db/DatabaseBusy.h"
 #include "db/Schema.h"
 
 #include <wx/filename.h>
@@ -34,6 +35,7 @@ void Open(wxSQLite3Database& db)
     db.Open(GetDatabaseFilePath(), wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
     try
     {
+        db.SetBusyTimeout(DatabaseBusyMilliseconds);
         // A larger page cache (32 MiB) keeps big updates, such as a new
         // validation list, from spilling to disk in the middle of their transaction.
         db.ExecuteUpdate("PRAGMA cache_size=-32768");
@@ -160,7 +162,10 @@ int InTransaction(const std::function<int(wxSQLite3Database&)>& work)
         return work(*db);
     try
     {
-        db->Begin();
+        // The write lock is taken at the start, where waiting for another
+        // program is possible; taken in the middle, after a read, SQLite
+        // would refuse at once rather than risk a deadlock.
+        db->Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
         const int result = work(*db);
         if (result < 0)
         {
