@@ -290,6 +290,11 @@ void TesselFrame::ShowReport()
     ShowReportDialog(this);
 }
 
+void TesselFrame::OpenReport(wxWindow* parent, const wxString& filter)
+{
+    ShowReportDialog(parent, filter);
+}
+
 void TesselFrame::ShowImport()
 {
     Import dialog(this);
