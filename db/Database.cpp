@@ -2,7 +2,6 @@
 #include "db/Database.h"
 
 #include "app/VConfig.h"
-#include "db/DatabaseBusy.h"
 #include "db/Schema.h"
 
 #include <wx/filename.h>
@@ -12,6 +11,10 @@
 
 namespace
 {
+// How long a change waits for another program (a second Tessel, another
+// user) that is writing to the same file before it fails as busy.
+const int BusyMilliseconds = 5000;
+
 std::unique_ptr<wxSQLite3Database>& Connection()
 {
     static std::unique_ptr<wxSQLite3Database> connection;
@@ -35,7 +38,7 @@ void Open(wxSQLite3Database& db)
     db.Open(GetDatabaseFilePath(), wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
     try
     {
-        db.SetBusyTimeout(DatabaseBusyMilliseconds);
+        db.SetBusyTimeout(BusyMilliseconds);
         // A larger page cache (32 MiB) keeps big updates, such as a new
         // validation list, from spilling to disk in the middle of their transaction.
         db.ExecuteUpdate("PRAGMA cache_size=-32768");

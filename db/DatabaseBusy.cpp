@@ -13,25 +13,21 @@ bool IsDatabaseBusy()
 {
     try
     {
-        wxSQLite3Database& db = GetDatabase();
-        if (!db.GetAutoCommit())
-            return false;
-        db.SetBusyTimeout(0);
-        bool busy = false;
+        wxSQLite3Database probe;
+        probe.Open(GetDatabaseFilePath(), wxEmptyString, WXSQLITE_OPEN_READWRITE);
+        probe.SetBusyTimeout(0);
         try
         {
-            db.ExecuteUpdate("begin immediate");
-            db.Rollback();
+            probe.ExecuteUpdate("begin immediate");
+            probe.Rollback();
         }
         catch (const wxSQLite3Exception& e)
         {
-            busy = e.GetErrorCode() == SqliteBusy;
+            return e.GetErrorCode() == SqliteBusy;
         }
-        db.SetBusyTimeout(DatabaseBusyMilliseconds);
-        return busy;
     }
     catch (const wxSQLite3Exception&)
     {
-        return false;
     }
+    return false;
 }
