@@ -11,6 +11,10 @@
 
 namespace
 {
+// How long a change waits for another program (a second Tessel, another
+// user) that is writing to the same file before it fails as busy.
+const int BusyMilliseconds = 5000;
+
 std::unique_ptr<wxSQLite3Database>& Connection()
 {
     static std::unique_ptr<wxSQLite3Database> connection;
@@ -34,6 +38,7 @@ void Open(wxSQLite3Database& db)
     db.Open(GetDatabaseFilePath(), wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
     try
     {
+        db.SetBusyTimeout(BusyMilliseconds);
         // A larger page cache (32 MiB) keeps big updates, such as a new
         // validation list, from spilling to disk in the middle of their transaction.
         db.ExecuteUpdate("PRAGMA cache_size=-32768");
@@ -160,7 +165,10 @@ int InTransaction(const std::function<int(wxSQLite3Database&)>& work)
         return work(*db);
     try
     {
-        db->Begin();
+        // The write lock is taken at the start, where waiting for another
+        // program is possible; taken in the middle, after a read, SQLite
+        // would refuse at once rather than risk a deadlock.
+        db->Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
         const int result = work(*db);
         if (result < 0)
         {

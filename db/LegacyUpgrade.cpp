@@ -25,26 +25,31 @@
 
 namespace
 {
-// Renames the file to its backup name and reads the backup; false when
-// there is nothing to read.
-bool TakeFile(const wxString& path, wxMemDb& reader)
+// Reads the file; false when there is nothing to read.
+bool ReadFile(const wxString& path, wxMemDb& reader)
 {
-    if (!wxFileExists(path))
-        return false;
-    const wxString backup = LegacyBackupName(path);
-    if (!wxRenameFile(path, backup, true))
-    {
-        wxLogMessage("  Cannot rename %s to %s.", path, backup);
-        return false;
-    }
-    return reader.Load(backup);
+    return wxFileExists(path) && reader.Load(path);
 }
 
-// The common frame: title, start line, the records in one transaction with
-// progress after each, the end line. `import` handles one record.
-bool ImportRecords(wxMemDb& reader, BasePercentageReporter& progress, const wxString& countLine,
+// Renames a file whose rows are stored to its backup name. Only then: a run
+// killed before its commit leaves the file under its own name to be read
+// again at the next start, while the table is still empty.
+void KeepAsBackup(const wxString& path)
+{
+    const wxString backup = LegacyBackupName(path);
+    if (!wxRenameFile(path, backup, true))
+        wxLogMessage("  Cannot rename %s to %s.", path, backup);
+}
+
+// The common frame: the file read (true when there is none), start line,
+// the records in one transaction with progress after each, the end line, the
+// file kept as a backup once its records are stored. `import` handles one record.
+bool ImportRecords(const wxString& path, wxMemDb& reader, BasePercentageReporter& progress,
+                   const wxString& countLine,
                    const std::function<void(wxSQLite3Database&, const std::vector<char>&)>& import)
 {
+    if (!ReadFile(path, reader))
+        return true;
     wxLogMessage(countLine, static_cast<int>(reader.Count()));
     progress.SetPercentage(0);
     const size_t count = reader.Count();
@@ -61,6 +66,8 @@ bool ImportRecords(wxMemDb& reader, BasePercentageReporter& progress, const wxSt
     });
     if (done < 0)
         wxLogMessage("  The database refused the records; nothing was changed.");
+    else
+        KeepAsBackup(path);
     progress.SetPercentage(100);
     wxLogMessage("  End upgrading.");
     return done >= 0;
@@ -129,10 +136,9 @@ bool UpgradeLegacyStars(const wxString& folder, BasePercentageReporter& progress
     progress.SetMessage(_("Upgrading variable stars"));
     wxLogMessage("Upgrading stars.db");
     wxMemDb reader(LegacyStarRecord);
-    if (!TakeFile(wxFileName(folder, "stars.db").GetFullPath(), reader))
-        return true;
+    const wxString path = wxFileName(folder, "stars.db").GetFullPath();
     int id = 0;
-    return ImportRecords(reader, progress, "  Number of stars = %d",
+    return ImportRecords(path, reader, progress, "  Number of stars = %d",
                          [&](wxSQLite3Database& database, const std::vector<char>& record) {
                              const LegacyStar star = ReadLegacyStar(record);
                              wxSQLite3Statement st = database.PrepareStatement(
@@ -154,10 +160,9 @@ bool UpgradeLegacyCharts(const wxString& folder, BasePercentageReporter& progres
     progress.SetMessage(_("Upgrading variable star charts"));
     wxLogMessage("Upgrading chart.db");
     wxMemDb reader(LegacyChartRecord);
-    if (!TakeFile(wxFileName(folder, "chart.db").GetFullPath(), reader))
-        return true;
+    const wxString path = wxFileName(folder, "chart.db").GetFullPath();
     std::set<wxString> handled;
-    return ImportRecords(reader, progress, "  Number of charts/star data records = %d",
+    return ImportRecords(path, reader, progress, "  Number of charts/star data records = %d",
                          [&](wxSQLite3Database& database, const std::vector<char>& record) {
                              const LegacyChart chart = ReadLegacyChart(record);
                              const wxString name = chart.star.Upper();
@@ -188,10 +193,9 @@ bool UpgradeLegacyScopes(const wxString& folder, const wxString& users, BasePerc
         progress.SetMessage(wxString::Format(_("Upgrading instruments of %s"), code));
         wxLogMessage("Upgrading scopes/instruments of %s", code);
         wxMemDb reader(LegacyScopeRecord);
-        if (!TakeFile(wxFileName(folder, code + ".scope").GetFullPath(), reader))
-            continue;
+        const wxString path = wxFileName(folder, code + ".scope").GetFullPath();
         int id = VScopeDb::Get().NextId();
-        ok = ImportRecords(reader, progress, "  Number of instruments = %d",
+        ok = ImportRecords(path, reader, progress, "  Number of instruments = %d",
                            [&](wxSQLite3Database& database, const std::vector<char>& record) {
                                const LegacyScope scope = ReadLegacyScope(record);
                                const bool nakedEye = scope.name == VScope::NakedEyeName();
@@ -221,59 +225,75 @@ bool UpgradeLegacyObservations(const wxString& folder, const wxString& users, Ba
             continue;
         progress.SetMessage(wxString::Format(_("Upgrading observations of %s"), code));
         wxLogMessage("Upgrading observations of %s", code);
-        std::map<wxString, int> stars;
-        std::map<wxString, int> scopes;
-        for (const wxString& path : ObservationFilesOf(folder, code))
-        {
-            wxMemDb reader(LegacyObservationRecord);
-            if (!TakeFile(path, reader))
-                continue;
-            wxLogMessage("  Number of observations = %d\n", static_cast<int>(reader.Count()));
-            progress.SetPercentage(0);
-            wxLogMessage("  Start collecting star and scope/instrument data.");
-            std::vector<LegacyObservation> records;
-            std::vector<char> record;
-            for (int more = reader.ReadNext(false, record); more == 0; more = reader.ReadNext(true, record))
+        // All files of the observer are one transaction: the observer's
+        // observations are the sign that the files are in, so a run stopped
+        // between two files must leave none of them.
+        wxArrayString read;
+        const int stored = db::InTransaction([&](wxSQLite3Database&) {
+            std::map<wxString, int> stars;
+            std::map<wxString, int> scopes;
+            for (const wxString& path : ObservationFilesOf(folder, code))
             {
-                const LegacyObservation old = ReadLegacyObservation(record);
-                records.push_back(old);
-                const wxString name = old.star.Upper();
-                if (!stars.count(name))
+                wxMemDb reader(LegacyObservationRecord);
+                if (!ReadFile(path, reader))
+                    continue;
+                read.Add(path);
+                wxLogMessage("  Number of observations = %d\n", static_cast<int>(reader.Count()));
+                progress.SetPercentage(0);
+                wxLogMessage("  Start collecting star and scope/instrument data.");
+                std::vector<LegacyObservation> records;
+                std::vector<char> record;
+                for (int more = reader.ReadNext(false, record); more == 0; more = reader.ReadNext(true, record))
                 {
-                    VStar star;
-                    star.name = name;
-                    if (VStarDb::Get().FindId(star, FIND_ALIAS) < 0)
+                    const LegacyObservation old = ReadLegacyObservation(record);
+                    records.push_back(old);
+                    const wxString name = old.star.Upper();
+                    if (!stars.count(name))
                     {
-                        star = VStar();
+                        VStar star;
                         star.name = name;
-                        star.source = starsource::User;
-                        VStarDb::Get().Insert(star);
+                        if (VStarDb::Get().FindId(star, FIND_ALIAS) < 0)
+                        {
+                            star = VStar();
+                            star.name = name;
+                            star.source = starsource::User;
+                            if (VStarDb::Get().Insert(star) <= 0)
+                                throw wxSQLite3Exception(WXSQLITE_ERROR, "the star was not stored");
+                        }
+                        stars[name] = star.id;
                     }
-                    stars[name] = star.id;
+                    if (!old.scope.empty() && !scopes.count(old.scope))
+                    {
+                        const VScope scope = VScopeDb::Get().FindByName(old.scope, false, code);
+                        if (scope.id != -1)
+                            scopes[old.scope] = scope.id;
+                    }
                 }
-                if (!old.scope.empty() && !scopes.count(old.scope))
+                wxLogMessage("  Start upgrading observations.");
+                std::vector<Observation> observations;
+                for (const LegacyObservation& old : records)
                 {
-                    const VScope scope = VScopeDb::Get().FindByName(old.scope, false, code);
-                    if (scope.id != -1)
-                        scopes[old.scope] = scope.id;
+                    const auto scope = scopes.find(old.scope);
+                    observations.push_back(ConvertObservation(old, code, stars[old.star.Upper()],
+                                                              scope == scopes.end() ? 0 : scope->second));
                 }
+                if (!observations.empty() && ObservationDb::Get().InsertMany(observations) < 0)
+                    return -1;
+                progress.SetPercentage(100);
             }
-            wxLogMessage("  Start upgrading observations.");
-            std::vector<Observation> observations;
-            for (const LegacyObservation& old : records)
-            {
-                const auto scope = scopes.find(old.scope);
-                observations.push_back(
-                    ConvertObservation(old, code, stars[old.star.Upper()], scope == scopes.end() ? 0 : scope->second));
-            }
-            if (!observations.empty() && ObservationDb::Get().InsertMany(observations) < 0)
-            {
-                wxLogMessage("  The database refused the observations; nothing was changed.");
-                ok = false;
-            }
-            progress.SetPercentage(100);
-            wxLogMessage("  End upgrading.");
+            return 1;
+        });
+        if (stored < 0)
+        {
+            wxLogMessage("  The database refused the observations; nothing was changed.");
+            ok = false;
         }
+        else
+        {
+            for (const wxString& path : read)
+                KeepAsBackup(path);
+        }
+        wxLogMessage("  End upgrading.");
     }
     return ok;
 }

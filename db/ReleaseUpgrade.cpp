@@ -50,16 +50,19 @@ wxString ReleaseText(int index)
     return index >= 0 && index < ReleaseCount ? wxString(Releases[index]) : wxString();
 }
 
-int TakePreviousRelease()
+int PreviousRelease()
 {
-    VConfig& config = VConfig::Get();
-    const wxString previous = config.Read(cfg::ProgramRelease);
-    config.Write(cfg::ProgramRelease, wxString(CurrentRelease));
+    const wxString previous = VConfig::Get().Read(cfg::ProgramRelease);
     // "1" stood for the releases that kept their settings in another store,
     // which this platform never had: nothing to bring forward.
     if (previous.empty() || previous == CurrentRelease || previous == "1")
         return -1;
     return ReleaseIndex(previous);
+}
+
+void RecordCurrentRelease()
+{
+    VConfig::Get().Write(cfg::ProgramRelease, wxString(CurrentRelease));
 }
 
 wxString DatabaseCopyPath()
@@ -102,6 +105,7 @@ bool UpgradeReleaseData(int index, BasePercentageReporter& progress)
     }
     wxLogMessage("Upgrading observer data");
     MoveReleaseSettings(index);
+    RecordCurrentRelease();
     wxLogMessage("  End upgrading.");
     return true;
 }

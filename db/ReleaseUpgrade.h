@@ -5,7 +5,7 @@
 
 class BasePercentageReporter;
 
-// The release this program is; written to ProgramRelease at every start.
+// The release this program is; written to ProgramRelease once its data is upgraded.
 inline constexpr const char* CurrentRelease = "3.0.0";
 
 // The position of a release in the table of releases ("1.0.0" is 0,
@@ -15,10 +15,13 @@ int ReleaseIndex(const wxString& release);
 // The release at that index ("2.1.1"), or an empty text.
 wxString ReleaseText(int index);
 
-// Reads ProgramRelease, writes the current release there, and returns the
-// index of the release to upgrade from, or -1 when there is nothing to do
-// (a fresh installation, the current release, an unknown release).
-int TakePreviousRelease();
+// Reads ProgramRelease and returns the index of the release to upgrade
+// from, or -1 when there is nothing to do (a fresh installation, the current
+// release, an unknown release).
+int PreviousRelease();
+
+// Writes the current release to ProgramRelease: the next start upgrades nothing.
+void RecordCurrentRelease();
 
 // The copy of tessel.db kept before the upgrade changes it ("tessel.db.before-3.0.0").
 wxString DatabaseCopyPath();
@@ -27,7 +30,10 @@ wxString DatabaseCopyPath();
 // instruments, observations) and moves the settings of release `index`.
 // tessel.db is first copied to DatabaseCopyPath(); when a table refuses its
 // rows the copy is put back, so the database is as it was, and false is
-// returned. Log lines go to the active log (upgrade.log at start-up).
+// returned. Only a finished upgrade records the current release, so one that
+// failed or was cut short (the program killed) runs again at the next start,
+// taking each file that is not in yet. Log lines go to the active log
+// (upgrade.log at start-up).
 bool UpgradeReleaseData(int index, BasePercentageReporter& progress);
 
 // The settings moves of releases 2.0.1 to 3.0.0 (report devices, the

@@ -184,7 +184,8 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
     try
     {
         db = &GetDatabase();
-        db->Begin();
+        // Takes the write lock now, waiting for another program that writes (see db::InTransaction).
+        db->Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
     }
     catch (const wxSQLite3Exception& e)
     {

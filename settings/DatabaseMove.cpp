@@ -8,13 +8,15 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <vector>
+
 namespace
 {
 // SQLite's companions of a database file.
 const char* const JournalSuffixes[] = {"-journal", "-wal", "-shm"};
 }  // namespace
 
-MoveResult MoveFile(const wxString& source, const wxString& destination, MovePrompts& prompts)
+MoveResult CopyInPlace(const wxString& source, const wxString& destination, MovePrompts& prompts)
 {
     if (!wxFileExists(source))
         return MoveResult::NoSource;
@@ -30,11 +32,22 @@ MoveResult MoveFile(const wxString& source, const wxString& destination, MovePro
         prompts.TellNotCopied(source);
         return MoveResult::Failed;
     }
-    wxRemoveFile(source);
     return MoveResult::Moved;
 }
 
-bool MoveDatabaseFiles(const wxString& from, const wxString& to, MovePrompts& prompts)
+MoveResult MoveFile(const wxString& source, const wxString& destination, MovePrompts& prompts)
+{
+    const MoveResult moved = CopyInPlace(source, destination, prompts);
+    if (moved == MoveResult::Moved)
+    {
+        wxLogNull quiet;
+        wxRemoveFile(source);
+    }
+    return moved;
+}
+
+bool MoveDatabaseFiles(const wxString& from, const wxString& to, MovePrompts& prompts,
+                       const std::function<void()>& switched)
 {
     if (SameFolder(from, to))
         return true;
@@ -42,11 +55,13 @@ bool MoveDatabaseFiles(const wxString& from, const wxString& to, MovePrompts& pr
     const wxString destination = NormalizeFolder(to);
     const wxString database = GetDatabaseFileName();
 
-    const MoveResult moved = MoveFile(source + database, destination + database, prompts);
+    const MoveResult moved = CopyInPlace(source + database, destination + database, prompts);
     if (moved == MoveResult::Declined || moved == MoveResult::Failed)
         return false;
+    std::vector<wxString> copied;
     if (moved == MoveResult::Moved)
     {
+        copied.push_back(database);
         for (const char* suffix : JournalSuffixes)
         {
             // A journal in the new folder belonged to the database just
@@ -57,9 +72,16 @@ bool MoveDatabaseFiles(const wxString& from, const wxString& to, MovePrompts& pr
                 wxLogNull quiet;
                 wxRemoveFile(journal);
             }
-            MoveFile(source + database + suffix, journal, prompts);
+            if (CopyInPlace(source + database + suffix, journal, prompts) == MoveResult::Moved)
+                copied.push_back(database + suffix);
         }
     }
-    MoveFile(source + "upgrade.log", destination + "upgrade.log", prompts);
+    if (CopyInPlace(source + "upgrade.log", destination + "upgrade.log", prompts) == MoveResult::Moved)
+        copied.push_back("upgrade.log");
+    if (switched)
+        switched();
+    wxLogNull quiet;
+    for (const wxString& name : copied)
+        wxRemoveFile(source + name);
     return true;
 }

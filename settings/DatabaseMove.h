@@ -3,6 +3,8 @@
 
 #include <wx/string.h>
 
+#include <functional>
+
 // What moving asks and tells; the folder page answers with message boxes.
 class MovePrompts
 {
@@ -22,9 +24,12 @@ enum class MoveResult
     Failed     // told through TellNotCopied; the source stays
 };
 
-// Copies the source beside the destination under a temporary name, puts it
-// in place, and only then removes the source: a failed copy leaves both
-// files as they were. Never call it with a file onto itself.
+// Copies the source beside the destination under a temporary name and puts
+// it in place; the source stays. A failed copy leaves both files as they
+// were. Never call it with a file onto itself.
+MoveResult CopyInPlace(const wxString& source, const wxString& destination, MovePrompts& prompts);
+
+// CopyInPlace, and then the source is removed.
 MoveResult MoveFile(const wxString& source, const wxString& destination, MovePrompts& prompts);
 
 // Moves Tessel's own files, and only those, from the folder `from` into the
@@ -33,4 +38,9 @@ MoveResult MoveFile(const wxString& source, const wxString& destination, MovePro
 // be closed. When the database stays behind (declined or failed) nothing
 // else moves and the result is false: the old folder still holds the
 // database. Moving a folder onto itself moves nothing and succeeds.
-bool MoveDatabaseFiles(const wxString& from, const wxString& to, MovePrompts& prompts);
+// All files are copied first; then `switched` is called (it stores the new
+// folder in the settings), and only then are the old files removed, so that
+// the settings name a folder holding the whole database at every moment,
+// even when the program is killed in the middle.
+bool MoveDatabaseFiles(const wxString& from, const wxString& to, MovePrompts& prompts,
+                       const std::function<void()>& switched = {});

@@ -49,8 +49,11 @@ FolderSaveResult SaveFolderOptions(FolderOptions& options, const wxString& loade
         CloseDatabase();
         if (!noMove)
         {
+            // The setting follows as soon as the files are copied, before
+            // the old ones go.
+            const auto switched = [&] { config.Write(cfg::DataPath, options.databaseFolder); };
             if (prompts.AskMoveDatabase() &&
-                !MoveDatabaseFiles(loadedDatabaseFolder, options.databaseFolder, prompts))
+                !MoveDatabaseFiles(loadedDatabaseFolder, options.databaseFolder, prompts, switched))
             {
                 stayed = true;
                 options.databaseFolder = loadedDatabaseFolder;

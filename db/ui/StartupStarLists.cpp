@@ -110,9 +110,12 @@ void RefreshStarListsAtStart(wxWindow* parent)
 
 void UpgradeFromRelease(wxWindow* parent)
 {
-    const int index = TakePreviousRelease();
+    const int index = PreviousRelease();
     if (index < 0)
+    {
+        RecordCurrentRelease();
         return;
+    }
     FrameServices* frame = GetFrameServices();
     if (frame)
         frame->SetLiveUpdate(false);
@@ -125,7 +128,8 @@ void UpgradeFromRelease(wxWindow* parent)
             TESSEL_ART_ICON_UPDATE);
         progress.Show();
         if (!UpgradeReleaseData(index, progress))
-            wxLogMessage("The data of release %s could not be upgraded.", ReleaseText(index));
+            wxLogMessage("The data of release %s could not be upgraded; Tessel tries again at its next start.",
+                         ReleaseText(index));
         progress.Hide();
     }
     if (frame)

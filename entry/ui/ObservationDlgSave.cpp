@@ -6,6 +6,7 @@
 #include "catalog/ui/VChartDlg.h"
 #include "catalog/ui/VStarCtrl.h"
 #include "catalog/ui/VStarDlg.h"
+#include "db/DatabaseBusy.h"
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
 #include "db/VStarDataDb.h"
@@ -201,9 +202,14 @@ bool ObservationDlg::Store(Observation& record)
     // An update that changed no row found the observation gone.
     if (result <= 0)
     {
-        wxMessageBox(_("The observation could not be stored in the database. Nothing was changed; the fields "
-                       "keep what you typed."),
-                     MessageCaption(), wxOK | wxICON_ERROR, this);
+        // Another program writing to the file is worth naming: waiting helps then.
+        const wxString message =
+            IsDatabaseBusy()
+                ? _("The database is busy: another program (perhaps Tessel started a second time) is writing to it. "
+                    "The observation was not stored; the fields keep what you typed, so try again in a moment.")
+                : _("The observation could not be stored in the database. Nothing was changed; the fields keep "
+                    "what you typed.");
+        wxMessageBox(message, MessageCaption(), wxOK | wxICON_ERROR, this);
         return false;
     }
     m_observationId = record.id;

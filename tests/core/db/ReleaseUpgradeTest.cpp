@@ -24,9 +24,10 @@ TEST_F(ReleaseUpgradeTest, WhichReleaseIsUpgradedAndOnlyOnce)
     for (const auto& c : cases)
     {
         VConfig::Get().Write(cfg::ProgramRelease, wxString(c.stored));
-        EXPECT_EQ(TakePreviousRelease(), c.index) << c.stored;
+        EXPECT_EQ(PreviousRelease(), c.index) << c.stored;
+        RecordCurrentRelease();
         EXPECT_EQ(VConfig::Get().Read(cfg::ProgramRelease), "3.0.0");
-        EXPECT_EQ(TakePreviousRelease(), -1) << "a second start does nothing";
+        EXPECT_EQ(PreviousRelease(), -1) << "a second start does nothing";
     }
 }
 

@@ -4,6 +4,9 @@
 #include "report/ReportMaker.h"
 #include "support/ReportMonth.h"
 #include "support/TestEnv.h"
+#include "support/WriteProtect.h"
+
+#include <sys/stat.h>
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -146,6 +149,25 @@ TEST_F(ReportMakerTest, AMissingFolderIsMadeAndOneThatCannotBeIsReported)
     const ReportOutcome outcome = MakeReport(request, settings, env.Path("plain-file/"));
     EXPECT_EQ(outcome.status, ReportOutcome::CannotCreate);
     EXPECT_EQ(outcome.problem, env.Path("plain-file/ABCJAN14.visual.aavso"));
+}
+
+TEST_F(ReportMakerTest, AWriteProtectedFolderIsReportedAndItsEarlierReportStays)
+{
+    wxFFile(folder + "ABCJAN14.visual.aavso", "w").Write("earlier report");
+    ReportRequest request;
+    request.month = {2014, 1};
+    ReportOutcome outcome;
+    {
+        WriteProtect readOnly(env.Path("reports"));
+        if (!readOnly.IsProtected())
+            GTEST_SKIP() << "the folder cannot be write-protected here";
+        outcome = MakeReport(request, settings, folder);
+    }
+    chmod(env.Path("reports").fn_str(), 0755);
+    EXPECT_EQ(outcome.status, ReportOutcome::CannotCreate);
+    EXPECT_TRUE(outcome.problem.StartsWith(folder + "ABCJAN14.")) << outcome.problem;
+    EXPECT_EQ(Content(folder + "ABCJAN14.visual.aavso"), "earlier report");
+    EXPECT_FALSE(wxFileExists(folder + "ABCJAN14.extended.aavso"));
 }
 
 TEST_F(ReportMakerTest, TheCheckShowsItsProblemsBeforeTheFilesAreSaved)
