@@ -55,6 +55,7 @@ private:
     void ShowBrowser();
     void ShowImport();
     void ShowReport();
+    void ShowRestore();
 
     void OnCommand(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);
