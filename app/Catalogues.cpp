@@ -7,6 +7,10 @@
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
 #include <wx/translation.h>
+#include <wx/utils.h>
+
+#include <clocale>
+#include <string>
 
 namespace
 {
@@ -42,6 +46,17 @@ private:
     wxString m_folder;
     wxString m_language;
 };
+
+// GTK labels its stock buttons (Cancel, Help...) through gettext in the
+// language of the process, not of our catalogues: point gettext at the
+// chosen language too. gettext ignores LANGUAGE under the plain "C" locale,
+// and setting the locale again drops the translations it has cached.
+void SpeakInToolkit(const wxString& language)
+{
+    wxSetEnv("LANGUAGE", language.empty() ? wxString("en") : language + ":" + language.BeforeFirst('_'));
+    const std::string current = setlocale(LC_MESSAGES, nullptr) ? setlocale(LC_MESSAGES, nullptr) : "C";
+    setlocale(LC_MESSAGES, current == "C" || current == "POSIX" ? "C.UTF-8" : current.c_str());
+}
 
 // The catalogue of that file name under the "locale" folder, or the name itself.
 wxString FindByFileName(const wxString& fileName)
@@ -98,4 +113,13 @@ bool LoadCatalogues(wxTranslations& translations, const wxString& languageFile)
     const bool loaded = translations.AddCatalog(choice.domain);
     translations.AddCatalog(ToolkitDomain);
     return loaded && translations.IsLoaded(choice.domain);
+}
+
+bool UseCatalogues(const wxString& languageFile)
+{
+    auto* translations = new wxTranslations;
+    const bool loaded = LoadCatalogues(*translations, languageFile);
+    wxTranslations::Set(translations);
+    SpeakInToolkit(loaded ? ResolveCatalogue(languageFile).language : wxString());
+    return loaded;
 }

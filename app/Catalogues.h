@@ -23,3 +23,10 @@ CatalogueChoice ResolveCatalogue(const wxString& languageFile);
 // catalogue of the same folder, both read from that folder whatever the
 // system's language; true when the chosen one loaded.
 bool LoadCatalogues(wxTranslations& translations, const wxString& languageFile);
+
+// Switches the running program to the catalogue named by `languageFile`: a
+// fresh set of translations holding that catalogue and the toolkit's of the
+// same folder replaces the current one, so that no text of the language left
+// behind shows through; the toolkit's own stock labels follow. True when the
+// chosen catalogue loaded.
+bool UseCatalogues(const wxString& languageFile);

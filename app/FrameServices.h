@@ -3,6 +3,8 @@
 
 #include <wx/string.h>
 
+class wxWindow;
+
 // The main window implements this and registers itself while it exists, so
 // that dialogs below it call down to this interface instead of including the
 // window: includes point from the dialogs to app/, never up to the shell.
@@ -17,6 +19,14 @@ public:
     virtual bool SetObserver(const wxString& code, bool force) = 0;
     // Settings that the window shows (tooltips, folders) were saved: apply them.
     virtual void UpdateTexts() = 0;
+    // Opens the report dialog over `parent` for the selection the filter
+    // string describes (the browser's Report button).
+    virtual void OpenReport(wxWindow* parent, const wxString& filter) = 0;
+    // The language changed: menus, toolbar, status bar and title are
+    // relabelled in the new one.
+    virtual void ApplyLanguage() = 0;
+    // The clock stands still while this is off (during long updates).
+    virtual void SetLiveUpdate(bool on) = 0;
 };
 
 // The registered main window, or null before it is made and after it is gone.

@@ -23,15 +23,19 @@ void BrowserInterval::Apply(const FilterRecord& filter)
     starCondition = filter.starCondition;
 }
 
+bool BrowserInterval::SelectFilter(const wxString& filter)
+{
+    FilterRecord record;
+    if (!record.Parse(filter))
+        return false;
+    Apply(record);
+    specialFilter = filter;
+    return true;
+}
+
 bool BrowserInterval::SelectProfile(const wxString& name)
 {
-    const VFilterProfile profile(name);
-    FilterRecord filter;
-    if (!profile.Parse(filter))
-        return false;
-    Apply(filter);
-    specialFilter = profile.GetFilter();
-    return true;
+    return SelectFilter(VFilterProfile(name).GetFilter());
 }
 
 wxString ProfileNameOfChoice(const wxString& choiceText)

@@ -26,6 +26,10 @@ struct BrowserInterval
     // A filter read from the dialog or a profile: its dates, or the interval
     // of its category, and its star condition.
     void Apply(const FilterRecord& filter);
+    // A filter string: its interval and star condition, and it becomes the
+    // special filter string; an empty one leaves everything as it was.
+    // True when there was a filter.
+    bool SelectFilter(const wxString& filter);
     // The profile of that name (the empty name: the last "Special..."
     // filter); a missing one leaves everything as it was. True when found.
     bool SelectProfile(const wxString& name);

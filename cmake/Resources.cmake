@@ -1,6 +1,7 @@
 # Builds the run-time resources into ${TESSEL_RESOURCE_DIR}:
 #   tessel.data           zip of resources/data (validation, alias and product lists)
 #   tessel_en.htb         help book zipped from resources/help
+#   webupdate/tessel.webupdate.local.xml  the local update script
 #   locale/<dir>/<n>.mo   translation catalogues compiled from resources/locale/<dir>/<n>.po
 
 set(res_outputs)
@@ -26,6 +27,16 @@ add_custom_command(
   DEPENDS ${help_files}
   COMMENT "Packing the help book")
 list(APPEND res_outputs ${TESSEL_RESOURCE_DIR}/tessel_en.htb)
+
+# The local update script: what this installation holds and where the
+# remote list of releases is.
+set(webupdate_script ${CMAKE_SOURCE_DIR}/resources/webupdate/tessel.webupdate.local.xml)
+add_custom_command(
+  OUTPUT ${TESSEL_RESOURCE_DIR}/webupdate/tessel.webupdate.local.xml
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TESSEL_RESOURCE_DIR}/webupdate
+  COMMAND ${CMAKE_COMMAND} -E copy ${webupdate_script} ${TESSEL_RESOURCE_DIR}/webupdate/tessel.webupdate.local.xml
+  DEPENDS ${webupdate_script})
+list(APPEND res_outputs ${TESSEL_RESOURCE_DIR}/webupdate/tessel.webupdate.local.xml)
 
 find_program(MSGFMT msgfmt REQUIRED)
 file(GLOB_RECURSE po_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/locale/*.po)

@@ -154,15 +154,10 @@ ReportOutcome MakeReport(const ReportRequest& request, const ReportSettings& set
     return outcome;
 }
 
-MailMessage ComposeReportMail(const ReportOutcome& outcome, int destination, const ReportSettings& settings,
-                              const wxString& observer)
+MailMessage ComposeReportMail(const ReportOutcome& outcome, int destination, const ReportSettings& settings)
 {
     MailMessage mail;
-    mail.recipientName = DestinationName(destination);
-    mail.recipientAddress = DestinationAddress(destination);
-    const ObserverInfo info = ReadObserverInfo(ObserverOrCurrent(observer));
-    mail.senderName = info.name;
-    mail.senderAddress = info.email;
+    mail.recipient = DestinationAddress(destination);
     mail.body = outcome.mailBody;
     mail.subject = MailSubject(mail.body);
     if (settings.attachment)

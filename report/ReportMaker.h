@@ -1,12 +1,12 @@
 // Making a report from the dialog's choices: selecting, naming, writing, and the mail that carries it.
 #pragma once
 
+#include "browse/BrowserInterval.h"
 #include "browse/ObservationStatistics.h"
 #include "report/ReportChoices.h"
 #include "report/ReportMail.h"
 #include "report/ReportSettings.h"
 #include "report/ReportWriter.h"
-#include "report/ReportSelection.h"
 
 #include <vector>
 
@@ -21,7 +21,7 @@ struct ReportRequest
     int nightYear = 0;                   // DURATION_NIGHT: the evening date
     int nightMonth = 0;
     int nightDay = 0;
-    SpecialSelection special;            // DURATION_SPECIAL
+    BrowserInterval special;             // DURATION_SPECIAL: the filter's interval and star condition
     wxString observer;                   // empty: the current observer
 };
 
@@ -63,5 +63,4 @@ ReportOutcome MakeReport(const ReportRequest& request, const ReportSettings& set
 // The mail of a made report: to the destination's address, the subject from
 // the body's first line; the files attached, or with attachments off put
 // into the body.
-MailMessage ComposeReportMail(const ReportOutcome& outcome, int destination, const ReportSettings& settings,
-                              const wxString& observer);
+MailMessage ComposeReportMail(const ReportOutcome& outcome, int destination, const ReportSettings& settings);

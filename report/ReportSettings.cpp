@@ -112,11 +112,6 @@ int TakeSpecialReportNumber()
     return static_cast<int>(number);
 }
 
-wxString ReadBrowserSpecialFilter()
-{
-    return VConfig::Get().Read(cfg::DateSelectSpec);
-}
-
 bool IsHungarianInterface()
 {
     return VConfig::Get().Read(cfg::LanguageFile).EndsWith("magyar.mo");

@@ -61,9 +61,6 @@ void WriteReportDestination(int duration, int type, int entryPlusOne);
 // The number of the next special report; the one after it is stored at once.
 int TakeSpecialReportNumber();
 
-// The browser's last special filter, used when the dialog was opened without one.
-wxString ReadBrowserSpecialFilter();
-
 // True when the user interface speaks Hungarian ("magyar.mo").
 bool IsHungarianInterface();
 

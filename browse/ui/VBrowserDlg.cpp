@@ -2,6 +2,7 @@
 #include "browse/ui/VBrowserDlg.h"
 
 #include "app/ArtIds.h"
+#include "app/FrameServices.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
 #include "app/ui/DialogButtons.h"
@@ -133,8 +134,6 @@ wxSizer* VBrowserDlg::CreateButtons()
     for (const auto& row : rows)
         buttons->Add(new wxButton(this, row.id, wxGetTranslation(row.label)), 0, wxEXPAND | wxBOTTOM, FromDIP(6));
     static_cast<wxButton*>(FindWindow(wxID_CLOSE))->SetDefault();
-    // The report dialog takes the filter string (GetReportFilter) once it is there.
-    FindWindow(ID_REPORT)->Disable();
     return buttons;
 }
 
@@ -374,7 +373,10 @@ void VBrowserDlg::OnReport(wxCommandEvent&)
                      this);
         return;
     }
-    // The report dialog is opened here with GetReportFilter().
+    // Through the main window: the report dialog itself uses this folder's
+    // filter and statistics dialogs.
+    if (FrameServices* frame = GetFrameServices())
+        frame->OpenReport(this, GetReportFilter());
     m_list->SetFocus();
 }
 

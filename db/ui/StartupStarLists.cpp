@@ -2,8 +2,10 @@
 #include "db/ui/StartupStarLists.h"
 
 #include "app/ArtIds.h"
+#include "app/FrameServices.h"
 #include "app/VConfig.h"
 #include "db/Database.h"
+#include "db/ReleaseUpgrade.h"
 #include "db/StarLists.h"
 #include "settings/ui/ProgressDialogPercentageReporter.h"
 
@@ -107,4 +109,28 @@ void RefreshStarListsAtStart(wxWindow* parent)
         wxMessageBox(stopped, _("Variable stars"), wxOK | wxICON_ERROR, parent);
     else if (applied < 0)
         wxMessageBox(StarListsNotStoredMessage(), _("Variable stars"), wxOK | wxICON_ERROR, parent);
+}
+
+void UpgradeFromRelease(wxWindow* parent)
+{
+    const int index = TakePreviousRelease();
+    if (index < 0)
+        return;
+    FrameServices* frame = GetFrameServices();
+    if (frame)
+        frame->SetLiveUpdate(false);
+    {
+        UpgradeLog log;
+        wxBusyCursor busy;
+        ProgressDialogPercentageReporter progress(
+            parent, _("Upgrade"),
+            wxString::Format(_("Upgrade Tessel database from version %s."), ReleaseText(index)),
+            TESSEL_ART_ICON_UPDATE);
+        progress.Show();
+        if (!UpgradeReleaseData(index, progress))
+            wxLogMessage("The data of release %s could not be upgraded.", ReleaseText(index));
+        progress.Hide();
+    }
+    if (frame)
+        frame->SetLiveUpdate(true);
 }

@@ -9,3 +9,9 @@ class wxWindow;
 // upgrade.log in the database folder. A list the database would not store is
 // reported in a message; a read-only database is left alone.
 void RefreshStarListsAtStart(wxWindow* parent);
+
+// Brings the settings and data of an older release forward once: the flat
+// files of the releases before the database, the settings moved, with a
+// progress window and the lines in upgrade.log. Does nothing on a fresh
+// installation or when the release did not change.
+void UpgradeFromRelease(wxWindow* parent);

@@ -8,12 +8,13 @@
 #include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "astro/wxAstroTime.h"
+#include "browse/BrowseSettings.h"
+#include "browse/ui/wxObsFilter.h"
 #include "browse/ui/wxPlist.h"
 #include "db/ObservationDb.h"
 #include "report/ReportFormat.h"
 #include "report/ReportMaker.h"
 #include "report/ui/ReportProblemsDlg.h"
-#include "report/ui/ReportSelectionChoice.h"
 #include "report/ui/wxReportProp.h"
 #include "settings/ui/wxProperties.h"
 
@@ -51,8 +52,9 @@ wxString Caption()
 void Fill(wxChoice* choice, const wxString& items)
 {
     choice->Clear();
-    for (const wxString& item : SplitList(items))
-        choice->Append(wxGetTranslation(item));
+    // The catalogue translates the whole list, as the program names it.
+    for (const wxString& item : SplitList(wxGetTranslation(items)))
+        choice->Append(item);
 }
 
 wxDateTime LocalDate(const wxAstroTime& time)
@@ -102,9 +104,11 @@ wxReport::wxReport(wxWindow* parent, const wxString& filter)
     m_destination = new wxChoice(box, ID_DESTINATION);
 
     auto* when = new wxBoxSizer(wxHORIZONTAL);
-    when->Add(m_duration, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
-    when->Add(m_month, 1, wxALIGN_CENTER_VERTICAL);
-    when->Add(m_night, 1, wxALIGN_CENTER_VERTICAL);
+    // The gap goes with the month or the night, so that the duration alone
+    // (a special report) ends where the other choices end.
+    when->Add(m_duration, 1, wxALIGN_CENTER_VERTICAL);
+    when->Add(m_month, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, gap);
+    when->Add(m_night, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, gap);
     const std::pair<wxWindow*, wxObject*> rows[] = {
         {typeLabel, m_type}, {dateLabel, when}, {sendLabel, m_device}, {toLabel, m_destination}};
     for (const auto& [label, field] : rows)
@@ -135,8 +139,9 @@ wxReport::wxReport(wxWindow* parent, const wxString& filter)
     FillMonths();
     m_night->SetValue(LocalDate(ObservationDb::Get().LastObservationTime()));
 
-    m_filter = filter;
+    // Without the opener's filter string, the filter starts from the browser's last special one.
     m_openerFilterPending = !filter.empty();
+    m_special.specialFilter = m_openerFilterPending ? filter : BrowseSettings::ReadSpecialFilter();
     if (m_openerFilterPending)
     {
         const OpenerSelection selection = SelectionFromFilter(filter);
@@ -146,8 +151,6 @@ wxReport::wxReport(wxWindow* parent, const wxString& filter)
         else if (selection.duration == DURATION_SPECIAL)
             ChooseSpecial();
     }
-    else
-        m_filter = ReadBrowserSpecialFilter();
     m_previousDuration = GetDuration();
     ShowDateControls();
     FillDevices();
@@ -272,10 +275,16 @@ bool wxReport::ChooseSpecial()
     if (m_openerFilterPending)
     {
         m_openerFilterPending = false;
-        ParseSpecialFilter(m_filter, m_special);
+        m_special.SelectFilter(m_special.specialFilter);
         return true;
     }
-    return ChooseSpecialFilter(this, m_filter, m_special);
+    wxObsFilter filter(this);
+    filter.Parse(m_special.specialFilter);
+    if (filter.ShowModal() != wxID_OK)
+        return false;
+    m_special.Apply(filter.GetRecord());
+    m_special.specialFilter = filter.Encode();
+    return true;
 }
 
 void wxReport::OnDevice(wxCommandEvent&)
@@ -400,8 +409,7 @@ void wxReport::ShowStatistics(const ReportOutcome& outcome)
 
 void wxReport::Send(const ReportOutcome& outcome)
 {
-    const MailMessage mail =
-        ComposeReportMail(outcome, GetDestination(), m_settings, GetCurrentObserver());
+    const MailMessage mail = ComposeReportMail(outcome, GetDestination(), m_settings);
     if (!m_sendMail(mail))
         wxMessageBox(_("Creating mail was failed, however report files are saved successfully into report "
                        "folder.\n\nPlease check weather default mail application is exist and properly configured, "

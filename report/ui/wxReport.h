@@ -2,9 +2,9 @@
 // writes the report files and hands them to the mail program.
 #pragma once
 
+#include "browse/BrowserInterval.h"
 #include "report/ReportChoices.h"
 #include "report/ReportSettings.h"
-#include "report/ReportSelection.h"
 
 #include <wx/dialog.h>
 
@@ -42,7 +42,9 @@ public:
     int GetReportType() const;
     int GetDuration() const;
     int GetDestination() const;
-    const SpecialSelection& GetSpecialSelection() const { return m_special; }
+    // The interval and star condition of a special report, from the
+    // observation filter; its filter string is the one shown next time.
+    const BrowserInterval& GetSpecial() const { return m_special; }
 
     // How the dialog sends a made report's mail; the platform's mail
     // program by default. True when the mail program took it.
@@ -61,7 +63,8 @@ private:
     void OnOptions(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnOk(wxCommandEvent& event);
-    // Handles a change to Special; false when the user cancelled the filter.
+    // Handles a change to Special: the opener's filter string the first
+    // time, else the observation filter; false when the user cancelled it.
     bool ChooseSpecial();
     bool Refuse(const wxString& message, wxWindow* control);
     void ShowStatistics(const ReportOutcome& outcome);
@@ -74,9 +77,8 @@ private:
     wxChoice* m_device;
     wxChoice* m_destination;
 
-    wxString m_filter;
     bool m_openerFilterPending = false;
-    SpecialSelection m_special;
+    BrowserInterval m_special;
     int m_previousDuration = DURATION_MONTH;
     ReportSettings m_settings;
     std::vector<ReportMonth> m_months;

@@ -9,6 +9,7 @@
 #include "catalog/ui/ObserverCommands.h"
 #include "db/Database.h"
 #include "db/ui/StartupStarLists.h"
+#include "settings/ui/NewVersionCheck.h"
 #include "settings/ui/StartupChecks.h"
 #include "shell/MainFrameLayout.h"
 #include "shell/ui/SingleInstance.h"
@@ -37,9 +38,7 @@ bool TesselApp::OnInit()
         wxLogNull quiet;
         m_locale->Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
     }
-    if (!wxTranslations::Get())
-        wxTranslations::Set(new wxTranslations);
-    LoadCatalogues(*wxTranslations::Get(), VConfig::Get().Read(cfg::LanguageFile));
+    UseCatalogues(VConfig::Get().Read(cfg::LanguageFile));
 
     m_checker = ClaimSingleInstance();
     if (!m_checker)
@@ -79,10 +78,14 @@ bool TesselApp::RunStartupOperations()
     // 3. The upgrade of an earlier release's settings and data, and the star
     //    catalogue refreshed from the data archive. A first run fills the
     //    catalogue once, after its database folder was chosen.
+    UpgradeFromRelease(GetTopWindow());
     const bool firstRun = VConfig::Get().Read(cfg::DataPath).empty() && ReadObservers().empty();
     if (!firstRun)
         RefreshStarListsAtStart(GetTopWindow());
-    // 4. The automatic check for a newer release.
+    // 4. The automatic check for a newer release (its answer comes later,
+    //    through the event loop).
+    if (TesselFrame* frame = GetMainFrame())
+        frame->CheckNewVersion(true);
     // 5. The choice of the current observer; the program ends when none is chosen.
     if (!ChooseObserverAtStart(GetTopWindow()))
         return false;
@@ -93,6 +96,7 @@ bool TesselApp::RunStartupOperations()
 
 void TesselApp::Cleanup()
 {
+    FinishVersionCheck();
     CloseDatabase();
     CloseHelp();
     m_checker.reset();

@@ -16,6 +16,9 @@
 #include "entry/ui/ObservationDlg.h"
 #include "import/ui/Import.h"
 #include "report/ui/wxReport.h"
+#include "settings/ui/NewVersionCheck.h"
+#include "settings/ui/VLanguageDlg.h"
+#include "settings/ui/wxAbout.h"
 #include "shell/MainFrameLayout.h"
 #include "shell/StatusClock.h"
 #include "shell/ui/ProgramProperties.h"
@@ -107,6 +110,9 @@ const std::map<int, TesselFrame::Command>& TesselFrame::Commands()
         {ID_STAR_LIST, &TesselFrame::ShowStarList},
         {ID_NEW_OBSERVATION, &TesselFrame::ShowNewObservations},
         {ID_CHART_LIST, &TesselFrame::ShowChartList},
+        {ID_ABOUT, &TesselFrame::ShowAbout},
+        {ID_LANGUAGE, &TesselFrame::ShowLanguage},
+        {ID_FIND_UPDATES, &TesselFrame::FindUpdates},
         {ID_BROWSE, &TesselFrame::ShowBrowser},
         {ID_REPORT, &TesselFrame::ShowReport},
         {ID_IMPORT, &TesselFrame::ShowImport},
@@ -163,6 +169,14 @@ void TesselFrame::UpdateTexts()
                                      "Sidereal Time and the Moonphase (W - waxing, D - waning)"));
     else
         GetStatusBar()->UnsetToolTip();
+}
+
+void TesselFrame::ApplyLanguage()
+{
+    RebuildMenus();
+    UpdateTexts();
+    RefreshClock();
+    UpdateTitle();
 }
 
 void TesselFrame::UpdateTitle()
@@ -251,9 +265,36 @@ void TesselFrame::ShowChartList()
     list.ShowModal();
 }
 
+void TesselFrame::ShowAbout()
+{
+    wxAbout about(this);
+    about.ShowModal();
+}
+
+void TesselFrame::ShowLanguage()
+{
+    VLanguageDlg language(this);
+    language.ShowModal();
+}
+
+void TesselFrame::FindUpdates()
+{
+    CheckNewVersion(false);
+}
+
+void TesselFrame::CheckNewVersion(bool automatic)
+{
+    StartVersionCheck(automatic);
+}
+
 void TesselFrame::ShowReport()
 {
     ShowReportDialog(this);
+}
+
+void TesselFrame::OpenReport(wxWindow* parent, const wxString& filter)
+{
+    ShowReportDialog(parent, filter);
 }
 
 void TesselFrame::ShowImport()

@@ -23,14 +23,21 @@ public:
     // Re-applies the toolbar's labels, and its short help and the status
     // bar's tooltip when tooltips are on.
     void UpdateTexts() override;
+    // Menus, toolbar, status bar and title in the current language.
+    void ApplyLanguage() override;
     // The program title, with the current observer in parentheses.
     void UpdateTitle();
     // Makes `code` the current observer unless it is current already and
     // `force` is false; true when it changed.
     bool SetObserver(const wxString& code, bool force = false) override;
+    void OpenReport(wxWindow* parent, const wxString& filter) override;
+
+    // Looks for a newer release without waiting for the server; the
+    // automatic check of start-up is quiet unless it finds one.
+    void CheckNewVersion(bool automatic);
 
     // The clock stands still while this is off (during long updates).
-    void SetLiveUpdate(bool on) { m_liveUpdate = on; }
+    void SetLiveUpdate(bool on) override { m_liveUpdate = on; }
     bool IsLiveUpdate() const { return m_liveUpdate; }
     // Writes the clock into the status bar, as the timer does every second.
     void RefreshClock();
@@ -54,6 +61,9 @@ private:
     void ShowChartList();
     void ShowBrowser();
     void ShowImport();
+    void ShowAbout();
+    void ShowLanguage();
+    void FindUpdates();
     void ShowReport();
     void ShowRestore();
 

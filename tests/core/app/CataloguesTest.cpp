@@ -4,6 +4,8 @@
 
 #include <wx/translation.h>
 
+#include <libintl.h>
+
 using CataloguesTest = TesselTest;
 
 TEST_F(CataloguesTest, ResolvesTheLanguageFileSetting)
@@ -64,4 +66,13 @@ TEST_F(CataloguesTest, UnknownCatalogueLoadsNothing)
     EXPECT_FALSE(LoadCatalogues(translations, "xx_XX/nothing.mo"));
     EXPECT_FALSE(translations.IsLoaded("nothing"));
     EXPECT_EQ(translations.GetTranslatedString("Moonphase"), nullptr);
+}
+
+TEST_F(CataloguesTest, TheToolkitsStockLabelsFollowTheChosenLanguage)
+{
+    // GTK's own catalogue, installed with the toolkit, labels the stock buttons.
+    ASSERT_TRUE(UseCatalogues("hu_HU/magyar.mo"));
+    EXPECT_STRNE(dgettext("gtk30", "_Cancel"), "_Cancel");
+    ASSERT_TRUE(UseCatalogues("english.mo"));
+    EXPECT_STREQ(dgettext("gtk30", "_Cancel"), "_Cancel");
 }

@@ -88,6 +88,28 @@ TEST_F(BrowserIntervalTest, ProfilesGiveTheirIntervalAndCondition)
     EXPECT_EQ(interval.starCondition, before.starCondition);
 }
 
+TEST_F(BrowserIntervalTest, AFilterStringGivesItsIntervalAndConditionAndBecomesTheSpecialFilter)
+{
+    // What a special report takes from the browser: any filter string, not only a profile's.
+    FixDateCategoryClock(Local(2014, 1, 1, 8));
+    BrowserInterval interval;
+    ASSERT_TRUE(interval.SelectFilter("0|4|2|EA;EW;|"));
+    EXPECT_DOUBLE_EQ(interval.from, Noon(2013, 1, 1));
+    EXPECT_DOUBLE_EQ(interval.to, Noon(2014, 1, 1));
+    EXPECT_EQ(interval.starCondition, "EA;EW;");
+    EXPECT_EQ(interval.specialFilter, "0|4|2|EA;EW;|");
+
+    // A decimal comma of another locale reads as well.
+    ASSERT_TRUE(interval.SelectFilter("1|2456293,500050|2456324,500050|0|R CAR|"));
+    EXPECT_NEAR(interval.from, 2456293.50005, 1e-9);
+    EXPECT_NEAR(interval.to, 2456324.50005, 1e-9);
+    EXPECT_EQ(interval.starCondition, "=R CAR");
+
+    EXPECT_FALSE(interval.SelectFilter(""));
+    EXPECT_NEAR(interval.from, 2456293.50005, 1e-9);
+    EXPECT_EQ(interval.specialFilter, "1|2456293,500050|2456324,500050|0|R CAR|");
+}
+
 TEST_F(BrowserIntervalTest, ReportFilterOfEachChoice)
 {
     FilterProfiles::Write("Novae", "0|3|1|3|");

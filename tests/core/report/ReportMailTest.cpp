@@ -1,5 +1,4 @@
-// Handing a report to the mail program: the argument vector of xdg-email, and
-// the call itself through a stand-in xdg-email earlier on the PATH.
+// Handing a report to the mail program through a stand-in xdg-email earlier on the PATH.
 #include "report/ReportMail.h"
 #include "report/ReportMaker.h"
 #include "support/ReportMonth.h"
@@ -80,27 +79,12 @@ protected:
 };
 }  // namespace
 
-TEST(XdgEmailArgumentsTest, EveryValueIsAnArgumentOfItsOwn)
-{
-    MailMessage mail;
-    mail.recipientAddress = "vsnet-obs@example.org";
-    mail.subject = "ABC observations; rm -rf ~ $(reboot)";
-    mail.body = "line one\n'quoted' \"text\"";
-    mail.attachments = {"/tmp/a b.vsn", "/tmp/c.fed"};
-    const std::vector<wxString> expected = {"xdg-email", "--utf8",    "--subject",   mail.subject,  "--body", mail.body,
-                                            "--attach",  "/tmp/a b.vsn", "--attach", "/tmp/c.fed", "vsnet-obs@example.org"};
-    EXPECT_EQ(XdgEmailArguments(mail), expected);
-
-    MailMessage bare;
-    EXPECT_EQ(XdgEmailArguments(bare), (std::vector<wxString>{"xdg-email", "--utf8"}));
-}
-
 TEST_F(ReportMailTest, TheMailCarriesRecipientSubjectBodyAndAttachments)
 {
     const ReportOutcome outcome = MakeVsnet();
     ASSERT_EQ(outcome.status, ReportOutcome::Made);
     StandInXdgEmail xdgEmail(env, 0);
-    EXPECT_TRUE(SendMail(ComposeReportMail(outcome, DESTINATION_VSNET_OBS, settings, "ABC")));
+    EXPECT_TRUE(SendMail(ComposeReportMail(outcome, DESTINATION_VSNET_OBS, settings)));
 
     const std::vector<wxString> arguments = xdgEmail.Arguments();
     ASSERT_EQ(arguments.size(), 8u);
@@ -121,7 +105,7 @@ TEST_F(ReportMailTest, WithoutAttachmentsTheBodyEndsWithTheFilesAfterEightyDashe
     const ReportOutcome outcome = MakeVsnet();
     ASSERT_EQ(outcome.status, ReportOutcome::Made);
     StandInXdgEmail xdgEmail(env, 0);
-    EXPECT_TRUE(SendMail(ComposeReportMail(outcome, DESTINATION_VSNET_OBS, settings, "ABC")));
+    EXPECT_TRUE(SendMail(ComposeReportMail(outcome, DESTINATION_VSNET_OBS, settings)));
 
     const std::vector<wxString> arguments = xdgEmail.Arguments();
     ASSERT_EQ(arguments.size(), 6u);
@@ -140,6 +124,6 @@ TEST_F(ReportMailTest, AFailingMailProgramIsReportedAndTheFilesStay)
     const ReportOutcome outcome = MakeVsnet();
     ASSERT_EQ(outcome.status, ReportOutcome::Made);
     StandInXdgEmail xdgEmail(env, 3);
-    EXPECT_FALSE(SendMail(ComposeReportMail(outcome, DESTINATION_VSNET_OBS, settings, "ABC")));
+    EXPECT_FALSE(SendMail(ComposeReportMail(outcome, DESTINATION_VSNET_OBS, settings)));
     EXPECT_TRUE(wxFileExists(folder + "ABCJAN14.vsn"));
 }

@@ -98,7 +98,7 @@ TEST_F(ReportMakerTest, SpecialReportsAreNumberedOneByOne)
     request.type = 1;
     request.duration = DURATION_SPECIAL;
     request.destination = DESTINATION_VSNET_OBS;
-    ASSERT_TRUE(ParseSpecialFilter("1|2456658.500050|2456689.500050|0|R CAR|", request.special));
+    ASSERT_TRUE(request.special.SelectFilter("1|2456658.500050|2456689.500050|0|R CAR|"));
     const ReportOutcome first = MakeReport(request, settings, folder);
     ASSERT_EQ(first.status, ReportOutcome::Made);
     EXPECT_EQ(first.files, std::vector<wxString>{folder + "ABC0000.vsn"});

@@ -5,6 +5,9 @@
 
 #include "app/ArtIds.h"
 #include "app/VConfig.h"
+#include "browse/BrowseSettings.h"
+#include "browse/ui/VBrowserDlg.h"
+#include "browse/ui/wxObsFilter.h"
 #include "browse/ui/wxPlist.h"
 #include "db/DateCategory.h"
 #include "db/ObservationDb.h"
@@ -20,6 +23,7 @@
 #include <wx/datectrl.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
@@ -151,9 +155,105 @@ TEST_F(ReportDialogTest, TheBrowsersLastYearIsASpecialReportWithoutAsking)
     double from = 0;
     double to = 0;
     ObservationDb::Get().GetDateInterval(DATE_LAST_YEAR, 0, from, to);
-    EXPECT_DOUBLE_EQ(dialog.GetSpecialSelection().from, from);
-    EXPECT_DOUBLE_EQ(dialog.GetSpecialSelection().to, to);
-    EXPECT_EQ(dialog.GetSpecialSelection().starCondition, "");
+    EXPECT_DOUBLE_EQ(dialog.GetSpecial().from, from);
+    EXPECT_DOUBLE_EQ(dialog.GetSpecial().to, to);
+    EXPECT_EQ(dialog.GetSpecial().starCondition, "");
+}
+
+TEST_F(ReportDialogTest, SpecialAsksTheObservationFilterAndReportsWhatItSelects)
+{
+    // Opened from the main window, the filter starts from the browser's last special filter.
+    VConfig::Get().Write(cfg::DateSelectSpec, JanuaryFilter);
+    wxReport dialog(m_frame);
+    wxTEST_DIALOG(Select(&dialog, wxReport::ID_DURATION, 2),
+                  ExpectDialog<wxObsFilter>([](wxObsFilter*) { return static_cast<int>(wxID_CANCEL); }));
+    EXPECT_EQ(dialog.GetDuration(), DURATION_MONTH);
+    EXPECT_TRUE(dialog.FindWindow(wxReport::ID_MONTH)->IsShown());
+
+    wxTEST_DIALOG(Select(&dialog, wxReport::ID_DURATION, 2), ExpectDialog<wxObsFilter>([](wxObsFilter* filter) {
+                      filter->InitDialog();  // as showing it does
+                      EXPECT_TRUE(
+                          static_cast<wxRadioButton*>(filter->FindWindow(wxObsFilter::ID_BETWEEN_DATES))->GetValue());
+                      EXPECT_TRUE(static_cast<wxRadioButton*>(filter->FindWindow(wxObsFilter::ID_BY_GROUP))->GetValue());
+                      static_cast<wxRadioButton*>(filter->FindWindow(wxObsFilter::ID_BY_NAME))->SetValue(true);
+                      static_cast<wxTextCtrl*>(filter->FindWindow(wxObsFilter::ID_STAR))->ChangeValue("R CAR");
+                      Click(*filter, wxID_OK);  // not shown again: that would show its record anew
+                      return filter->GetReturnCode();
+                  }));
+    EXPECT_EQ(dialog.GetDuration(), DURATION_SPECIAL);
+    EXPECT_FALSE(dialog.FindWindow(wxReport::ID_MONTH)->IsShown());
+    EXPECT_FALSE(dialog.FindWindow(wxReport::ID_NIGHT)->IsShown());
+    EXPECT_EQ(dialog.GetSpecial().starCondition, "=R CAR");
+    EXPECT_TRUE(dialog.GetSpecial().specialFilter.EndsWith("|0|R CAR|")) << dialog.GetSpecial().specialFilter;
+    // The picked dates are local midnights.
+    EXPECT_NEAR(dialog.GetSpecial().from, CalendarToJD(2014, 1, 1, 0, 0, 0, true), 1e-6);
+    EXPECT_NEAR(dialog.GetSpecial().to, CalendarToJD(2014, 2, 1, 0, 0, 0, true), 1e-6);
+    Snap(&dialog, "report-special");
+
+    std::vector<wxString> values;
+    wxTEST_DIALOG(Click(&dialog, wxID_OK), ExpectDialog<wxPlist>([&](wxPlist* list) {
+                      EXPECT_EQ(list->GetTitle(), "AAVSO report 2014.01.01 - 2014.02.01 created.");
+                      values = Rows(list->GetList(), 1);
+                      return wxID_OK;
+                  }));
+    // R CAR alone: two visual estimates and a CCD measurement, one star.
+    ASSERT_EQ(values.size(), 4u);
+    EXPECT_EQ(values[0], "3");
+    EXPECT_EQ(values[2], "1");
+    // The filter's choice is the report's own: the browser's is left as it was.
+    EXPECT_EQ(VConfig::Get().Read(cfg::DateSelectSpec), JanuaryFilter);
+}
+
+TEST_F(ReportDialogTest, TheBrowsersReportButtonOpensTheDialogWithItsFilter)
+{
+    auto browse = [this](int choice, const std::function<void(VBrowserDlg*)>& report) {
+        VConfig::Get().Write(cfg::DateSelect, static_cast<long>(choice));
+        VBrowserDlg browser(m_frame);
+        browser.Show();
+        Settle();
+        report(&browser);
+        Click(browser, wxID_CLOSE);
+    };
+
+    // Nothing listed this month: nothing to report.
+    browse(DATE_CURRENT_MONTH, [](VBrowserDlg* browser) {
+        ASSERT_TRUE(browser->GetObservations().empty());
+        wxTEST_DIALOG(Click(*browser, VBrowserDlg::ID_REPORT),
+                      ExpectMessage("No observations in this selection to create report", "Browse Observations"));
+    });
+
+    // The last observation night becomes the nightly report of its evening.
+    browse(DATE_LAST_NIGHT, [](VBrowserDlg* browser) {
+        ASSERT_EQ(browser->GetObservations().size(), 1u);
+        wxTEST_DIALOG(Click(*browser, VBrowserDlg::ID_REPORT), ExpectDialog<wxReport>([](wxReport* report) {
+                          EXPECT_TRUE(dynamic_cast<VBrowserDlg*>(report->GetParent()));
+                          EXPECT_EQ(report->GetDuration(), DURATION_NIGHT);
+                          const auto* night = static_cast<wxDatePickerCtrl*>(report->FindWindow(wxReport::ID_NIGHT));
+                          EXPECT_EQ(night->GetValue().Format("%Y-%m-%d"), "2014-02-01");
+                          return wxID_CANCEL;
+                      }));
+    });
+
+    // "Special...": the browser's filter is the report's without asking; its
+    // report is made from within the browser.
+    VConfig::Get().Write(cfg::DateSelectSpec, JanuaryFilter);
+    browse(CHOICE_SPECIAL, [this](VBrowserDlg* browser) {
+        ASSERT_FALSE(browser->GetObservations().empty());
+        wxString title;
+        wxTEST_DIALOG(Click(*browser, VBrowserDlg::ID_REPORT), ExpectDialog<wxReport>([](wxReport* report) {
+                          EXPECT_EQ(report->GetDuration(), DURATION_SPECIAL);
+                          EXPECT_EQ(report->GetSpecial().specialFilter, JanuaryFilter);
+                          EXPECT_NEAR(report->GetSpecial().from, 2456658.50005, 1e-9);
+                          EXPECT_NEAR(report->GetSpecial().to, 2456689.50005, 1e-9);
+                          return Click(report, wxID_OK);
+                      }),
+                      ExpectDialog<wxPlist>([&](wxPlist* list) {
+                          title = list->GetTitle();
+                          return wxID_OK;
+                      }));
+        EXPECT_EQ(title, "AAVSO report 2014.01.01 - 2014.02.01 created.");
+        EXPECT_TRUE(wxFileExists(folder + "ABC0000.visual.aavso"));
+    });
 }
 
 TEST_F(ReportDialogTest, OkWritesTheReportAndShowsItsStatistics)
@@ -200,7 +300,7 @@ TEST_F(ReportDialogTest, MailGoesToTheMailProgramAndAFailureKeepsTheFiles)
                                 "folder.\n\nPlease check weather default mail application is exist and properly "
                                 "configured, then try to send reports again\n or\nsend report files manually.",
                                 "Make Report"));
-    EXPECT_EQ(sent.recipientAddress, "vsnet-obs@ooruri.kusastro.kyoto-u.ac.jp");
+    EXPECT_EQ(sent.recipient, "vsnet-obs@ooruri.kusastro.kyoto-u.ac.jp");
     EXPECT_EQ(sent.subject, "ABC observations - 2014.01.01 - 2014.02.01");
     EXPECT_EQ(sent.attachments, std::vector<wxString>{folder + "ABC0000.vsn"});
     EXPECT_TRUE(wxFileExists(folder + "ABC0000.vsn"));

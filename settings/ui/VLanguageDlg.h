@@ -1,0 +1,27 @@
+// "Select Language": switches the running program to another translation catalogue.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/dialog.h>
+
+class wxListBox;
+
+class VLanguageDlg : public wxDialog
+{
+public:
+    enum
+    {
+        ID_LANGUAGES = 101
+    };
+
+    // Lists the catalogues found, the one in use selected.
+    explicit VLanguageDlg(wxWindow* parent);
+
+private:
+    // Loads the chosen catalogue, stores it, relabels the main window and
+    // ends with OK; nothing without a selection.
+    void OnOk(wxCommandEvent& event);
+
+    wxArrayString m_catalogues;
+    wxListBox* m_list = nullptr;
+};

@@ -1,0 +1,100 @@
+// The About box: the logo on its side, title, version, notice and two contact links.
+#include "settings/ui/wxAbout.h"
+
+#include "app/ArtIds.h"
+#include "app/ui/ConfigUi.h"
+#include "app/ui/DialogButtons.h"
+#include "settings/AboutText.h"
+
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/hyperlink.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+namespace
+{
+const int ID_DIALOG = 100;
+const int LogoHeight = 64;
+
+const ToolTipEntry ToolTips[] = {
+    {wxID_CLOSE, wxTRANSLATE("Close this dialog.")},
+    {0, nullptr},
+};
+
+// The wide logo scaled to 64 pixels high and turned a quarter to the left,
+// so that it stands as a strip 64 pixels wide; empty without a logo.
+wxBitmap StandingLogo()
+{
+    const wxBitmap logo = wxArtProvider::GetBitmap(TESSEL_ART_LOGO, wxART_OTHER);
+    if (!logo.IsOk() || logo.GetHeight() <= 0)
+        return wxBitmap();
+    wxImage image = logo.ConvertToImage();
+    image.Rescale(image.GetWidth() * LogoHeight / image.GetHeight(), LogoHeight, wxIMAGE_QUALITY_HIGH);
+    return wxBitmap(image.Rotate90(false));
+}
+}  // namespace
+
+wxAbout::wxAbout(wxWindow* parent)
+    : wxDialog(parent, ID_DIALOG, _("About Tessel"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+{
+    SetFont(wxFont(wxFontInfo(11).Family(wxFONTFAMILY_SWISS).FaceName("Tahoma")));
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(new wxStaticBitmap(this, wxID_ANY, StandingLogo(), wxDefaultPosition, wxDefaultSize, 0, "staticBitmap"),
+             0, wxLEFT | wxTOP | wxBOTTOM, 8);
+
+    auto* box = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                                     wxDefaultSize, 0, "groupBox"),
+                                     wxVERTICAL);
+    wxWindow* boxWindow = box->GetStaticBox();
+    auto* column = new wxBoxSizer(wxVERTICAL);
+
+    auto* title = new wxStaticText(boxWindow, wxID_ANY, _("Tessel - Variable Star Observations"), wxDefaultPosition,
+                                   wxDefaultSize, 0, "staticText");
+    wxFont titleFont = title->GetFont().Bold();
+    titleFont.SetPointSize(titleFont.GetPointSize() + 4);
+    title->SetFont(titleFont);
+    column->Add(title, 0, wxEXPAND | wxTOP, 8);
+    column->Add(new wxStaticText(boxWindow, wxID_ANY, AboutVersionLine(), wxDefaultPosition, wxDefaultSize, 0,
+                                 "staticText"),
+                0, wxEXPAND | wxTOP, 4);
+    column->Add(new wxStaticText(boxWindow, wxID_ANY, AboutNotice(), wxDefaultPosition, wxDefaultSize, 0,
+                                 "staticText"),
+                0, wxEXPAND | wxTOP, 8);
+
+    const wxArrayString contacts = AboutContacts();
+    const int linkIds[] = {ID_CONTACT_FIRST, ID_CONTACT_SECOND};
+    for (size_t i = 0; i < contacts.size() && i < 2; ++i)
+    {
+        auto* link = new wxHyperlinkCtrl(boxWindow, linkIds[i], contacts[i], contacts[i], wxDefaultPosition,
+                                         wxDefaultSize, wxHL_DEFAULT_STYLE, "hyperlink");
+        column->Add(link, 0, wxEXPAND | (i == 0 ? wxTOP : wxTOP | wxBOTTOM), i == 0 ? 8 : 4);
+    }
+
+    auto* close = new wxButton(boxWindow, wxID_CLOSE, _("Close"), wxDefaultPosition, wxDefaultSize, 0,
+                               wxDefaultValidator, "button");
+    column->Add(close, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP | wxBOTTOM, 16);
+
+    box->Add(column, 1, wxEXPAND | wxALL, 4);
+    row->Add(box, 1, wxEXPAND | wxALL, 8);
+
+    SetSizerAndFit(row);
+    close->SetDefault();
+    SetToolTips(this, ToolTips);
+    Centre(wxBOTH);
+
+    Bind(wxEVT_HYPERLINK, &wxAbout::OnLink, this);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FinishDialog(this, wxID_OK); }, wxID_CLOSE);
+    SetEscapeId(wxID_CLOSE);
+}
+
+void wxAbout::OnLink(wxHyperlinkEvent& event)
+{
+    // Not skipped: the toolkit would open the address in the web browser.
+    SendMail(AboutMail(event.GetURL()));
+}
