@@ -39,7 +39,11 @@ if [ "$mode" = sanitize ]; then
     export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 fi
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
-cmake --build "$build" -j"$(nproc)"
+if [ "$mode" = sanitize ] && [ "${2:-}" = core ]; then
+    cmake --build "$build" -j"$(nproc)" --target tessel_core_tests
+else
+    cmake --build "$build" -j"$(nproc)"
+fi
 
 case "$mode" in
     build) ;;
