@@ -20,6 +20,28 @@
 
 namespace
 {
+// A delimited AAVSO file whatever its name ("obs.txt" as the AAVSO's own
+// pages save it): its first line that is not blank is the #TYPE header.
+bool StartsWithTypeHeader(const wxString& path)
+{
+    wxLogNull quiet;
+    wxFileInputStream in(path);
+    if (!in.IsOk())
+        return false;
+    ImportLineReader reader(in);
+    wxString line;
+    wxString problem;
+    while (reader.Next(line, problem))
+    {
+        line.Trim(false);
+        if (problem.empty() && !line.Trim(true).empty())
+            return line.Upper().StartsWith("#TYPE");
+        if (!problem.empty())
+            return false;
+    }
+    return false;
+}
+
 // The file names of a folder format.
 wxString FormatMask(int format)
 {
@@ -66,7 +88,7 @@ std::unique_ptr<ObservationParser> MakeParser(int format, const wxString& path)
     case IMPORT_FILE:
     {
         const wxString name = wxFileName(path).GetFullName().Lower();
-        if (name.EndsWith(".visual.aavso") || name.EndsWith(".extended.aavso"))
+        if (name.EndsWith(".visual.aavso") || name.EndsWith(".extended.aavso") || StartsWithTypeHeader(path))
             return std::make_unique<NewAAVSOObservationParser>();
         return std::make_unique<OldAAVSOObservationParser>();
     }

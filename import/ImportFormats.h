@@ -23,8 +23,9 @@ const char* ImportFormatList();
 wxString ImportFormatName(int format);
 
 // The reader for a file of the format. For a single file the name decides:
-// ".visual.aavso" and ".extended.aavso" are delimited, anything else
-// (".sum", "report.aavso") has fixed columns.
+// ".visual.aavso" and ".extended.aavso" are delimited, and so is any file
+// that begins with the #TYPE header; anything else (".sum", "report.aavso")
+// has fixed columns.
 std::unique_ptr<ObservationParser> MakeParser(int format, const wxString& path);
 
 // Why the folder cannot be imported in the format (translated), empty when

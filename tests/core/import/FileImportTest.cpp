@@ -11,6 +11,8 @@
 #include "support/TestEnv.h"
 #include "core/import/ImportTestSupport.h"
 
+#include <wx/filefn.h>
+
 #include <memory>
 
 using importtest::Fixture;
@@ -92,6 +94,21 @@ TEST_F(FileImportTest, VisualFileStoresGoodRecordsAndListsTheOthersWithTheirLine
     EXPECT_EQ(created.source, "I");
     EXPECT_EQ(importer.GetNewStars(), wxArrayString(1, "V9999 CYG"));
     EXPECT_EQ(progress.GetPercentage(), 100);
+}
+
+TEST_F(FileImportTest, DelimitedFileUnderAnyNameIsReadByItsHeader)
+{
+    // The AAVSO's pages save "obs.txt": the #TYPE header says what it is, not the name.
+    const wxString renamed = env.Path("obs.txt");
+    ASSERT_TRUE(wxCopyFile(Fixture("ABC.visual.aavso"), renamed));
+    const ImportedFile file = Import(renamed);
+    ASSERT_EQ(file.outcome, ImportedFile::Imported) << file.problem;
+    EXPECT_EQ(file.read, 8);
+    EXPECT_EQ(file.stored, 4);
+    // A columns file keeps its reader (its R CAR is the one stored above).
+    const wxString columns = env.Path("old.txt");
+    ASSERT_TRUE(wxCopyFile(Fixture("report.aavso"), columns));
+    EXPECT_EQ(Import(columns, IMPORT_FILE, false).stored, 2);
 }
 
 TEST_F(FileImportTest, VisualComparisonStarsAreRememberedAsTheEntryDialogReadsThem)
