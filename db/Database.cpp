@@ -2,11 +2,16 @@
 #include "db/Database.h"
 
 #include "app/VConfig.h"
+#include "db/DatabaseBackup.h"
 #include "db/Schema.h"
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace
@@ -50,7 +55,18 @@ void Open(wxSQLite3Database& db)
                 throw wxSQLite3Exception(WXSQLITE_ERROR, "read-only file without Tessel's tables");
         }
         else if (!SchemaIsComplete(db))
+        {
+            // An upgrade of a file that holds tables starts from a copy; a
+            // new file has nothing to keep.
+            if (db.ExecuteScalar("select count(*) from sqlite_master where type='table'") > 0)
+            {
+                DatabaseBackup backup(db, GetDatabaseFilePath());
+                if (!backup.Make())
+                    throw DatabaseBackupFailed(
+                        DatabaseBackup::StoppedMessage(_("the upgrade of the database"), backup.Problem()));
+            }
             CreateMissingTables(db);
+        }
     }
     catch (const wxSQLite3Exception&)
     {
@@ -249,9 +265,17 @@ wxString PrefixPattern(const wxString& text)
 
 int NextId(const char* table)
 {
+    // The name is written into the statement, so only the tables with ids pass.
+    static const char* const tables[] = {"observation", "star", "instrument"};
+    const auto known = std::find_if(std::begin(tables), std::end(tables),
+                                    [table](const char* name) { return std::strcmp(name, table) == 0; });
+    if (known == std::end(tables))
+        return -1;
+    const size_t chosen = static_cast<size_t>(known - std::begin(tables));
     try
     {
-        wxSQLite3ResultSet rows = GetDatabase().ExecuteQuery(wxString::Format("select max(id) from %s", table));
+        wxSQLite3ResultSet rows =
+            GetDatabase().ExecuteQuery(wxString::Format("select max(id) from %s", tables[chosen]));
         if (!rows.NextRow() || rows.IsNull(0))
             return 1;
         return rows.GetInt(0) + 1;

@@ -76,13 +76,25 @@ void ReadObservation(wxSQLite3ResultSet& row, Observation& o)
     o.uncertain = row.GetInt(25) != 0;
 }
 
-// The rows of the joined columns from `tables`, kept when their star meets
+// The tables and conditions of the joined lists, each binding its own parameters.
+enum JoinedRows
+{
+    JOINED_OBSERVER_INTERVAL,  // ?1 observer, ?2 first JD, ?3 end JD
+    JOINED_STAR_NAME           // ?1 star name, ?2 observer
+};
+const char* const JoinedFrom[] = {
+    "from observation o left join star s on s.id=o.star where o.observer=?1 and o.jd>=?2 and o.jd<?3",
+    "from star s cross join observation o on o.star=s.id where s.name=?1 and o.observer=?2",
+};
+
+// The rows of the joined columns from `rows`, kept when their star meets
 // the condition. The list puts them in id order itself, which is much cheaper
 // than an "order by" that makes SQLite sort whole rows. Each star is read and
 // judged once: its rows share its display fields.
-ObservationList ReadJoined(double from, double to, const wxString& tables, const db::Binder& bind,
+ObservationList ReadJoined(double from, double to, JoinedRows rows, const db::Binder& bind,
                            const StarCondition& condition)
 {
+    const wxString tables = JoinedFrom[rows];
     struct StarOfRows
     {
         bool kept;
@@ -301,7 +313,7 @@ ObservationList ObservationDb::Query(double from, double to, const wxString& sta
     if (to == 0)
         to = EndOfTime;
     ObservationList list = ReadJoined(
-        from, to, "from observation o left join star s on s.id=o.star where o.observer=?1 and o.jd>=?2 and o.jd<?3",
+        from, to, JOINED_OBSERVER_INTERVAL,
         [&](wxSQLite3Statement& st) {
             st.Bind(1, ObserverOrCurrent(observer));
             st.Bind(2, from);
@@ -316,7 +328,7 @@ ObservationList ObservationDb::ByStarName(const wxString& name, const wxString& 
 {
     // From the star to its observations, not through all of the observer's.
     return ReadJoined(
-        0, 0, "from star s cross join observation o on o.star=s.id where s.name=?1 and o.observer=?2",
+        0, 0, JOINED_STAR_NAME,
         [&](wxSQLite3Statement& st) {
             st.Bind(1, name);
             st.Bind(2, ObserverOrCurrent(observer));

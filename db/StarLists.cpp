@@ -2,6 +2,7 @@
 #include "db/StarLists.h"
 
 #include "app/VConfig.h"
+#include "db/Backups.h"
 #include "db/Database.h"
 #include "db/VStarDb.h"
 
@@ -53,7 +54,7 @@ void RecordApplied(const TextKey& key, const wxFSFile& list)
 }
 }  // namespace
 
-int RefreshStarLists(BasePercentageReporter& progress)
+int RefreshStarLists(BasePercentageReporter& progress, wxString* stoppedMessage)
 {
     int applied = 0;
     bool aliasesDue = false;
@@ -63,7 +64,18 @@ int RefreshStarLists(BasePercentageReporter& progress)
     // The dates live in the settings, the stars in the database: a database
     // without stars (a new one in another folder) takes the lists again.
     const bool noStars = db::ScalarOr("select exists (select 1 from star)", {}, -1) == 0;
-    if (validation && (noStars || !IsCurrent(cfg::ValidationFileDate, *validation)))
+    const bool validationDue = validation && (noStars || !IsCurrent(cfg::ValidationFileDate, *validation));
+    if (validationDue || (aliases && !IsCurrent(cfg::AliasFileDate, *aliases)))
+    {
+        const wxString stopped = BackUpDatabase(_("the update of the star catalogue"));
+        if (!stopped.empty())
+        {
+            if (stoppedMessage)
+                *stoppedMessage = stopped;
+            return StarListsNotBackedUp;
+        }
+    }
+    if (validationDue)
     {
         if (!VStarDb::Get().UpdateFromValidationList(*validation->GetStream(),
                                                      aliases ? aliases->GetStream() : nullptr, progress,

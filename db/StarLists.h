@@ -12,8 +12,11 @@ class BasePercentageReporter;
 // so a failed update is tried again next time. Returns the number of lists
 // applied (0 when both were current or missing), or -1 when a list was due
 // but the database would not store it (nothing of it is kept; after a failed
-// validation list the aliases are not tried).
-int RefreshStarLists(BasePercentageReporter& progress);
+// validation list the aliases are not tried). Before a list is applied the
+// database is copied beside it; when that copy fails nothing is applied, the
+// result is StarListsNotBackedUp and `stoppedMessage` gets the message.
+const int StarListsNotBackedUp = -2;
+int RefreshStarLists(BasePercentageReporter& progress, wxString* stoppedMessage = nullptr);
 
 // The message when the star lists could not be stored, translated.
 wxString StarListsNotStoredMessage();

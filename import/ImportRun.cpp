@@ -2,6 +2,7 @@
 #include "import/ImportRun.h"
 
 #include "app/ObserverCode.h"
+#include "db/Backups.h"
 #include "import/ImportConfig.h"
 #include "import/ImportFormats.h"
 #include "import/ImportReport.h"
@@ -25,12 +26,15 @@ ImportRun::ImportRun(BasePercentageReporter& progress, ImportQuestions questions
 void ImportRun::ImportSingleFile(const wxString& path, const wxString& code)
 {
     m_errorsPerFile = SingleFileErrors;
-    ImportObserver(IMPORT_FILE, {path}, code);
+    if (BackedUp())
+        ImportObserver(IMPORT_FILE, {path}, code);
 }
 
 void ImportRun::ImportFolder(int format, const wxString& folder, const std::vector<wxString>& codes)
 {
     m_errorsPerFile = FolderFileErrors;
+    if (!BackedUp())
+        return;
     for (const wxString& code : codes)
     {
         if (m_cancelled)
@@ -92,7 +96,19 @@ void ImportRun::FailAll(const std::vector<wxString>& paths, const wxString& prob
     }
 }
 
+bool ImportRun::BackedUp()
+{
+    if (!m_backedUp && m_stopped.empty())
+    {
+        m_stopped = BackUpDatabase(_("the import"));
+        m_backedUp = m_stopped.empty();
+    }
+    return m_backedUp;
+}
+
 wxString ImportRun::ClosingMessage() const
 {
+    if (!m_stopped.empty())
+        return m_stopped;
     return ImportClosingMessage(m_files, GetNewStars(), m_errorsPerFile);
 }

@@ -32,6 +32,9 @@ public:
     void ImportFolder(int format, const wxString& folder, const std::vector<wxString>& codes);
 
     bool WasCancelled() const { return m_cancelled; }
+    // True when the copy of the database made before the first file failed:
+    // nothing was imported, and the closing message says why.
+    bool WasStopped() const { return !m_stopped.empty(); }
     const std::vector<ImportedFile>& GetFiles() const { return m_files; }
     // The observers registered by this import.
     const std::vector<wxString>& GetRegistered() const { return m_registered; }
@@ -40,6 +43,8 @@ public:
     wxString ClosingMessage() const;
 
 private:
+    // Copies the database once, before anything is stored; false when that failed.
+    bool BackedUp();
     void ImportObserver(int format, const std::vector<wxString>& paths, const wxString& code);
     // Every file of the list failed for the same reason.
     void FailAll(const std::vector<wxString>& paths, const wxString& problem);
@@ -48,6 +53,8 @@ private:
     FileImport m_fileImport;
     bool m_skipDuplicates;
     bool m_cancelled = false;
+    bool m_backedUp = false;
+    wxString m_stopped;
     size_t m_errorsPerFile = 5;
     std::vector<ImportedFile> m_files;
     std::vector<wxString> m_registered;

@@ -3,6 +3,7 @@
 
 #include "app/VConfig.h"
 #include "db/Database.h"
+#include "db/DatabaseBackup.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -24,6 +25,11 @@ DatabaseCheck CheckDatabase()
         GetDatabase();
         if (IsDatabaseReadOnly())
             check.state = DatabaseState::ReadOnly;
+    }
+    catch (const DatabaseBackupFailed& e)
+    {
+        check.state = DatabaseState::NotBackedUp;
+        check.error = e.GetMessage();
     }
     catch (const wxSQLite3Exception& e)
     {
@@ -51,6 +57,8 @@ wxString DatabaseCheckMessage(const DatabaseCheck& check)
                                   "Program properties, Folder options (or reconnect the drive and start Tessel "
                                   "again)."),
                                 wxPathOnly(check.path));
+    case DatabaseState::NotBackedUp:
+        return check.error;
     case DatabaseState::Unreadable:
         return wxString::Format(_("The file %s is not a database Tessel can open (%s). Tessel has left it as it "
                                   "is.\n\nChoose another database folder in Program properties, Folder options, or "

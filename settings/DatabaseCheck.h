@@ -8,14 +8,15 @@ enum class DatabaseState
     Usable,         // opened, or not there yet (the first use creates it)
     ReadOnly,       // opened, but every change will be refused
     FolderMissing,  // the database folder does not exist: there is no database
-    Unreadable      // tessel.db is there but is no database Tessel can open
+    Unreadable,     // tessel.db is there but is no database Tessel can open
+    NotBackedUp     // tessel.db needs an upgrade, and the copy made before it failed: left as it was
 };
 
 struct DatabaseCheck
 {
     DatabaseState state = DatabaseState::Usable;
     wxString path;   // the database file
-    wxString error;  // what the database engine said, for Unreadable
+    wxString error;  // what the database engine said, for Unreadable; the whole message for NotBackedUp
 };
 
 // Opens tessel.db when it exists; never creates, changes or removes it.

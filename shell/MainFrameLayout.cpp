@@ -14,7 +14,8 @@ std::vector<MenuLayout> MainMenuLayout(int catalogueCount)
     tools.items.insert(tools.items.end(), {{0, nullptr},
                                            {ID_STAR_LIST, wxTRANSLATE("&Star List")},
                                            {ID_CHART_LIST, wxTRANSLATE("&Chart list")},
-                                           {ID_IMPORT, wxTRANSLATE("&Import")}});
+                                           {ID_IMPORT, wxTRANSLATE("&Import")},
+                                           {ID_RESTORE, wxTRANSLATE("&Restore...")}});
     return {
         {wxTRANSLATE("&User"),
          {{ID_OBSERVERS, wxTRANSLATE("&Observers")},

@@ -19,6 +19,7 @@ enum MainCommand
     ID_LANGUAGE = 512,
     ID_CHART_LIST = 513,
     ID_IMPORT = 515,
+    ID_RESTORE = 516,
     ID_HELP_CONTENTS = 517,
     ID_ABOUT = 518,
     ID_FIND_UPDATES = 519,

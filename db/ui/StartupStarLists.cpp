@@ -98,13 +98,16 @@ void RefreshStarListsAtStart(wxWindow* parent)
     if (IsDatabaseReadOnly())
         return;
     int applied = 0;
+    wxString stopped;
     {
         UpgradeLog log;
         wxBusyCursor busy;
         DeferredProgress progress(parent);
-        applied = RefreshStarLists(progress);
+        applied = RefreshStarLists(progress, &stopped);
     }
-    if (applied < 0)
+    if (applied == StarListsNotBackedUp)
+        wxMessageBox(stopped, _("Variable stars"), wxOK | wxICON_ERROR, parent);
+    else if (applied < 0)
         wxMessageBox(StarListsNotStoredMessage(), _("Variable stars"), wxOK | wxICON_ERROR, parent);
 }
 

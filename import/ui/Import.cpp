@@ -238,6 +238,6 @@ void Import::RunImport()
     }
     progress.Hide();
     m_closingMessage = run.ClosingMessage();
-    wxMessageBox(m_closingMessage, title, wxOK | wxICON_INFORMATION, this);
+    wxMessageBox(m_closingMessage, title, wxOK | (run.WasStopped() ? wxICON_ERROR : wxICON_INFORMATION), this);
     FinishDialog(this, wxID_OK);
 }

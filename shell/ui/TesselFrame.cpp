@@ -12,6 +12,7 @@
 #include "catalog/ui/ReachWarningMessage.h"
 #include "catalog/ui/VChartListDlg.h"
 #include "catalog/ui/VStarListDlg.h"
+#include "db/ui/RestoreBackup.h"
 #include "entry/ui/ObservationDlg.h"
 #include "import/ui/Import.h"
 #include "report/ui/wxReport.h"
@@ -115,6 +116,7 @@ const std::map<int, TesselFrame::Command>& TesselFrame::Commands()
         {ID_BROWSE, &TesselFrame::ShowBrowser},
         {ID_REPORT, &TesselFrame::ShowReport},
         {ID_IMPORT, &TesselFrame::ShowImport},
+        {ID_RESTORE, &TesselFrame::ShowRestore},
     };
     return commands;
 }
@@ -299,6 +301,11 @@ void TesselFrame::ShowImport()
 {
     Import dialog(this);
     dialog.ShowModal();
+}
+
+void TesselFrame::ShowRestore()
+{
+    RestoreDatabaseFromBackup(this);
 }
 
 void TesselFrame::OnTimer(wxTimerEvent&)

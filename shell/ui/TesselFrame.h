@@ -65,6 +65,7 @@ private:
     void ShowLanguage();
     void FindUpdates();
     void ShowReport();
+    void ShowRestore();
 
     void OnCommand(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);

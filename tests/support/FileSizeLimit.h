@@ -1,37 +1,36 @@
-// A full disk, made in a child process by a limit on the size of its files.
+// A disk that takes no file beyond a few bytes, for as long as the object lives.
 #pragma once
 
-#include <signal.h>
 #include <sys/resource.h>
 
-#include <wx/filename.h>
+#include <csignal>
 
-namespace faults
+// Lowers this process's file size limit, so that every write past `bytes`
+// fails as on a full disk (EFBIG; the signal that would end the process is
+// ignored meanwhile). Works as root too, unlike taking permissions away.
+class FileSizeLimit
 {
-// Files may not grow beyond `bytes`; a write past it fails (EFBIG) instead
-// of ending the process, as on a full disk. Only for a child process.
-inline bool LimitFileSize(unsigned long long bytes)
-{
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
-        return false;
-    limit.rlim_cur = static_cast<rlim_t>(bytes);
-    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
-}
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { Lift(); }
 
-// The space is free again.
-inline bool LiftFileSizeLimit()
-{
-    rlimit limit{};
-    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
-        return false;
-    limit.rlim_cur = limit.rlim_max;
-    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
-}
+    // The space is free again, before the object ends.
+    void Lift()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-inline unsigned long long FileBytes(const wxString& path)
-{
-    return wxFileName::GetSize(path).GetValue();
-}
-}  // namespace faults
+private:
+    rlimit m_previous{};
+    void (*m_previousSignal)(int) = SIG_DFL;
+};

@@ -150,6 +150,9 @@ TEST_F(DatabaseTest, IdentifiersStartAtOneAndFollowTheLargest)
     EXPECT_EQ(db::NextId("observation"), 1);
     db::Modify("insert into star(id,name) values(41,'R LEO')");
     EXPECT_EQ(db::NextId("star"), 42);
+    // Only the program's own tables are written into the statement.
+    EXPECT_EQ(db::NextId("star; drop table observation"), -1);
+    EXPECT_EQ(db::NextId("observation"), 1);
 }
 
 TEST_F(DatabaseTest, ModifyReportsChangedRowsOrMinusOne)

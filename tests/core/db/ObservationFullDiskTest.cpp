@@ -4,6 +4,8 @@
 #include "support/FileSizeLimit.h"
 #include "support/KillDuring.h"
 
+#include <wx/filename.h>
+
 #include <cstdio>
 
 using ObservationFullDiskTest = ObservationFixture;
@@ -14,12 +16,11 @@ TEST_F(ObservationFullDiskTest, AFullDiskRefusesTheObservationAndSavingGoesOnOnc
     for (int i = 0; i < 5; ++i)
         Store(Make(1, 2456000.5 + i));
     CloseDatabase();
-    const unsigned long long size = faults::FileBytes(GetDatabaseFilePath());
+    const rlim_t size = wxFileName::GetSize(GetDatabaseFilePath()).GetValue();
 
     // The child saves until the disk is full; it tells what failed on stderr.
     const auto work = [&] {
-        if (!faults::LimitFileSize(size))
-            return false;
+        FileSizeLimit full(size);
         ObservationDb& observations = ObservationDb::Get();
         int stored = 0;
         bool refused = false;
@@ -39,7 +40,8 @@ TEST_F(ObservationFullDiskTest, AFullDiskRefusesTheObservationAndSavingGoesOnOnc
         }
         // Space is freed: the same connection saves again.
         Observation o = Make(1, 2458000.5);
-        if (!faults::LiftFileSizeLimit() || observations.Insert(o) <= 0 || observations.Count("ABC") != 6 + stored)
+        full.Lift();
+        if (observations.Insert(o) <= 0 || observations.Count("ABC") != 6 + stored)
         {
             std::fprintf(stderr, "not stored after the space was freed\n");
             return false;

@@ -1,11 +1,13 @@
 // The star lists shipped in tessel.data reach the catalogue once, and again
 // only when they are newer or their last update failed.
 #include "app/VConfig.h"
+#include "db/Backups.h"
 #include "db/StarListReader.h"
 #include "db/StarLists.h"
 #include "db/VStarDb.h"
 #include "StarTestSupport.h"
 #include "support/DataArchiveFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnv.h"
 
 #include <wx/datetime.h>
@@ -165,6 +167,32 @@ TEST_F(SmallListsTest, AListTheDatabaseCannotStoreIsReportedAndNotDated)
     GetDatabase().ExecuteUpdate("drop trigger full");
     EXPECT_EQ(RefreshStarLists(progress), 2);
     EXPECT_EQ(VStarDb::Get().Count(), FixtureStarCount);
+}
+
+TEST_F(SmallListsTest, AnUpdateStartsFromACopyAndStopsWhenTheCopyFails)
+{
+    AddStar(1, "R CAR", "F", "M");
+    AddObservation(1, 1);
+    RecordingReporter progress;
+    wxString stopped;
+    {
+        FileSizeLimit full(6000);
+        EXPECT_EQ(RefreshStarLists(progress, &stopped), StarListsNotBackedUp);
+    }
+    EXPECT_TRUE(stopped.Contains(GetDatabaseFilePath())) << stopped;
+    EXPECT_EQ(VStarDb::Get().Count(), 1);
+    EXPECT_EQ(VConfig::Get().Read(cfg::ValidationFileDate), "");
+    EXPECT_TRUE(ListDatabaseBackups().empty());
+
+    EXPECT_EQ(RefreshStarLists(progress, &stopped), 2);
+    const std::vector<DatabaseBackup::Copy> copies = ListDatabaseBackups();
+    ASSERT_EQ(copies.size(), 1u);
+    wxSQLite3Database copy;
+    copy.Open(copies[0].path, wxEmptyString, WXSQLITE_OPEN_READONLY);
+    EXPECT_EQ(copy.ExecuteScalar("select count(*) from star"), 1);
+    // Current lists: no update, so no copy.
+    EXPECT_EQ(RefreshStarLists(progress), 0);
+    EXPECT_EQ(ListDatabaseBackups().size(), 1u);
 }
 
 TEST_F(SmallListsTest, AnInstallationKeepsItsStarsAndTheUsersStarJoinsTheCatalogue)

@@ -10,6 +10,8 @@
 #include "support/TestEnv.h"
 #include "core/import/ImportTestSupport.h"
 
+#include <wx/filename.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -99,11 +101,10 @@ TEST_F(ImportFaultTest, AFullDiskFailsTheWholeFileAndTheImportWorksOnceSpaceIsFr
     const wxString path = env.Path("big.visual.aavso");
     importtest::WriteFile(path, GeneratedFile());
     CloseDatabase();
-    const unsigned long long size = faults::FileBytes(GetDatabaseFilePath());
+    const rlim_t size = wxFileName::GetSize(GetDatabaseFilePath()).GetValue();
 
     const auto work = [&] {
-        if (!faults::LimitFileSize(size + 16384))
-            return false;
+        FileSizeLimit disk(size + 16384);
         const ImportedFile full = ImportFile(path);
         const long long rows = Scalar("select count(*) from observation");
         if (full.outcome != ImportedFile::Failed || full.problem.empty() || full.stored != 0 || rows != 1)
@@ -112,7 +113,8 @@ TEST_F(ImportFaultTest, AFullDiskFailsTheWholeFileAndTheImportWorksOnceSpaceIsFr
                          full.stored, rows, static_cast<const char*>(full.problem.utf8_str()));
             return false;
         }
-        const ImportedFile again = (faults::LiftFileSizeLimit(), ImportFile(path));
+        disk.Lift();
+        const ImportedFile again = ImportFile(path);
         if (again.outcome != ImportedFile::Imported || again.stored != FileLines)
         {
             std::fprintf(stderr, "after freeing space: outcome %d, stored %ld\n", again.outcome, again.stored);

@@ -1,12 +1,14 @@
 // Whole imports: observers, scopes, folders, the closing message and import.log.
 #include "app/VConfig.h"
 #include "catalog/Observers.h"
+#include "db/Backups.h"
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
 #include "import/ImportConfig.h"
 #include "import/ImportFormats.h"
 #include "import/ImportRun.h"
 #include "support/CatalogueStar.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnv.h"
 #include "core/import/ImportTestSupport.h"
 
@@ -135,4 +137,28 @@ TEST_F(ImportRunTest, ClosingMessageCountsDuplicatesAndListsNewStars)
     const wxString message = second.ClosingMessage();
     EXPECT_TRUE(message.Contains(wxString::Format(_(", %ld already stored and skipped"), 4L))) << message;
     EXPECT_TRUE(message.Contains(wxString::Format(_("Number of imported observations: %d"), 0)));
+}
+
+TEST_F(ImportRunTest, AnImportStartsFromACopyAndStopsWhenTheCopyFails)
+{
+    {
+        FileSizeLimit full(6000);
+        ImportRun run(progress, Answers(false));
+        run.ImportSingleFile(Fixture("ABC.visual.aavso"), "ABC");
+        EXPECT_TRUE(run.WasStopped());
+        EXPECT_TRUE(run.GetFiles().empty());
+        EXPECT_TRUE(run.ClosingMessage().Contains(_("the import"))) << run.ClosingMessage();
+    }
+    EXPECT_EQ(ObservationDb::Get().Count("ABC"), 0);
+    EXPECT_TRUE(ListDatabaseBackups().empty());
+
+    ImportRun run(progress, Answers(false));
+    run.ImportSingleFile(Fixture("ABC.visual.aavso"), "ABC");
+    EXPECT_FALSE(run.WasStopped());
+    EXPECT_GT(ObservationDb::Get().Count("ABC"), 0);
+    ASSERT_EQ(ListDatabaseBackups().size(), 1u);
+    wxSQLite3Database copy;
+    copy.Open(ListDatabaseBackups()[0].path, wxEmptyString, WXSQLITE_OPEN_READONLY);
+    EXPECT_EQ(copy.ExecuteScalar("select count(*) from observation"), 0);
+    EXPECT_EQ(copy.ExecuteScalar("select count(*) from star"), 3);
 }

@@ -7,6 +7,7 @@
 #include "db/Database.h"
 #include "db/ObservationDb.h"
 #include "db/VStarDb.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnv.h"
 #include "support/WriteProtect.h"
 
@@ -103,4 +104,22 @@ TEST_F(DatabaseCheckTest, AConfiguredFolderThatIsGoneMeansNoDatabase)
     EXPECT_EQ(check.state, DatabaseState::FolderMissing);
     EXPECT_FALSE(wxDirExists(env.Path("unplugged")));
     EXPECT_TRUE(DatabaseCheckMessage(check).Contains(env.Path("unplugged")));
+}
+
+TEST_F(DatabaseCheckTest, AnUpgradeWhoseCopyFailsIsReportedAndLeavesTheFileAsItWas)
+{
+    AddObservation();
+    ASSERT_EQ(db::Modify("update prefs set value='1' where id='db_version'"), 1);
+    CloseDatabase();
+    DatabaseCheck check;
+    {
+        FileSizeLimit full(6000);
+        check = CheckDatabase();
+    }
+    EXPECT_EQ(check.state, DatabaseState::NotBackedUp);
+    EXPECT_TRUE(DatabaseCheckMessage(check).Contains(_("the upgrade of the database"))) << check.error;
+    CloseDatabase();
+    EXPECT_EQ(CheckDatabase().state, DatabaseState::Usable);
+    EXPECT_EQ(GetDbVersion(), "2");
+    EXPECT_EQ(ObservationDb::Get().Count("ABC"), 1);
 }

@@ -21,8 +21,8 @@ std::vector<int> ToolsMenuIds(int catalogueCount)
 
 TEST(MainFrameLayout, LanguageOnlyWithMoreThanOneCatalogue)
 {
-    const std::vector<int> single{ID_OPTIONS, 0, ID_STAR_LIST, ID_CHART_LIST, ID_IMPORT};
-    const std::vector<int> several{ID_OPTIONS, ID_LANGUAGE, 0, ID_STAR_LIST, ID_CHART_LIST, ID_IMPORT};
+    const std::vector<int> single{ID_OPTIONS, 0, ID_STAR_LIST, ID_CHART_LIST, ID_IMPORT, ID_RESTORE};
+    const std::vector<int> several{ID_OPTIONS, ID_LANGUAGE, 0, ID_STAR_LIST, ID_CHART_LIST, ID_IMPORT, ID_RESTORE};
     EXPECT_EQ(ToolsMenuIds(0), single);
     EXPECT_EQ(ToolsMenuIds(1), single);
     EXPECT_EQ(ToolsMenuIds(2), several);

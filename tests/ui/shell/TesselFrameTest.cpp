@@ -134,8 +134,8 @@ TEST_F(TesselFrameTest, EveryCommandIsEnabled)
 {
     wxMenuBar* menus = m_frame->GetMenuBar();
     for (int id : {ID_OBSERVERS, ID_OBSERVER_PROPERTIES, ID_EXIT, ID_OPTIONS, ID_HELP_CONTENTS, ID_STAR_LIST,
-                   ID_NEW_OBSERVATION, ID_CHART_LIST, ID_BROWSE, ID_REPORT, ID_IMPORT, ID_ABOUT, ID_LANGUAGE,
-                   ID_FIND_UPDATES})
+                   ID_NEW_OBSERVATION, ID_CHART_LIST, ID_BROWSE, ID_REPORT, ID_IMPORT, ID_RESTORE, ID_ABOUT,
+                   ID_LANGUAGE, ID_FIND_UPDATES})
         EXPECT_TRUE(menus->IsEnabled(id)) << id;
 
     wxToolBar* tools = m_frame->GetToolBar();

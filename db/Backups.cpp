@@ -1,0 +1,72 @@
+// The copies of tessel.db made before large changes, and putting one back.
+#include "db/Backups.h"
+
+#include "db/Database.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+wxString BackUpDatabase(const wxString& operation)
+{
+    try
+    {
+        wxSQLite3Database& db = GetDatabase();
+        // A new, empty log has nothing to lose.
+        if (db.ExecuteScalar("select exists (select 1 from observation) or exists (select 1 from star) or "
+                             "exists (select 1 from instrument)") == 0)
+            return wxEmptyString;
+        DatabaseBackup backup(db, GetDatabaseFilePath());
+        if (!backup.Make())
+            return DatabaseBackup::StoppedMessage(operation, backup.Problem());
+    }
+    catch (const wxSQLite3Exception&)
+    {
+    }
+    return wxEmptyString;
+}
+
+std::vector<DatabaseBackup::Copy> ListDatabaseBackups()
+{
+    // Listing needs no open connection: a damaged database may be the reason to look.
+    wxSQLite3Database none;
+    return DatabaseBackup(none, GetDatabaseFilePath()).List();
+}
+
+wxString RestoreDatabaseBackup(const wxString& copyPath)
+{
+    try
+    {
+        DatabaseBackup backup(GetDatabase(), GetDatabaseFilePath());
+        if (!backup.Restore(copyPath))
+            return backup.Problem();
+    }
+    catch (const wxSQLite3Exception& e)
+    {
+        return e.GetMessage();
+    }
+    // Opened again, so that a copy from before an upgrade is brought forward.
+    CloseDatabase();
+    try
+    {
+        GetDatabase();
+    }
+    catch (const wxSQLite3Exception& e)
+    {
+        return e.GetMessage();
+    }
+    return wxEmptyString;
+}
+
+wxString DescribeBackup(const DatabaseBackup::Copy& copy)
+{
+    return wxString::Format("%s %s   (%s)", copy.made.FormatISODate(), copy.made.FormatISOTime(),
+                            wxFileName(copy.path).GetFullName());
+}
+
+wxString RestoreQuestion(const DatabaseBackup::Copy& copy)
+{
+    return wxString::Format(_("Put back the copy of the database made on %s at %s?\n\nEverything stored since then "
+                              "is taken out of the log. The database as it is now is copied first, so this "
+                              "can be undone by putting that copy back."),
+                            copy.made.FormatISODate(), copy.made.FormatISOTime());
+}

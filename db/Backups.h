@@ -1,0 +1,23 @@
+// The copies of tessel.db made before large changes, and putting one back.
+#pragma once
+
+#include "db/DatabaseBackup.h"
+
+#include <vector>
+
+// Copies tessel.db beside it before `operation` (a translated phrase: "the
+// import"). An empty text when the copy was made, or when the database holds
+// nothing yet or cannot be opened (the operation then fails on its own);
+// otherwise the message to show, and the operation must not go on.
+wxString BackUpDatabase(const wxString& operation);
+// The copies of tessel.db, newest first.
+std::vector<DatabaseBackup::Copy> ListDatabaseBackups();
+// Puts the copy back, the current database copied first, and opens the
+// database again (an older copy is brought up to the current tables). An
+// empty text on success, else the message to show.
+wxString RestoreDatabaseBackup(const wxString& copyPath);
+
+// A copy as the Restore list shows it: when it was made, and its file name.
+wxString DescribeBackup(const DatabaseBackup::Copy& copy);
+// The question asked before `copy` is put back.
+wxString RestoreQuestion(const DatabaseBackup::Copy& copy);

@@ -1,0 +1,170 @@
+// Copies of tessel.db kept beside it, made with SQLite's online backup.
+#include "db/DatabaseBackup.h"
+
+#include "db/Schema.h"
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include <algorithm>
+
+namespace
+{
+const char* const CopyMark = ".backup-";
+const char* const StampFormat = "%Y%m%d-%H%M%S";
+
+// The moment in a copy's name and its number within that second (1 for
+// none), or an invalid moment when the name is not one of a copy.
+wxDateTime MomentOf(const wxString& name, const wxString& databaseName, long& number)
+{
+    const size_t stampLength = 15;  // YYYYMMDD-HHMMSS
+    number = 1;
+    if (!name.StartsWith(databaseName + CopyMark))
+        return wxDateTime();
+    const wxString rest = name.Mid(databaseName.length() + wxStrlen(CopyMark));
+    const wxString stamp = rest.Left(stampLength);
+    const wxString suffix = rest.Mid(stampLength);
+    if (!suffix.empty() && (!suffix.StartsWith("-") || !suffix.Mid(1).ToLong(&number) || number < 2 ||
+                            suffix.Mid(1) != wxString::Format("%ld", number)))
+        return wxDateTime();
+    for (size_t i = 0; i < stamp.length(); ++i)
+    {
+        if (i == 8 ? stamp[i] != '-' : !wxIsdigit(stamp[i]))
+            return wxDateTime();
+    }
+    wxDateTime made;
+    wxString::const_iterator end;
+    if (stamp.length() != stampLength || !made.ParseFormat(stamp, StampFormat, &end) || end != stamp.end())
+        return wxDateTime();
+    return made;
+}
+
+// True when the file opens as a sound database with Tessel's tables.
+bool IsTesselDatabase(const wxString& path)
+{
+    try
+    {
+        wxSQLite3Database copy;
+        copy.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY);
+        wxSQLite3ResultSet check = copy.ExecuteQuery("PRAGMA quick_check");
+        return check.NextRow() && check.GetString(0) == "ok" && TablesExist(copy);
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        return false;
+    }
+}
+}  // namespace
+
+DatabaseBackup::DatabaseBackup(wxSQLite3Database& db, const wxString& databasePath,
+                               std::function<wxDateTime()> now)
+    : m_db(db), m_databasePath(databasePath), m_now(std::move(now))
+{
+    if (!m_now)
+        m_now = [] { return wxDateTime::Now(); };
+}
+
+bool DatabaseBackup::Make()
+{
+    if (!MakeCopy())
+        return false;
+    RemoveOldCopies();
+    return true;
+}
+
+bool DatabaseBackup::MakeCopy()
+{
+    const wxString base = m_databasePath + CopyMark + m_now().Format(StampFormat);
+    wxString target = base;
+    for (int number = 2; wxFileExists(target) || wxDirExists(target); ++number)
+        target = wxString::Format("%s-%d", base, number);
+    try
+    {
+        m_db.Backup(target);
+        m_lastCopy = target;
+        m_problem.clear();
+        return true;
+    }
+    catch (const wxSQLite3Exception& e)
+    {
+        if (wxFileExists(target))
+            wxRemoveFile(target);
+        m_problem = wxString::Format(_("The database %s could not be copied to %s (%s)."), m_databasePath, target,
+                                     e.GetMessage());
+        return false;
+    }
+}
+
+std::vector<DatabaseBackup::Copy> DatabaseBackup::List() const
+{
+    struct Found
+    {
+        DatabaseBackup::Copy copy;
+        long number;
+    };
+    std::vector<Found> found;
+    const wxFileName database(m_databasePath);
+    wxDir folder(database.GetPath());
+    wxString name;
+    if (folder.IsOpened() && folder.GetFirst(&name, database.GetFullName() + CopyMark + "*", wxDIR_FILES))
+    {
+        do
+        {
+            long number = 1;
+            const wxDateTime made = MomentOf(name, database.GetFullName(), number);
+            if (made.IsValid())
+                found.push_back({{wxFileName(database.GetPath(), name).GetFullPath(), made}, number});
+        } while (folder.GetNext(&name));
+    }
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        if (a.copy.made != b.copy.made)
+            return a.copy.made.IsLaterThan(b.copy.made);
+        return a.number > b.number;
+    });
+    std::vector<DatabaseBackup::Copy> copies;
+    for (const Found& f : found)
+        copies.push_back(f.copy);
+    return copies;
+}
+
+void DatabaseBackup::RemoveOldCopies()
+{
+    const std::vector<DatabaseBackup::Copy> copies = List();
+    for (size_t i = KeptCopies; i < copies.size(); ++i)
+        wxRemoveFile(copies[i].path);
+}
+
+bool DatabaseBackup::Restore(const wxString& copyPath)
+{
+    if (!IsTesselDatabase(copyPath))
+    {
+        m_problem = wxString::Format(_("The copy %s is damaged or is no Tessel database, so it was not put back."),
+                                     copyPath);
+        return false;
+    }
+    // The database as it is now is kept first, and the old copies are removed
+    // only after the chosen one is back.
+    if (!MakeCopy())
+        return false;
+    try
+    {
+        m_db.Restore(copyPath);
+    }
+    catch (const wxSQLite3Exception& e)
+    {
+        m_problem = wxString::Format(_("The copy %s could not be put back (%s)."), copyPath, e.GetMessage());
+        return false;
+    }
+    RemoveOldCopies();
+    return true;
+}
+
+wxString DatabaseBackup::StoppedMessage(const wxString& operation, const wxString& problem)
+{
+    return wxString::Format(_("Tessel copies the database before %s, and the copy failed:\n\n%s\n\nSo Tessel did "
+                              "not go on, and nothing was changed. Free some space on the disk, or make the "
+                              "database folder writable, and try again."),
+                            operation, problem);
+}

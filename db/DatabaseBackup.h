@@ -1,0 +1,64 @@
+// Copies of tessel.db kept beside it, made with SQLite's online backup.
+#pragma once
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+#include <functional>
+#include <vector>
+
+// Thrown when the database is not opened because the copy before its
+// upgrade failed: the message says so and the file is left as it was.
+class DatabaseBackupFailed : public wxSQLite3Exception
+{
+public:
+    explicit DatabaseBackupFailed(const wxString& message) : wxSQLite3Exception(WXSQLITE_ERROR, message) {}
+};
+
+// Each copy sits in the database's folder, named after the file and the
+// moment it was made ("tessel.db.backup-20261215-213000"; "-2", "-3" after
+// it when one second holds more). The newest KeptCopies copies stay.
+class DatabaseBackup
+{
+public:
+    struct Copy
+    {
+        wxString path;
+        wxDateTime made;
+    };
+    static constexpr size_t KeptCopies = 5;
+
+    // `db` is the open connection to the file at `databasePath`; `now`
+    // gives the moment of a copy (the clock when empty).
+    DatabaseBackup(wxSQLite3Database& db, const wxString& databasePath, std::function<wxDateTime()> now = {});
+
+    // Copies the database beside it, then removes the oldest copies beyond
+    // KeptCopies. False when the copy failed: no part of it is left, and
+    // Problem() says why.
+    bool Make();
+    // The copies of the database, newest first.
+    std::vector<Copy> List() const;
+    // Puts `copyPath` back into the open database, after copying the current
+    // one beside it; a copy that is damaged or no Tessel database is refused.
+    // False with Problem() when nothing was put back (the database is then
+    // as it was).
+    bool Restore(const wxString& copyPath);
+
+    const wxString& Problem() const { return m_problem; }
+    // What the observer is told when the copy before `operation` (a
+    // translated phrase: "the import") failed with `problem`.
+    static wxString StoppedMessage(const wxString& operation, const wxString& problem);
+    // The path of the last copy made.
+    const wxString& LastCopy() const { return m_lastCopy; }
+
+private:
+    bool MakeCopy();
+    void RemoveOldCopies();
+
+    wxSQLite3Database& m_db;
+    wxString m_databasePath;
+    std::function<wxDateTime()> m_now;
+    wxString m_problem;
+    wxString m_lastCopy;
+};

@@ -1,0 +1,173 @@
+// Copies of the database: made, kept to the last few, refused on a full disk, put back.
+#include "db/Backups.h"
+#include "db/Database.h"
+#include "db/DatabaseBackup.h"
+#include "StarTestSupport.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestEnv.h"
+
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+
+using namespace startest;
+
+namespace
+{
+// Room for a page or two: the copy of a database with its tables does not fit.
+const rlim_t FullDisk = 6000;
+
+long long StarsIn(const wxString& path)
+{
+    wxSQLite3Database copy;
+    copy.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY);
+    return copy.ExecuteScalar("select count(*) from star");
+}
+
+// The names in the database folder that begin with `prefix`.
+wxArrayString FilesOfFolder(const wxString& prefix = "tessel.db.")
+{
+    wxArrayString names;
+    wxDir folder(wxPathOnly(GetDatabaseFilePath()));
+    wxString name;
+    for (bool more = folder.GetFirst(&name, prefix + "*"); more; more = folder.GetNext(&name))
+        names.Add(name);
+    names.Sort();
+    return names;
+}
+
+// A clock that moves one minute on each reading, from 15 December 2026 21:30.
+std::function<wxDateTime()> MinuteClock()
+{
+    auto next = std::make_shared<wxDateTime>(15, wxDateTime::Dec, 2026, 21, 30, 0);
+    return [next] {
+        const wxDateTime now = *next;
+        *next += wxTimeSpan::Minute();
+        return now;
+    };
+}
+}  // namespace
+
+using DatabaseBackupTest = TesselTest;
+
+TEST_F(DatabaseBackupTest, ACopyBesideTheDatabaseHoldsItsRows)
+{
+    AddStar(1, "R CAR");
+    EXPECT_EQ(BackUpDatabase("the import"), "");
+    const std::vector<DatabaseBackup::Copy> copies = ListDatabaseBackups();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(wxPathOnly(copies[0].path), wxPathOnly(GetDatabaseFilePath()));
+    const wxString name = wxFileName(copies[0].path).GetFullName();
+    EXPECT_EQ(name, "tessel.db.backup-" + copies[0].made.Format("%Y%m%d-%H%M%S"));
+    EXPECT_LT(std::abs((wxDateTime::Now() - copies[0].made).GetSeconds().ToLong()), 60);
+    EXPECT_EQ(StarsIn(copies[0].path), 1);
+    EXPECT_TRUE(DescribeBackup(copies[0]).Contains(copies[0].made.FormatISODate()));
+}
+
+TEST_F(DatabaseBackupTest, AnEmptyLogIsNotCopied)
+{
+    GetDatabase();
+    EXPECT_EQ(BackUpDatabase("the import"), "");
+    EXPECT_TRUE(ListDatabaseBackups().empty());
+}
+
+TEST_F(DatabaseBackupTest, OnlyTheNewestCopiesStayAndOtherFilesAreLeftAlone)
+{
+    AddStar(1, "R CAR");
+    wxFFile(GetDatabaseFilePath() + ".backup-notes.txt", "w").Write("mine");
+    DatabaseBackup backup(GetDatabase(), GetDatabaseFilePath(), MinuteClock());
+    for (int i = 0; i < 7; ++i)
+        ASSERT_TRUE(backup.Make()) << backup.Problem();
+    const std::vector<DatabaseBackup::Copy> copies = backup.List();
+    ASSERT_EQ(copies.size(), DatabaseBackup::KeptCopies);
+    EXPECT_EQ(wxFileName(copies.front().path).GetFullName(), "tessel.db.backup-20261215-213600");
+    EXPECT_EQ(wxFileName(copies.back().path).GetFullName(), "tessel.db.backup-20261215-213200");
+    EXPECT_EQ(copies.back().made, wxDateTime(15, wxDateTime::Dec, 2026, 21, 32, 0));
+    EXPECT_EQ(FilesOfFolder().size(), DatabaseBackup::KeptCopies + 1);
+    EXPECT_TRUE(wxFileExists(GetDatabaseFilePath() + ".backup-notes.txt"));
+
+    // Two copies in one second are both kept, the later one first.
+    const wxDateTime second(16, wxDateTime::Dec, 2026, 8, 0, 0);
+    DatabaseBackup sameSecond(GetDatabase(), GetDatabaseFilePath(), [second] { return second; });
+    ASSERT_TRUE(sameSecond.Make());
+    ASSERT_TRUE(sameSecond.Make());
+    EXPECT_EQ(wxFileName(sameSecond.LastCopy()).GetFullName(), "tessel.db.backup-20261216-080000-2");
+    EXPECT_EQ(sameSecond.List().front().path, sameSecond.LastCopy());
+}
+
+TEST_F(DatabaseBackupTest, ACopyThatFailsLeavesNothingAndStopsTheOperation)
+{
+    AddStar(1, "R CAR");
+    wxString stopped;
+    {
+        FileSizeLimit full(FullDisk);
+        stopped = BackUpDatabase(_("the import"));
+    }
+    EXPECT_TRUE(stopped.Contains(_("the import"))) << stopped;
+    EXPECT_TRUE(stopped.Contains(GetDatabaseFilePath())) << stopped;
+    EXPECT_TRUE(ListDatabaseBackups().empty());
+    EXPECT_EQ(FilesOfFolder().size(), 0u);
+    // Room again: the copy is made.
+    EXPECT_EQ(BackUpDatabase(_("the import")), "");
+    EXPECT_EQ(ListDatabaseBackups().size(), 1u);
+}
+
+TEST_F(DatabaseBackupTest, RestorePutsTheCopyBackAfterCopyingTheCurrentDatabase)
+{
+    AddStar(1, "R CAR");
+    ASSERT_EQ(BackUpDatabase("the import"), "");
+    const DatabaseBackup::Copy before = ListDatabaseBackups().front();
+    AddStar(2, "SS CYG");
+    AddObservation(1, 2);
+
+    EXPECT_EQ(RestoreDatabaseBackup(before.path), "");
+    EXPECT_EQ(Scalar("select count(*) from star"), 1);
+    EXPECT_EQ(Scalar("select count(*) from observation"), 0);
+    // The database as it was is a copy of its own, so the restore can be undone.
+    const std::vector<DatabaseBackup::Copy> copies = ListDatabaseBackups();
+    ASSERT_EQ(copies.size(), 2u);
+    const wxString undo = copies[0].path == before.path ? copies[1].path : copies[0].path;
+    EXPECT_EQ(StarsIn(undo), 2);
+    EXPECT_EQ(RestoreDatabaseBackup(undo), "");
+    EXPECT_EQ(Scalar("select count(*) from observation"), 1);
+}
+
+TEST_F(DatabaseBackupTest, ACopyThatIsNoDatabaseIsNotPutBack)
+{
+    AddStar(1, "R CAR");
+    const wxString damaged = GetDatabaseFilePath() + ".backup-20260101-120000";
+    wxFFile(damaged, "w").Write("not a database, only notes");
+    ASSERT_EQ(ListDatabaseBackups().size(), 1u);
+    const wxString problem = RestoreDatabaseBackup(damaged);
+    EXPECT_TRUE(problem.Contains(damaged)) << problem;
+    EXPECT_EQ(Scalar("select count(*) from star"), 1);
+    EXPECT_EQ(ListDatabaseBackups().size(), 1u);  // nothing was copied either
+}
+
+TEST_F(DatabaseBackupTest, AnUpgradeStartsFromACopyAndStopsWhenTheCopyFails)
+{
+    // A version 1 file: no indexes yet.
+    AddStar(1, "R CAR");
+    Exec("update prefs set value='1' where id='db_version'");
+    GetDatabase().ExecuteUpdate("drop index star_name");
+    CloseDatabase();
+    {
+        FileSizeLimit full(FullDisk);
+        EXPECT_THROW(GetDatabase(), DatabaseBackupFailed);
+    }
+    CloseDatabase();
+    EXPECT_EQ(FilesOfFolder().size(), 0u);
+    {
+        wxSQLite3Database untouched;
+        untouched.Open(GetDatabaseFilePath(), wxEmptyString, WXSQLITE_OPEN_READONLY);
+        EXPECT_EQ(untouched.ExecuteScalar("select count(*) from prefs where id='db_version' and value='1'"), 1);
+    }
+
+    GetDatabase();
+    EXPECT_EQ(GetDbVersion(), "2");
+    const std::vector<DatabaseBackup::Copy> copies = ListDatabaseBackups();
+    ASSERT_EQ(copies.size(), 1u);
+    wxSQLite3Database copy;
+    copy.Open(copies[0].path, wxEmptyString, WXSQLITE_OPEN_READONLY);
+    EXPECT_EQ(copy.ExecuteScalar("select count(*) from prefs where id='db_version' and value='1'"), 1);
+}

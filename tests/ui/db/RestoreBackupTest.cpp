@@ -1,0 +1,80 @@
+// The Restore command: the copies listed with their dates, the question, the copy put back.
+#include "db/Backups.h"
+#include "db/Database.h"
+#include "db/ui/RestoreBackup.h"
+#include "support/UiTestSupport.h"
+
+#include <wx/choicdlg.h>
+#include <wx/listbox.h>
+
+namespace
+{
+long long Stars()
+{
+    return db::ScalarOr("select count(*) from star", {}, -1);
+}
+
+void AddStar(int id, const char* name)
+{
+    ASSERT_GT(db::Modify("insert into star(id,name) values(?1,?2)",
+                         [&](wxSQLite3Statement& st) {
+                             st.Bind(1, id);
+                             st.Bind(2, name);
+                         }),
+              0);
+}
+
+// A copy of the database as it is now, made at `moment`.
+void CopyAt(const wxDateTime& moment)
+{
+    DatabaseBackup backup(GetDatabase(), GetDatabaseFilePath(), [moment] { return moment; });
+    ASSERT_TRUE(backup.Make()) << backup.Problem();
+}
+}  // namespace
+
+using RestoreBackupTest = TesselTest;
+
+TEST_F(RestoreBackupTest, WithoutCopiesTheObserverIsToldWhenTheyAreMade)
+{
+    GetDatabase();
+    wxTEST_DIALOG(RestoreDatabaseFromBackup(nullptr),
+                  ExpectMessageHolding("Tessel copies it before every import", "Restore"));
+}
+
+TEST_F(RestoreBackupTest, TheChosenCopyIsPutBackAfterTheQuestion)
+{
+    AddStar(1, "R CAR");
+    CopyAt(wxDateTime(1, wxDateTime::Dec, 2026, 20, 0, 0));
+    AddStar(2, "SS CYG");
+    CopyAt(wxDateTime(2, wxDateTime::Dec, 2026, 21, 15, 30));
+    AddStar(3, "T CEP");
+
+    const auto chooseOldest = [](wxSingleChoiceDialog* dialog) {
+        wxListBox* list = wxDynamicCast(dialog->FindWindow(wxListBoxNameStr), wxListBox);
+        EXPECT_TRUE(list);
+        if (!list)
+            return wxID_CANCEL;
+        EXPECT_EQ(list->GetCount(), 2u);
+        EXPECT_TRUE(list->GetString(0).StartsWith("2026-12-02 21:15:30")) << list->GetString(0);
+        EXPECT_TRUE(list->GetString(1).StartsWith("2026-12-01 20:00:00")) << list->GetString(1);
+        dialog->SetSelection(1);
+        Screenshot(*dialog, "restore_choice");
+        return wxID_OK;
+    };
+    // Asked, and answered No: nothing changes.
+    wxTEST_DIALOG(RestoreDatabaseFromBackup(nullptr), ExpectDialog<wxSingleChoiceDialog>(chooseOldest),
+                  ExpectMessageHolding("made on 2026-12-01 at 20:00:00", "Restore", wxID_NO));
+    EXPECT_EQ(Stars(), 3);
+    EXPECT_EQ(ListDatabaseBackups().size(), 2u);
+
+    wxTEST_DIALOG(RestoreDatabaseFromBackup(nullptr), ExpectDialog<wxSingleChoiceDialog>(chooseOldest),
+                  ExpectMessageHolding("made on 2026-12-01 at 20:00:00", "Restore", wxID_YES),
+                  ExpectMessage("The copy of the database is back in place.", "Restore"));
+    EXPECT_EQ(Stars(), 1);
+    // The database as it was before is the newest copy now.
+    const std::vector<DatabaseBackup::Copy> copies = ListDatabaseBackups();
+    ASSERT_EQ(copies.size(), 3u);
+    wxSQLite3Database before;
+    before.Open(copies.front().path, wxEmptyString, WXSQLITE_OPEN_READONLY);
+    EXPECT_EQ(before.ExecuteScalar("select count(*) from star"), 3);
+}
