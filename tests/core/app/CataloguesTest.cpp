@@ -75,4 +75,6 @@ TEST_F(CataloguesTest, TheToolkitsStockLabelsFollowTheChosenLanguage)
     EXPECT_STRNE(dgettext("gtk30", "_Cancel"), "_Cancel");
     ASSERT_TRUE(UseCatalogues("english.mo"));
     EXPECT_STREQ(dgettext("gtk30", "_Cancel"), "_Cancel");
+    // The other tests read the program's texts as written.
+    wxTranslations::Set(nullptr);
 }
