@@ -24,11 +24,12 @@ SKIPPED_TOP = {"tests", "bench", "tools", "resources", "cmake", ".git", ".ci"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
 
-def source_files(root):
+def source_files(root, skipped=SKIPPED_TOP):
+    """The C++ files below root's subfolders, as relative paths, leaving out the folders named in skipped."""
     for folder, subfolders, files in os.walk(root):
         rel = os.path.relpath(folder, root)
         top = rel.split(os.sep)[0]
-        if rel != "." and (top in SKIPPED_TOP or top.startswith("build") or top.startswith(".")):
+        if rel != "." and (top in skipped or top.startswith("build") or top.startswith(".")):
             subfolders[:] = []
             continue
         for name in files:

@@ -20,7 +20,9 @@ import os
 import re
 import sys
 
-SOURCE_SUFFIXES = (".h", ".cpp")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_layering import source_files  # noqa: E402
+
 # Not program code: tests may build any statement against their own files.
 SKIPPED_TOP = {"tests", "tools", "resources", "cmake", ".git", ".ci"}
 
@@ -465,18 +467,6 @@ class FileCheck:
                         f"nor a fixed name: bind it as a parameter")
 
 
-def source_files(root):
-    for folder, subfolders, files in os.walk(root):
-        rel = os.path.relpath(folder, root)
-        top = rel.split(os.sep)[0]
-        if rel != "." and (top in SKIPPED_TOP or top.startswith("build") or top.startswith(".")):
-            subfolders[:] = []
-            continue
-        for name in files:
-            if name.endswith(SOURCE_SUFFIXES) and rel != ".":
-                yield os.path.join(rel, name).replace(os.sep, "/")
-
-
 def fixed_declarations(tokens, constants, enumerators):
     """Constants initialised with literals only (texts, numbers, arrays of them), and enumerators."""
     for i, token in enumerate(tokens):
@@ -523,7 +513,7 @@ def fixed_declarations(tokens, constants, enumerators):
 def check(root):
     """The list of findings, each one line naming file and line."""
     files = {}
-    for path in sorted(source_files(root)):
+    for path in sorted(source_files(root, SKIPPED_TOP)):
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as text:
             files[path] = tokenize(text.read())
     # A file sees its own constants and those of the headers.
