@@ -1,8 +1,11 @@
 // The configuration store: a wxFileConfig in the XDG place, and Tessel's folders.
 #include "app/VConfig.h"
 
+#include "app/ReplaceFile.h"
+
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/mstream.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
@@ -74,6 +77,7 @@ VConfig::VConfig()
     if (!folder.empty() && !wxDirExists(folder))
         wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
     m_programFolder = wxPathOnly(wxStandardPaths::Get().GetExecutablePath());
+    m_file = ConfigFileName();
 }
 
 VConfig::~VConfig()
@@ -81,29 +85,58 @@ VConfig::~VConfig()
     Flush();
 }
 
+bool VConfig::Changed(bool done)
+{
+    m_changed = m_changed || done;
+    return done && Flush();
+}
+
 bool VConfig::DoWriteString(const wxString& key, const wxString& value)
 {
-    return wxFileConfig::DoWriteString(key, value) && Flush();
+    return Changed(wxFileConfig::DoWriteString(key, value));
 }
 
 bool VConfig::DeleteEntry(const wxString& key, bool deleteGroupIfEmpty)
 {
-    return wxFileConfig::DeleteEntry(key, deleteGroupIfEmpty) && Flush();
+    return Changed(wxFileConfig::DeleteEntry(key, deleteGroupIfEmpty));
 }
 
 bool VConfig::DeleteGroup(const wxString& key)
 {
-    return wxFileConfig::DeleteGroup(key) && Flush();
-}
-
-bool VConfig::DeleteAll()
-{
-    return wxFileConfig::DeleteAll();
+    return Changed(wxFileConfig::DeleteGroup(key));
 }
 
 bool VConfig::RenameGroup(const wxString& oldName, const wxString& newName)
 {
-    return wxFileConfig::RenameGroup(oldName, newName) && Flush();
+    return Changed(wxFileConfig::RenameGroup(oldName, newName));
+}
+
+bool VConfig::RenameEntry(const wxString& oldName, const wxString& newName)
+{
+    return Changed(wxFileConfig::RenameEntry(oldName, newName));
+}
+
+bool VConfig::DeleteAll()
+{
+    // The toolkit removes the file itself.
+    if (!wxFileConfig::DeleteAll())
+        return false;
+    m_changed = false;
+    return true;
+}
+
+bool VConfig::Flush(bool)
+{
+    if (!m_changed)
+        return true;
+    wxMemoryOutputStream out;
+    Save(out, wxConvUTF8);  // the toolkit's own flag of a change is cleared here
+    std::string text(out.GetSize(), '\0');
+    out.CopyTo(&text[0], text.size());
+    if (!ReplaceFileContents(m_file, text, 0600))
+        return false;
+    m_changed = false;
+    return true;
 }
 
 namespace

@@ -85,6 +85,11 @@ public:
     bool DeleteGroup(const wxString& key) override;
     bool DeleteAll() override;
     bool RenameGroup(const wxString& oldName, const wxString& newName) override;
+    bool RenameEntry(const wxString& oldName, const wxString& newName) override;
+    // Writes the whole file after a change, as the toolkit does, but replaces
+    // it in one step: the toolkit removes the old file before renaming the new
+    // one in, and a crash between the two lost every setting.
+    bool Flush(bool currentOnly = false) override;
 
 protected:
     bool DoWriteString(const wxString& key, const wxString& value) override;
@@ -94,7 +99,12 @@ private:
 
     wxString FolderOf(int kind) const;
 
+    // Marks a change and writes it.
+    bool Changed(bool done);
+
     wxString m_programFolder;
+    wxString m_file;
+    bool m_changed = false;
 };
 
 // "U|B|V|" gives U, B and V; "a||b|" gives a, an empty item and b.
