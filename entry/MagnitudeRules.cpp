@@ -52,9 +52,9 @@ bool NormalizeMagnitude(wxString& text, bool allowMarks, ObservationType type)
     wxString number = text;
     bool fainter = false;
     bool uncertain = false;
+    number.Trim(false);
     if (allowMarks)
     {
-        number.Trim(false);
         if (!number.empty() && FainterMarks.find(number[0]) != wxString::npos)
         {
             fainter = true;

@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${TESSEL_FUZZ_BUILD_DIR:-build-fuzz}
-targets=${FUZZ_TARGETS:-"new_aavso old_aavso ferox3 ribal validation_list alias_list product_list"}
+targets=${FUZZ_TARGETS:-"new_aavso old_aavso ferox3 ribal validation_list alias_list product_list legacy_records filter_string update_script magnitude_rules time_rules star_names"}
 
 [ -f "$build/CMakeCache.txt" ] ||
     CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_FUZZ=ON -DTESSEL_TESTS=OFF

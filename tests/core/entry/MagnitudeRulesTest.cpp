@@ -57,6 +57,10 @@ TEST(MagnitudeRules, NormalizesOrRefusesTypedMagnitudes)
         {"11.5:", OBS_CCD, true, nullptr},
         {"<11.52", OBS_CCD, true, "<11.52"},
         {"9.87", OBS_CCD, false, " 9.87"},
+        // Blanks around a bare number are allowed on both sides, so a
+        // normalised text is accepted again as it is.
+        {" 9.5", OBS_VISUAL, false, " 9.5"},
+        {" 9.87", OBS_CCD, false, " 9.87"},
         // Range and shape.
         {"30.0", OBS_CCD, true, nullptr},
         {"29.9", OBS_CCD, true, "29.9"},
