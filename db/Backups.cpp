@@ -34,15 +34,29 @@ std::vector<DatabaseBackup::Copy> ListDatabaseBackups()
 
 wxString RestoreDatabaseBackup(const wxString& copyPath)
 {
-    try
+    const wxString path = GetDatabaseFilePath();
+    if (wxFileExists(path) && !DatabaseBackup::IsSound(path))
     {
-        DatabaseBackup backup(GetDatabase(), GetDatabaseFilePath());
-        if (!backup.Restore(copyPath))
+        // SQLite cannot read the database to copy it or write into it: the
+        // file itself is set aside and replaced.
+        CloseDatabase();
+        wxSQLite3Database none;
+        DatabaseBackup backup(none, path);
+        if (!backup.ReplaceDamaged(copyPath))
             return backup.Problem();
     }
-    catch (const wxSQLite3Exception& e)
+    else
     {
-        return e.GetMessage();
+        try
+        {
+            DatabaseBackup backup(GetDatabase(), path);
+            if (!backup.Restore(copyPath))
+                return backup.Problem();
+        }
+        catch (const wxSQLite3Exception& e)
+        {
+            return e.GetMessage();
+        }
     }
     // Opened again, so that a copy from before an upgrade is brought forward.
     CloseDatabase();

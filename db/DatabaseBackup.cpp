@@ -7,6 +7,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
 #include <algorithm>
 
@@ -41,21 +42,6 @@ wxDateTime MomentOf(const wxString& name, const wxString& databaseName, long& nu
     return made;
 }
 
-// True when the file opens as a sound database with Tessel's tables.
-bool IsTesselDatabase(const wxString& path)
-{
-    try
-    {
-        wxSQLite3Database copy;
-        copy.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY);
-        wxSQLite3ResultSet check = copy.ExecuteQuery("PRAGMA quick_check");
-        return check.NextRow() && check.GetString(0) == "ok" && TablesExist(copy);
-    }
-    catch (const wxSQLite3Exception&)
-    {
-        return false;
-    }
-}
 }  // namespace
 
 DatabaseBackup::DatabaseBackup(wxSQLite3Database& db, const wxString& databasePath,
@@ -136,14 +122,34 @@ void DatabaseBackup::RemoveOldCopies()
         wxRemoveFile(copies[i].path);
 }
 
-bool DatabaseBackup::Restore(const wxString& copyPath)
+bool DatabaseBackup::IsSound(const wxString& path)
 {
-    if (!IsTesselDatabase(copyPath))
+    try
     {
-        m_problem = wxString::Format(_("The copy %s is damaged or is no Tessel database, so it was not put back."),
-                                     copyPath);
+        wxSQLite3Database copy;
+        copy.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY);
+        wxSQLite3ResultSet check = copy.ExecuteQuery("PRAGMA quick_check");
+        return check.NextRow() && check.GetString(0) == "ok" && TablesExist(copy);
+    }
+    catch (const wxSQLite3Exception&)
+    {
         return false;
     }
+}
+
+bool DatabaseBackup::RefuseUnsound(const wxString& copyPath)
+{
+    if (IsSound(copyPath))
+        return false;
+    m_problem =
+        wxString::Format(_("The copy %s is damaged or is no Tessel database, so it was not put back."), copyPath);
+    return true;
+}
+
+bool DatabaseBackup::Restore(const wxString& copyPath)
+{
+    if (RefuseUnsound(copyPath))
+        return false;
     // The database as it is now is kept first, and the old copies are removed
     // only after the chosen one is back.
     if (!MakeCopy())
@@ -158,6 +164,46 @@ bool DatabaseBackup::Restore(const wxString& copyPath)
         return false;
     }
     RemoveOldCopies();
+    return true;
+}
+
+bool DatabaseBackup::ReplaceDamaged(const wxString& copyPath)
+{
+    if (RefuseUnsound(copyPath))
+        return false;
+    wxLogNull quiet;  // the message below says what went wrong
+    // The journal goes with the damaged file: left behind, SQLite would play
+    // it back into the copy.
+    const wxString kept = m_databasePath + ".damaged-" + m_now().Format(StampFormat);
+    std::vector<wxString> moved;
+    const auto moveBack = [&] {
+        for (const wxString& suffix : moved)
+            wxRenameFile(kept + suffix, m_databasePath + suffix);
+    };
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+    {
+        const wxString from = m_databasePath + suffix;
+        if (!wxFileExists(from))
+            continue;
+        if (!wxRenameFile(from, kept + suffix, false))
+        {
+            moveBack();
+            m_problem = wxString::Format(_("The damaged database %s could not be moved aside to %s."), from,
+                                         kept + suffix);
+            return false;
+        }
+        moved.emplace_back(suffix);
+    }
+    const wxString incoming = m_databasePath + ".restoring";
+    if (!wxCopyFile(copyPath, incoming, true) || !wxRenameFile(incoming, m_databasePath))
+    {
+        wxRemoveFile(incoming);
+        moveBack();
+        m_problem = wxString::Format(_("The copy %s could not be written to %s."), copyPath, m_databasePath);
+        return false;
+    }
+    m_lastCopy = kept;
+    m_problem.clear();
     return true;
 }
 

@@ -44,16 +44,25 @@ public:
     // False with Problem() when nothing was put back (the database is then
     // as it was).
     bool Restore(const wxString& copyPath);
+    // For a database file that SQLite cannot read (no connection needed):
+    // the damaged file and its journal are kept beside it under
+    // "<name>.damaged-<moment>" and a file copy of `copyPath` takes its
+    // place; LastCopy() names the damaged file. False with Problem() when
+    // nothing was changed.
+    bool ReplaceDamaged(const wxString& copyPath);
+    // True when the file opens as a sound database with Tessel's tables.
+    static bool IsSound(const wxString& path);
 
     const wxString& Problem() const { return m_problem; }
     // What the observer is told when the copy before `operation` (a
     // translated phrase: "the import") failed with `problem`.
     static wxString StoppedMessage(const wxString& operation, const wxString& problem);
-    // The path of the last copy made.
+    // The path of the last copy made (of the damaged file, after ReplaceDamaged).
     const wxString& LastCopy() const { return m_lastCopy; }
 
 private:
     bool MakeCopy();
+    bool RefuseUnsound(const wxString& copyPath);
     void RemoveOldCopies();
 
     wxSQLite3Database& m_db;

@@ -61,7 +61,8 @@ wxString DatabaseCheckMessage(const DatabaseCheck& check)
         return check.error;
     case DatabaseState::Unreadable:
         return wxString::Format(_("The file %s is not a database Tessel can open (%s). Tessel has left it as it "
-                                  "is.\n\nChoose another database folder in Program properties, Folder options, or "
+                                  "is.\n\nPut back one of its copies with Tools, Restore (the file is kept beside "
+                                  "it), choose another database folder in Program properties, Folder options, or "
                                   "move the file away and start Tessel again to begin a new, empty log."),
                                 check.path, check.error);
     }

@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/DatabaseBackup.h"
 #include "StarTestSupport.h"
+#include "core/settings/SettingsTestSupport.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestEnv.h"
 
@@ -142,6 +143,30 @@ TEST_F(DatabaseBackupTest, ACopyThatIsNoDatabaseIsNotPutBack)
     EXPECT_TRUE(problem.Contains(damaged)) << problem;
     EXPECT_EQ(Scalar("select count(*) from star"), 1);
     EXPECT_EQ(ListDatabaseBackups().size(), 1u);  // nothing was copied either
+}
+
+TEST_F(DatabaseBackupTest, ADatabaseThatNoLongerOpensIsSetAsideAndReplacedByTheCopy)
+{
+    AddStar(1, "R CAR");
+    ASSERT_EQ(BackUpDatabase("the import"), "");
+    const wxString copy = ListDatabaseBackups().front().path;
+    CloseDatabase();
+    // Overwritten by something else, and a journal left beside it.
+    const std::string garbage = "not a database any more";
+    wxFFile(GetDatabaseFilePath(), "wb").Write(garbage.data(), garbage.size());
+    ASSERT_THROW(GetDatabase(), wxSQLite3Exception);
+    CloseDatabase();
+    wxFFile(GetDatabaseFilePath() + "-journal", "wb").Write(garbage.data(), garbage.size());
+
+    EXPECT_EQ(RestoreDatabaseBackup(copy), "");
+    EXPECT_EQ(Scalar("select count(*) from star"), 1);
+    // The damaged file and its journal are kept together, under a name of their own.
+    const wxArrayString kept = FilesOfFolder("tessel.db.damaged-");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_TRUE(kept[1].EndsWith("-journal")) << kept[1];
+    EXPECT_EQ(ReadText(wxPathOnly(GetDatabaseFilePath()) + "/" + kept[0]).utf8_string(), garbage);
+    EXPECT_FALSE(wxFileExists(GetDatabaseFilePath() + "-journal"));
+    EXPECT_EQ(ListDatabaseBackups().size(), 1u);
 }
 
 TEST_F(DatabaseBackupTest, AnUpgradeStartsFromACopyAndStopsWhenTheCopyFails)
