@@ -32,10 +32,20 @@ std::vector<DatabaseBackup::Copy> ListDatabaseBackups()
     return DatabaseBackup(none, GetDatabaseFilePath()).List();
 }
 
+namespace
+{
+// A database file that SQLite cannot read (overwritten, cut short, damaged).
+bool DatabaseIsDamaged()
+{
+    const wxString path = GetDatabaseFilePath();
+    return wxFileExists(path) && !DatabaseBackup::IsSound(path);
+}
+}  // namespace
+
 wxString RestoreDatabaseBackup(const wxString& copyPath)
 {
     const wxString path = GetDatabaseFilePath();
-    if (wxFileExists(path) && !DatabaseBackup::IsSound(path))
+    if (DatabaseIsDamaged())
     {
         // SQLite cannot read the database to copy it or write into it: the
         // file itself is set aside and replaced.
@@ -79,8 +89,13 @@ wxString DescribeBackup(const DatabaseBackup::Copy& copy)
 
 wxString RestoreQuestion(const DatabaseBackup::Copy& copy)
 {
-    return wxString::Format(_("Put back the copy of the database made on %s at %s?\n\nEverything stored since then "
-                              "is taken out of the log. The database as it is now is copied first, so this "
-                              "can be undone by putting that copy back."),
-                            copy.made.FormatISODate(), copy.made.FormatISOTime());
+    const wxString question = wxString::Format(_("Put back the copy of the database made on %s at %s?"),
+                                               copy.made.FormatISODate(), copy.made.FormatISOTime());
+    if (DatabaseIsDamaged())
+        return question + "\n\n" +
+               _("The database as it is now cannot be read. It is kept beside the copy under the name "
+                 "tessel.db.damaged- followed by the date and time.");
+    return question + "\n\n" +
+           _("Everything stored since then is taken out of the log. The database as it is now is copied first, so "
+             "this can be undone by putting that copy back.");
 }

@@ -158,6 +158,9 @@ TEST_F(DatabaseBackupTest, ADatabaseThatNoLongerOpensIsSetAsideAndReplacedByTheC
     CloseDatabase();
     wxFFile(GetDatabaseFilePath() + "-journal", "wb").Write(garbage.data(), garbage.size());
 
+    // The question says where the damaged file goes, not that it is copied.
+    const wxString question = RestoreQuestion(ListDatabaseBackups().front());
+    EXPECT_TRUE(question.Contains("cannot be read")) << question;
     EXPECT_EQ(RestoreDatabaseBackup(copy), "");
     EXPECT_EQ(Scalar("select count(*) from star"), 1);
     // The damaged file and its journal are kept together, under a name of their own.
