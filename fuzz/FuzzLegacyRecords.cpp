@@ -7,6 +7,7 @@
 #include "db/wxMemDb.h"
 
 #include <wx/ffile.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 
 namespace
@@ -33,7 +34,9 @@ void ReadAll(size_t length, void (*convert)(const std::vector<char>&))
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::Initialize();
-    g_file = wxFileName::CreateTempFileName("tessel-fuzz-legacy");
+    // In memory when the system offers it: the file is written for every input.
+    const wxString folder = wxDirExists("/dev/shm") ? wxString("/dev/shm/") : wxFileName::GetTempDir() + "/";
+    g_file = wxFileName::CreateTempFileName(folder + "tessel-fuzz-legacy");
     return 0;
 }
 
