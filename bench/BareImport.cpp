@@ -1,6 +1,8 @@
 // The import of an AAVSO extended file written directly on the SQLite C API.
 #include "bench/BareImport.h"
 
+#include "bench/BareLoops.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -46,36 +48,6 @@ int Decimals(const std::string& number)
 std::string Unless(const std::string& field, const char* placeholder)
 {
     return field == placeholder ? std::string() : field;
-}
-
-void Bind(BareStmt& st, const ObsRow& o)
-{
-    st.Bind(1, o.id);
-    st.Bind(2, o.observer);
-    st.Bind(3, o.status);
-    st.Bind(4, o.type);
-    st.Bind(5, o.star);
-    st.Bind(6, o.jd);
-    st.Bind(7, o.jdPrecision);
-    st.Bind(8, o.magnitude);
-    st.Bind(9, o.magnitudePrecision);
-    st.Bind(10, o.magnitudeError);
-    st.Bind(11, o.colour);
-    st.Bind(12, o.transformed);
-    st.Bind(13, 0);
-    st.Bind(14, o.scope);
-    st.Bind(15, o.imager);
-    st.Bind(16, o.chart);
-    st.Bind(17, o.comparison);
-    st.Bind(18, o.check);
-    st.Bind(19, o.comparisonMagnitude);
-    st.Bind(20, o.checkMagnitude);
-    st.Bind(21, o.airmass);
-    st.Bind(22, o.group);
-    st.Bind(23, o.visualFlags);
-    st.Bind(24, o.remarks);
-    st.Bind(25, o.fainter);
-    st.Bind(26, o.uncertain);
 }
 
 // The last non-empty value of each star datum, stored at the end.
@@ -183,7 +155,7 @@ long BareImportExtended(BareDb& db, const std::string& path, const std::string& 
             if (duplicate)
                 continue;
             o.id = id++;
-            Bind(insert, o);
+            BindObsRow(insert, o);
             insert.Run();
             ++stored;
             Keep(starData, o.star, 0, "", o.chart);

@@ -295,6 +295,8 @@ void ReadObsRow(const BareStmt& st, ObsRow& o)
     o.uncertain = st.Int(25);
 }
 
+}  // namespace
+
 void BindObsRow(BareStmt& st, const ObsRow& o)
 {
     st.Bind(1, o.id);
@@ -324,7 +326,6 @@ void BindObsRow(BareStmt& st, const ObsRow& o)
     st.Bind(25, o.fainter);
     st.Bind(26, o.uncertain);
 }
-}  // namespace
 
 void SqliteSettings::ApplyTo(BareDb& db) const
 {

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// Binds the 26 values of an observation row to an insert into observation.
+void BindObsRow(BareStmt& st, const ObsRow& o);
+
 // The connection settings Tessel uses, given to the bare connection too so
 // that both sides run with the same page cache.
 struct SqliteSettings
