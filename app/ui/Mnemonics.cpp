@@ -23,7 +23,7 @@ void Collect(wxWindow* window, std::vector<wxWindow*>& windows)
 
 bool Marks(const wxWindow* window, int key)
 {
-    const auto* control = wxDynamicCast(window, wxControl);
+    const auto* control = dynamic_cast<const wxControl*>(window);
     if (!control || !control->IsShownOnScreen() || !control->IsEnabled())
         return false;
     wxString plain;
@@ -49,21 +49,21 @@ bool ActivateMnemonic(wxWindow* window, int key)
         wxWindow* control = windows[i];
         if (!Marks(control, key))
             continue;
-        if (auto* radio = wxDynamicCast(control, wxRadioButton))
+        if (auto* radio = dynamic_cast<wxRadioButton*>(control))
         {
             radio->SetFocus();
             radio->SetValue(true);
             Send(radio, wxEVT_RADIOBUTTON, 1);
         }
-        else if (auto* box = wxDynamicCast(control, wxCheckBox))
+        else if (auto* box = dynamic_cast<wxCheckBox*>(control))
         {
             box->SetFocus();
             box->SetValue(!box->GetValue());
             Send(box, wxEVT_CHECKBOX, box->GetValue());
         }
-        else if (wxDynamicCast(control, wxButton))
+        else if (dynamic_cast<wxButton*>(control))
             Send(control, wxEVT_BUTTON, 0);
-        else if (wxDynamicCast(control, wxStaticText))
+        else if (dynamic_cast<wxStaticText*>(control))
         {
             for (size_t next = i + 1; next < windows.size(); ++next)
             {

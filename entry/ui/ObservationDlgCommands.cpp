@@ -199,7 +199,7 @@ bool ObservationDlg::HandleEnter()
 {
     // Buttons, the list and the JD field (which takes its value) keep their own Enter.
     const wxWindow* focus = FindFocus();
-    if (!focus || wxDynamicCast(focus, wxButton) || IsWithin(focus, m_observations->GetList()) || IsWithin(focus, m_jdCtrl))
+    if (!focus || dynamic_cast<const wxButton*>(focus) || IsWithin(focus, m_observations->GetList()) || IsWithin(focus, m_jdCtrl))
         return false;
     wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
     click.SetEventObject(m_ok);

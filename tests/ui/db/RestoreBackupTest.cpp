@@ -50,7 +50,7 @@ TEST_F(RestoreBackupTest, TheChosenCopyIsPutBackAfterTheQuestion)
     AddStar(3, "T CEP");
 
     const auto chooseOldest = [](wxSingleChoiceDialog* dialog) {
-        wxListBox* list = wxDynamicCast(dialog->FindWindow(wxListBoxNameStr), wxListBox);
+        wxListBox* list = dynamic_cast<wxListBox*>(dialog->FindWindow(wxListBoxNameStr));
         EXPECT_TRUE(list);
         if (!list)
             return wxID_CANCEL;
