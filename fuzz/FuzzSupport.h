@@ -2,6 +2,7 @@
 // and a stop that the fuzzer reports when a rule is broken.
 #pragma once
 
+#include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/mstream.h>
 #include <wx/utils.h>
@@ -18,14 +19,20 @@ inline void Initialize()
     static wxInitializer initializer;
 }
 
-// Settings and data in a fresh temporary folder, never the user's own.
+// Settings and data in a fresh temporary folder, never the user's own; the
+// folder goes when the fuzzer ends.
 inline void IsolateSettings()
 {
     char pattern[] = "/tmp/tessel-fuzz-XXXXXX";
     const char* folder = mkdtemp(pattern);
     if (!folder)
         std::abort();
-    const wxString root(folder);
+    static struct Removal
+    {
+        wxString root;
+        ~Removal() { wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE); }
+    } removal{folder};
+    const wxString& root = removal.root;
     wxSetEnv("HOME", root);
     wxSetEnv("XDG_CONFIG_HOME", root);
     wxSetEnv("XDG_DATA_HOME", root);
