@@ -60,7 +60,7 @@ bool StarListReader::Next(wxArrayString& fields)
             }
             continue;
         }
-        fields = wxStringTokenize(DecodeTextLine(line), "|", wxTOKEN_RET_EMPTY_ALL);
+        fields = wxStringTokenize(DecodeTextLine(line), wxS("|"), wxTOKEN_RET_EMPTY_ALL);
         for (wxString& field : fields)
             field.Trim(true).Trim(false);
         ++m_done;

@@ -1,17 +1,28 @@
 // The naming rules of variable stars.
 #include "db/StarNaming.h"
 
-const char* const ConstellationAbbreviations =
-    "ANDANTAPSAQRAQLARAARIAURBOOCAECAMCNCCVNCMACMICAPCARCASCENCEPCETCHACIRCOLCOMCRACRBCRVCRTCRUCYGDELDORDRAEQUERIFO"
-    "RGEMGRUHERHORHYAHYIINDLACLEOLMILEPLIBLUPLYNLYRMENMICMONMUSNOROCTOPHORIPAVPEGPERPHEPICPSCPSAPUPPYXRETSGESGRSCOS"
-    "CLSCTSERSEXTAUTELTRITRATUCUMAUMIVELVIRVOLVUL";
+#include <wx/crt.h>
 
-const char* const GreekLetterAbbreviations[24] = {"ALF", "BET", "GAM", "DEL", "EPS", "ZET", "ETA", "TET",
-                                                  "IOT", "KAP", "LAM", "MIU", "NIU", "KSI", "OMI", "PI",
-                                                  "RHO", "SIG", "TAU", "UPS", "PHI", "KHI", "PSI", "OME"};
+// Wide literals throughout: the rules run for every line of a star list or an
+// import, and a narrow literal is converted through the C library each time
+// it meets a wxString.
+const wxChar* const ConstellationAbbreviations =
+    wxS("ANDANTAPSAQRAQLARAARIAURBOOCAECAMCNCCVNCMACMICAPCARCASCENCEPCETCHACIRCOLCOMCRACRBCRVCRTCRUCYGDELDORDRAEQUERIFO")
+    wxS("RGEMGRUHERHORHYAHYIINDLACLEOLMILEPLIBLUPLYNLYRMENMICMONMUSNOROCTOPHORIPAVPEGPERPHEPICPSCPSAPUPPYXRETSGESGRSCOS")
+    wxS("CLSCTSERSEXTAUTELTRITRATUCUMAUMIVELVIRVOLVUL");
 
-const char* const SpecialStarNames[10] = {"I BOO", "L CAR", "B CAS", "P CYG", "Q CYG",
-                                          "G HER", "B PER", "L-2 PUP", "D SER", "N VEL"};
+const wxChar* const GreekLetterAbbreviations[24] = {
+    wxS("ALF"), wxS("BET"), wxS("GAM"), wxS("DEL"), wxS("EPS"), wxS("ZET"), wxS("ETA"), wxS("TET"),
+    wxS("IOT"), wxS("KAP"), wxS("LAM"), wxS("MIU"), wxS("NIU"), wxS("KSI"), wxS("OMI"), wxS("PI"),
+    wxS("RHO"), wxS("SIG"), wxS("TAU"), wxS("UPS"), wxS("PHI"), wxS("KHI"), wxS("PSI"), wxS("OME")};
+
+const wxChar* const SpecialStarNames[10] = {wxS("I BOO"), wxS("L CAR"), wxS("B CAS"),   wxS("P CYG"), wxS("Q CYG"),
+                                            wxS("G HER"), wxS("B PER"), wxS("L-2 PUP"), wxS("D SER"), wxS("N VEL")};
+
+bool BeginsWith(const wxString& text, const wxChar* prefix)
+{
+    return wxStrncmp(text.wc_str(), prefix, wxStrlen(prefix)) == 0;
+}
 
 namespace
 {
@@ -47,9 +58,9 @@ bool IsDesignation(const wxString& designation)
         if (IsNumber(designation.Mid(1)) && designation.Mid(1).ToLong(&number) && number > 334)
             return true;
     }
-    for (const char* greek : GreekLetterAbbreviations)
+    for (const wxChar* greek : GreekLetterAbbreviations)
     {
-        if (designation.StartsWith(greek))
+        if (BeginsWith(designation, greek))
             return true;
     }
     return false;
@@ -63,10 +74,9 @@ bool IsConstellation(const wxString& abbreviation)
     const wxString upper = abbreviation.Upper();
     // The groups are read three letters at a time: "CMICAP" holds CMA and CAP,
     // not MIC.
-    const wxString all(ConstellationAbbreviations);
-    for (size_t at = 0; at + 3 <= all.length(); at += 3)
+    for (const wxChar* group = ConstellationAbbreviations; *group; group += 3)
     {
-        if (all.compare(at, 3, upper) == 0)
+        if (wxStrncmp(group, upper.wc_str(), 3) == 0)
             return true;
     }
     return false;
@@ -75,7 +85,7 @@ bool IsConstellation(const wxString& abbreviation)
 bool IsVariableDesignation(const wxString& name)
 {
     const wxString upper = name.Upper();
-    if (upper.StartsWith("NSV"))
+    if (BeginsWith(upper, wxS("NSV")))
     {
         return IsNumber(upper.Mid(3).Strip(wxString::both));
     }
@@ -84,7 +94,7 @@ bool IsVariableDesignation(const wxString& name)
         return false;
     if (IsDesignation(upper.Left(blank)))
         return true;
-    for (const char* special : SpecialStarNames)
+    for (const wxChar* special : SpecialStarNames)
     {
         if (upper == special)
             return true;

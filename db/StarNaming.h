@@ -4,11 +4,15 @@
 #include <wx/string.h>
 
 // The 88 constellation abbreviations as one text of three-letter groups.
-extern const char* const ConstellationAbbreviations;
+extern const wxChar* const ConstellationAbbreviations;
 // The 24 Greek letter abbreviations ("ALF" ... "OME"; "PI" has two letters).
-extern const char* const GreekLetterAbbreviations[24];
+extern const wxChar* const GreekLetterAbbreviations[24];
 // Names accepted as they are although no rule below covers them.
-extern const char* const SpecialStarNames[10];
+extern const wxChar* const SpecialStarNames[10];
+
+// True when `text` begins with `prefix`, as wxString::StartsWith says, without
+// making a wxString of the prefix.
+bool BeginsWith(const wxString& text, const wxChar* prefix);
 
 // True when `abbreviation` (any case) is one of the 88 three-letter groups.
 bool IsConstellation(const wxString& abbreviation);

@@ -3,41 +3,47 @@
 
 #include "db/StarNaming.h"
 
+#include <wx/crt.h>
+
 namespace
 {
 struct GreekLetter
 {
-    const char* name;
-    const char* abbreviation;
+    const wxChar* name;
+    const wxChar* abbreviation;
 };
 
 // Spellings of the Greek letters whose name is not already the abbreviation
-// (ETA, PI, RHO, TAU, PHI and PSI are).
+// (ETA, PI, RHO, TAU, PHI and PSI are). Wide literals, as in the naming rules.
 const GreekLetter GreekLetters[] = {
-    {"ALFA", "ALF"},    {"ALPHA", "ALF"}, {"BETA", "BET"},   {"GAMMA", "GAM"}, {"DELTA", "DEL"},  {"EPSILON", "EPS"},
-    {"ZETA", "ZET"},    {"DZETA", "ZET"}, {"THETA", "TET"},  {"TETA", "TET"},  {"IOTA", "IOT"},   {"KAPPA", "KAP"},
-    {"LAMBDA", "LAM"},  {"MU", "MIU"},    {"NU", "NIU"},     {"XI", "KSI"},    {"OMICRON", "OMI"}, {"SIGMA", "SIG"},
-    {"UPSILON", "UPS"}, {"FI", "PHI"},    {"CHI", "KHI"},    {"OMEGA", "OME"},
+    {wxS("ALFA"), wxS("ALF")},    {wxS("ALPHA"), wxS("ALF")}, {wxS("BETA"), wxS("BET")},   {wxS("GAMMA"), wxS("GAM")},
+    {wxS("DELTA"), wxS("DEL")},   {wxS("EPSILON"), wxS("EPS")}, {wxS("ZETA"), wxS("ZET")}, {wxS("DZETA"), wxS("ZET")},
+    {wxS("THETA"), wxS("TET")},   {wxS("TETA"), wxS("TET")},  {wxS("IOTA"), wxS("IOT")},   {wxS("KAPPA"), wxS("KAP")},
+    {wxS("LAMBDA"), wxS("LAM")},  {wxS("MU"), wxS("MIU")},    {wxS("NU"), wxS("NIU")},     {wxS("XI"), wxS("KSI")},
+    {wxS("OMICRON"), wxS("OMI")}, {wxS("SIGMA"), wxS("SIG")}, {wxS("UPSILON"), wxS("UPS")}, {wxS("FI"), wxS("PHI")},
+    {wxS("CHI"), wxS("KHI")},     {wxS("OMEGA"), wxS("OME")},
 };
 
 // MU and NU are also two-letter designations (MU CAS); they stand for the
 // Greek letter only in the constellations that have such a star.
 bool IsGreekIn(const wxString& name, const wxString& constellation)
 {
-    if (name == "MU")
-        return wxString("CEP GEM LEP MUS SGR").Find(constellation) != wxNOT_FOUND;
-    if (name == "NU")
-        return wxString("ERI GEM HER PAV VIR").Find(constellation) != wxNOT_FOUND;
+    if (name == wxS("MU"))
+        return wxStrstr(wxS("CEP GEM LEP MUS SGR"), constellation.wc_str()) != nullptr;
+    if (name == wxS("NU"))
+        return wxStrstr(wxS("ERI GEM HER PAV VIR"), constellation.wc_str()) != nullptr;
     return true;
 }
 
 // Longer prefixes precede their beginnings (NSVS before NSV).
-const char* const SurveyPrefixes[] = {"MASTER OT", "ROTSE3", "1RXS", "ASAS", "NSVS", "SDSS", "DDE",
-                                      "FBS",       "MIS",    "NGC",  "NSV",  "PKS",  "PNV",  "VSX",
-                                      "3C",        "4C",     "HS",   "LD",   "OT",   "OJ",   "RX"};
+const wxChar* const SurveyPrefixes[] = {wxS("MASTER OT"), wxS("ROTSE3"), wxS("1RXS"), wxS("ASAS"), wxS("NSVS"),
+                                        wxS("SDSS"),      wxS("DDE"),    wxS("FBS"),  wxS("MIS"),  wxS("NGC"),
+                                        wxS("NSV"),       wxS("PKS"),    wxS("PNV"),  wxS("VSX"),  wxS("3C"),
+                                        wxS("4C"),        wxS("HS"),     wxS("LD"),   wxS("OT"),   wxS("OJ"),
+                                        wxS("RX")};
 
 // Separators between a nova's year and its number, in the order they are looked for.
-const char* const NovaNumberSeparators[] = {"/", "#", "NO.", "NO"};
+const wxChar* const NovaNumberSeparators[] = {wxS("/"), wxS("#"), wxS("NO."), wxS("NO")};
 
 wxString StripLeft(const wxString& text)
 {
@@ -73,13 +79,12 @@ wxString DesignationAndConstellation(const wxString& a)
 
 wxString SurveyName(const wxString& a)
 {
-    for (const char* prefix : SurveyPrefixes)
+    for (const wxChar* prefix : SurveyPrefixes)
     {
-        wxString rest;
-        if (a.StartsWith(prefix, &rest))
+        if (BeginsWith(a, prefix))
         {
-            const wxString name = wxString(prefix) + " " + StripLeft(rest);
-            return wxString(prefix) == "OT" ? "MASTER " + name : name;
+            const wxString name = prefix + wxString(' ') + StripLeft(a.Mid(wxStrlen(prefix)));
+            return wxStrcmp(prefix, wxS("OT")) == 0 ? "MASTER " + name : name;
         }
     }
     return wxEmptyString;
@@ -89,14 +94,14 @@ wxString SurveyName(const wxString& a)
 wxString NovaName(const wxString& a)
 {
     wxString after;
-    if (!a.StartsWith("NOVA", &after))
-        a.StartsWith("N", &after);
+    if (!a.StartsWith(wxS("NOVA"), &after))
+        a.StartsWith(wxS("N"), &after);
     const wxString constellation = StripLeft(after).Left(3);
     if (!IsConstellation(constellation))
         return a;
     wxString rest = StripLeft(a.Mid(a.Find(constellation) + 3));
     wxString number;
-    for (const char* separator : NovaNumberSeparators)
+    for (const wxChar* separator : NovaNumberSeparators)
     {
         const int at = rest.Find(separator);
         if (at != wxNOT_FOUND)
@@ -118,7 +123,7 @@ wxString NovaName(const wxString& a)
 wxString SupernovaName(const wxString& a)
 {
     wxString rest;
-    if (!a.StartsWith("SN", &rest))
+    if (!a.StartsWith(wxS("SN"), &rest))
         return wxEmptyString;
     rest = StripRight(rest);
     const wxString year = rest.Left(4);
@@ -135,12 +140,12 @@ wxString SupernovaName(const wxString& a)
 wxString NormalizeStarName(const wxString& text)
 {
     wxString a = wxString(text).Strip(wxString::both).Upper();
-    a.Replace("  ", " ");
+    a.Replace(wxS("  "), wxS(" "));
 
     wxString name = DesignationAndConstellation(a);
     if (name.empty())
         name = SurveyName(a);
-    if (name.empty() && a.StartsWith("N"))
+    if (name.empty() && a.StartsWith(wxS("N")))
         name = NovaName(a);
     if (name.empty())
         name = SupernovaName(a);
