@@ -13,8 +13,7 @@ namespace
 const char Header[8] = {'/', 'O', 'B', 'S', ':', 'V', '2', '\0'};
 }
 
-wxMemDb::wxMemDb(size_t recordLength, int reserved1, int reserved2)
-    : m_length(recordLength), m_reserved1(reserved1), m_reserved2(reserved2)
+wxMemDb::wxMemDb(size_t recordLength) : m_length(recordLength)
 {
 }
 

@@ -10,9 +10,8 @@
 class wxMemDb
 {
 public:
-    // `recordLength` in bytes; the two further values of the old readers are
-    // kept for their callers but not used.
-    explicit wxMemDb(size_t recordLength, int reserved1 = 0, int reserved2 = 0);
+    // `recordLength` in bytes.
+    explicit wxMemDb(size_t recordLength);
 
     // Reads `fileName`: record count = file size / record length. A missing
     // or unreadable file leaves the reader empty (false). A record cut short
@@ -31,8 +30,6 @@ public:
 
 private:
     size_t m_length;
-    int m_reserved1;
-    int m_reserved2;
     wxString m_fileName;
     size_t m_count = 0;
     size_t m_next = 0;
