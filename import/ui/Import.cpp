@@ -17,6 +17,7 @@
 #include <wx/checkbox.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -153,6 +154,13 @@ void Import::ChoosePath(const wxString& path)
         m_fileCode = ObserverCodeOfFile(path);
         if (!m_fileCode.empty())
             m_observers->SetSelection(m_observers->Append(m_fileCode));
+        else
+            wxMessageBox(wxString::Format(_("'%s' cannot be imported: no valid observer code was found in it.\n\nAn AAVSO "
+                                            "file names its observer in a #OBSCODE= line of three letters or digits "
+                                            "after its #TYPE line; a fixed-column report has it in columns 63 to 67 "
+                                            "of every record."),
+                                          wxFileName(path).GetFullName()),
+                         GetTitle(), wxOK | wxICON_EXCLAMATION, this);
     }
     else
     {

@@ -102,7 +102,12 @@ TEST_F(ImportDlgTest, FeroxFolderAsksForTheUnknownObserverAndSaysWhatHappened)
 
 TEST_F(ImportDlgTest, SingleFileNeedsItsObserver)
 {
-    dialog->ChoosePath(Fixture("badcode.visual.aavso"));
+    wxTEST_DIALOG(dialog->ChoosePath(Fixture("badcode.visual.aavso")),
+                  ExpectMessage("'badcode.visual.aavso' cannot be imported: no valid observer code was found in "
+                                "it.\n\nAn AAVSO file names its observer in a #OBSCODE= line of three letters or "
+                                "digits after its #TYPE line; a fixed-column report has it in columns 63 to 67 of "
+                                "every record.",
+                                "Import Observations"));
     EXPECT_EQ(List(Import::ID_OBSERVERS)->GetCount(), 0u);
     EXPECT_FALSE(dialog->FindWindow(wxID_OK)->IsEnabled());
     dialog->ChoosePath(Fixture("ABC.visual.aavso"));
