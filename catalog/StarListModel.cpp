@@ -2,6 +2,7 @@
 #include "catalog/StarListModel.h"
 
 #include "db/VStarDb.h"
+#include "entry/NormalizeStarName.h"
 
 #include <algorithm>
 
@@ -20,6 +21,11 @@ const wxString& Field(const VStar& star, int column)
     default:
         return star.type;
     }
+}
+
+bool BeginsCaseBlind(const wxString& field, const wxString& upperPrefix)
+{
+    return field.length() >= upperPrefix.length() && field.Left(upperPrefix.length()).Upper() == upperPrefix;
 }
 }  // namespace
 
@@ -72,4 +78,23 @@ long StarListModel::FindRow(int id) const
         return -1;
     const auto found = std::find_if(m_stars.begin(), m_stars.end(), [id](const VStar& star) { return star.id == id; });
     return found == m_stars.end() ? -1 : static_cast<long>(found - m_stars.begin());
+}
+
+long StarListModel::FindText(const wxString& text) const
+{
+    const wxString typed = wxString(text).Trim(true).Trim(false).Upper();
+    if (typed.empty())
+        return -1;
+    const wxString name = NormalizeStarName(text);
+    const auto named = std::find_if(m_stars.begin(), m_stars.end(), [&](const VStar& star) { return star.name == name; });
+    if (named != m_stars.end())
+        return static_cast<long>(named - m_stars.begin());
+    const long alias = FindRow(VStarDb::Get().Find(name, FIND_ALIAS).id);
+    if (alias != -1)
+        return alias;
+    const auto begun = std::find_if(m_stars.begin(), m_stars.end(), [&](const VStar& star) {
+        return BeginsCaseBlind(star.name, typed) || BeginsCaseBlind(star.harvard, typed) ||
+               BeginsCaseBlind(star.auid, typed);
+    });
+    return begun == m_stars.end() ? -1 : static_cast<long>(begun - m_stars.begin());
 }

@@ -35,6 +35,12 @@ public:
     const VStar& GetStar(long row) const;
     // The row of the star with this id, -1 when no row shows it.
     long FindRow(int id) const;
+    // The row of the star a typed text names: the star of that name in the
+    // catalogue's spelling ("rcar" finds R CAR), else the star of that alias
+    // ("mira" finds OMI CET), else the first row, in the list's order, whose
+    // name, Harvard designation or AUID begins with the text in any case.
+    // -1 for a blank text or when nothing matches.
+    long FindText(const wxString& text) const;
 
 private:
     void Sort();

@@ -14,6 +14,8 @@
 #include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <vector>
@@ -21,6 +23,9 @@
 namespace
 {
 const char* const ColumnPrefix = "ValList";
+
+// The background of a find field whose text names no star.
+const wxColour NotFound(255, 214, 214);
 
 wxString Caption()
 {
@@ -55,6 +60,13 @@ VStarListDlg::VStarListDlg(wxWindow* parent)
     // Room for every column and the scroll bar, and for a good number of rows.
     m_list->SetMinSize(wxSize(width + 30, 360));
 
+    auto* find = new wxBoxSizer(wxHORIZONTAL);
+    find->Add(new wxStaticText(this, wxID_ANY, _("&Find")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_find = new wxTextCtrl(this, ID_FIND, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
+    m_find->SetHint(_("Name, Harvard designation or AUID"));
+    find->Add(m_find, 1);
+    top->Add(find, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     buttons->Add(new wxButton(this, ID_NEW, _("&New")), 0, wxEXPAND | wxBOTTOM, 6);
     m_modify = new wxButton(this, ID_MODIFY, _("&Details"));
@@ -72,6 +84,8 @@ VStarListDlg::VStarListDlg(wxWindow* parent)
     PlaceListAndButtons(this, top, m_list, buttons);
     UpdateButtons();
 
+    m_find->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { FindTyped(); });
+    m_find->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { m_list->SetFocus(); });
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { UpdateButtons(); });
     m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { UpdateButtons(); });
     BindListCommands(m_list, ID_MODIFY, ID_DELETE);
@@ -89,6 +103,20 @@ void VStarListDlg::UpdateButtons()
     m_modify->SetLabel(own ? _("&Modify") : _("&Details"));
     m_modify->Enable(star.Exists());
     m_delete->Enable(own);
+}
+
+void VStarListDlg::FindTyped()
+{
+    const StarListModel& rows = m_list->GetModel();
+    const long row = rows.FindText(m_find->GetValue());
+    if (row != -1)
+    {
+        m_list->SelectId(rows.GetStar(row).id);
+        UpdateButtons();
+    }
+    m_find->SetBackgroundColour(row == -1 && !m_find->GetValue().Strip(wxString::both).empty() ? NotFound
+                                                                                              : wxNullColour);
+    m_find->Refresh();
 }
 
 void VStarListDlg::ShowStar(int id)

@@ -5,10 +5,12 @@
 
 class myVLListCtrl;
 class wxButton;
+class wxTextCtrl;
 
 // Stars of the validation list can only be viewed ("Details"); the
 // observer's own stars (source "U") can be modified and, without
 // observations, deleted. Every command writes to the catalogue at once.
+// The find field above the list selects a star as its name is typed.
 class VStarListDlg : public wxDialog
 {
 public:
@@ -18,7 +20,8 @@ public:
         ID_NEW = 101,
         ID_MODIFY = 102,
         ID_DELETE = 103,
-        ID_LIST = 104
+        ID_LIST = 104,
+        ID_FIND = 105
     };  // and the toolkit's Close (5001) and Help (5009)
 
     explicit VStarListDlg(wxWindow* parent);
@@ -27,6 +30,8 @@ public:
 
 private:
     void UpdateButtons();
+    // Selects the star the find field names; the field turns red when none.
+    void FindTyped();
     // Reads the catalogue again and selects the star with this id.
     void ShowStar(int id);
     void Warn(const wxString& message);
@@ -37,6 +42,7 @@ private:
     void OnClose(wxCommandEvent& event);
 
     myVLListCtrl* m_list;
+    wxTextCtrl* m_find;
     wxButton* m_modify;
     wxButton* m_delete;
 };

@@ -82,3 +82,35 @@ TEST_F(StarListModelTest, FindsTheRowOfAStarAfterAReload)
     EXPECT_EQ(model.GetCount(), 3);
     EXPECT_EQ(model.FindRow(1), 2);
 }
+
+TEST_F(StarListModelTest, FindsTheStarATypedTextNames)
+{
+    AddListedStar(1, "SS CYG", "2138+43", "000-BCP-306", "UGSS");
+    AddListedStar(2, "R CAR", "0930-62", "000-BBD-123", "M");
+    AddListedStar(3, "OMI CET", "0214-03", "000-BBG-654", "M");
+    AddListedStar(4, "SS CAM", "0405+73", "", "ZAND");
+    AddListedStar(5, "R CAS", "2353+50", "", "M");
+    AddAlias("MIRA", 3);
+    StarListModel model;
+    model.Reload();  // by Harvard designation: OMI CET, R CAR, SS CAM, SS CYG, R CAS
+
+    const struct
+    {
+        const char* typed;
+        const char* found;  // empty: nothing found
+    } cases[] = {
+        {"ss cyg", "SS CYG"}, {"  rcar ", "R CAR"}, {"mira", "OMI CET"},  // the name, spelled any way; an alias
+        {"ss c", "SS CAM"},   {"r ca", "R CAR"},    {"2353", "R CAS"},      // first beginning in the list's order
+        {"000-bcp", "SS CYG"}, {"0930-62", "R CAR"},                        // AUID and Harvard designation
+        {"", ""},             {"   ", ""},          {"T CRB", ""},          {"CYG", ""},
+    };
+    for (const auto& c : cases)
+    {
+        const long row = model.FindText(c.typed);
+        EXPECT_EQ(row == -1 ? wxString() : model.GetStar(row).name, c.found) << c.typed;
+    }
+
+    // Beginnings follow the order shown: descending, R CAS comes before R CAR.
+    model.SortBy(StarListModel::COLUMN_HARVARD);
+    EXPECT_EQ(model.GetStar(model.FindText("r ca")).name, "R CAS");
+}

@@ -200,6 +200,35 @@ TEST_F(VStarListDlgTest, ListedStarsShowDetailsReadOnlyAndCannotBeDeleted)
     EXPECT_TRUE(DeleteEnabled());
 }
 
+TEST_F(VStarListDlgTest, TheFindFieldSelectsTheStarAsItsNameIsTyped)
+{
+    Open();
+    wxTextCtrl* find = Text(*m_dialog, VStarListDlg::ID_FIND);
+    find->SetFocus();
+    wxUIActionSimulator sim;
+    sim.Text("spare");
+    wxYield();
+    EXPECT_EQ(find->GetValue(), "spare");
+    EXPECT_EQ(List().SelectedId(), m_unobserved);
+    EXPECT_EQ(ModifyLabel(), "&Modify");
+    EXPECT_TRUE(DeleteEnabled());
+
+    // A text that names no star keeps the selection and marks the field.
+    const wxColour normal = find->GetBackgroundColour();
+    find->SetValue("T CRA");
+    EXPECT_EQ(List().SelectedId(), m_unobserved);
+    EXPECT_NE(find->GetBackgroundColour(), normal);
+    find->SetValue("ss cyg");
+    EXPECT_EQ(List().SelectedId(), m_cygni);
+    EXPECT_EQ(ModifyLabel(), "&Details");
+    EXPECT_EQ(find->GetBackgroundColour(), normal);
+
+    // Enter hands the found star to the list, where Enter opens it.
+    sim.Char(WXK_RETURN);
+    wxYield();
+    EXPECT_EQ(wxWindow::FindFocus(), &List());
+}
+
 TEST_F(VStarListDlgTest, DeletingRefusesObservedStarsAndAsksFirst)
 {
     Open();
