@@ -23,7 +23,7 @@ VStar StarOf(const StarFields& fields, int id)
 
 bool IsUserStar(const VStar& star)
 {
-    return star.source == starsource::User;
+    return star.source == starsource::User || star.source == starsource::Imported;
 }
 
 StarFields FieldsOf(const VStar& star)

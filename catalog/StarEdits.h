@@ -4,8 +4,10 @@
 #include "catalog/StarChecks.h"
 #include "db/VStar.h"
 
-// True for the stars the observer may change and delete (source "U"); the
-// others come from the validation list and can only be viewed.
+// True for the stars the observer may change and delete: those typed in
+// (source "U") and those an import made for a name the catalogue lacked
+// ("I"), which the import asks the observer to complete. The others come
+// from the validation list and can only be viewed.
 bool IsUserStar(const VStar& star);
 
 // The four fields of a star.

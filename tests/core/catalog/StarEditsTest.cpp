@@ -38,8 +38,26 @@ TEST_F(StarEditsTest, OnlyTheUsersStarsWithoutObservationsMayBeDeleted)
     EXPECT_EQ(CheckStarDelete(stars.GetById(2)), StarDeleteCheck::HasObservations);
     EXPECT_EQ(CheckStarDelete(stars.GetById(3)), StarDeleteCheck::Ok);
     EXPECT_EQ(CheckStarDelete(stars.GetById(99)), StarDeleteCheck::Missing);
+    // A star an import made is the observer's to complete, and to delete.
     AddStar(4, "IMPORTED", "I");
-    EXPECT_EQ(CheckStarDelete(stars.GetById(4)), StarDeleteCheck::NotUsers);
+    EXPECT_EQ(CheckStarDelete(stars.GetById(4)), StarDeleteCheck::Ok);
+    AddObservation(13, 4);
+    EXPECT_EQ(CheckStarDelete(stars.GetById(4)), StarDeleteCheck::HasObservations);
+}
+
+TEST_F(StarEditsTest, CompletingAnImportedStarMakesItTheUsers)
+{
+    // The import's closing message asks for this; a star left "I" stays out
+    // of the browser's default list and of the month's reports.
+    AddStar(4, "N CYG 1975", "I");
+    const VStar imported = VStarDb::Get().GetById(4);
+    EXPECT_TRUE(IsUserStar(imported));
+    StarFields fields = FieldsOf(imported);
+    fields.type = "NA";
+    EXPECT_EQ(ApplyStarModification(PlanStarModification(imported, fields)), 4);
+    const VStar completed = VStarDb::Get().GetById(4);
+    EXPECT_EQ(completed.type, "NA");
+    EXPECT_EQ(completed.source, "U");
 }
 
 TEST_F(StarEditsTest, ANewStarIsTheUsersAndANameInUseAddsNoSecondStar)
