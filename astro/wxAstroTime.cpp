@@ -77,6 +77,17 @@ time_t CalendarToSeconds(long jdn, int hour, int minute, int second)
     return static_cast<time_t>(jdn - kUnixEpochJDN) * kSecondsPerDay + hour * 3600L + minute * 60L + second;
 }
 
+// The Julian Date of an instant by the arithmetic of its UT calendar moment,
+// so that one instant has one value whichever clock it was given on.
+double SecondsToJDValue(time_t seconds)
+{
+    time_t days = seconds / kSecondsPerDay;
+    if (seconds % kSecondsPerDay < 0)
+        --days;
+    const long rest = static_cast<long>(seconds - days * kSecondsPerDay);
+    return CalendarToJDValue(kUnixEpochJDN + static_cast<long>(days), rest / 3600, rest / 60 % 60, rest % 60);
+}
+
 // The calendar moment of a Julian Date, rounded to the nearest second.
 void SplitJD(double jd, int& year, int& month, int& day, int& hour, int& minute, int& second)
 {
@@ -210,9 +221,9 @@ void wxAstroTime::SetLocal(int year, int month, int day, int hour, int minute, i
 {
     const long jdn = CalendarToJDN(year, month, day);
     const time_t localSeconds = CalendarToSeconds(jdn, hour, minute, second);
-    const long offset = ResolveLocalOffset(localSeconds);
-    m_jd = CalendarToJDValue(jdn, hour, minute, second) - offset / static_cast<double>(kSecondsPerDay);
-    UpdateZone(localSeconds - offset);
+    const time_t instant = localSeconds - ResolveLocalOffset(localSeconds);
+    m_jd = SecondsToJDValue(instant);
+    UpdateZone(instant);
 }
 
 void wxAstroTime::SetJD(double jd)

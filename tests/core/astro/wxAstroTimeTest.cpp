@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <ctime>
 #include <ostream>
 #include <string>
 
@@ -41,6 +42,13 @@ wxAstroTime AtJD(double jd)
 {
     wxAstroTime t;
     t.SetJD(jd);
+    return t;
+}
+
+wxAstroTime AtUT(const tm& utc)
+{
+    wxAstroTime t;
+    t.SetUT(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
     return t;
 }
 
@@ -339,6 +347,24 @@ TEST(AstroTimeZone, LocalTimeReadsBackUnchanged)
                 const Moment m{year, month, 13, 21, 47, 59};
                 EXPECT_EQ(m, ReadBack(m)) << name;
             }
+    }
+}
+
+// A time typed on the local clock is the same value as that instant in UT
+// to the last bit: the entry dialog compares a typed time with the present,
+// and at the full minute "now" must never be "in the future".
+TEST(AstroTimeZone, OneInstantHasOneJDOnEitherClock)
+{
+    for (const char* name : {"Europe/Budapest", "Asia/Kolkata", "America/New_York", "UTC"})
+    {
+        ScopedTimeZone zone(name);
+        for (time_t instant = 1797469200; instant < 1797469200 + 86400; instant += 60)
+        {
+            tm utc;
+            gmtime_r(&instant, &utc);
+            const Moment local = Local(AtUT(utc));
+            ASSERT_EQ(AtUT(utc).GetJD(), AtLocal(local).GetJD()) << name << " " << local;
+        }
     }
 }
 
