@@ -15,8 +15,10 @@ const double kEarthRadiusAU = 0.0000426352325194252;
 // Julian Day Number of 1970-01-01, the C library's day zero.
 const long kUnixEpochJDN = 2440588;
 const long kSecondsPerDay = 86400;
-// About half a year: the other season of the zone.
-const time_t kHalfYear = 182 * kSecondsPerDay;
+// Moments a quarter and half a year away: at least one of them lies in the
+// other season of the zone, however long its summer (seven months in Europe).
+const time_t kSeasonShifts[] = {-182 * kSecondsPerDay, 182 * kSecondsPerDay, -91 * kSecondsPerDay,
+                                91 * kSecondsPerDay};
 
 struct ZoneRow
 {
@@ -140,10 +142,10 @@ ZoneState ZoneAt(time_t t)
     state.summer = flagged;
     // Some zones (Dublin) flag their winter time as the "daylight" one, with
     // a negative shift; to an observer summer is the half with the later clock.
-    for (time_t other : {t - kHalfYear, t + kHalfYear})
+    for (time_t shift : kSeasonShifts)
     {
         tm season;
-        if (!LocalTm(other, season))
+        if (!LocalTm(t + shift, season))
             continue;
         const bool otherFlagged = season.tm_isdst > 0;
         if (flagged && !otherFlagged && season.tm_gmtoff > local.tm_gmtoff)
@@ -160,9 +162,9 @@ long StandardOffset(time_t now)
     const ZoneState state = ZoneAt(now);
     if (!state.summer)
         return state.offset;
-    for (time_t other : {now - kHalfYear, now + kHalfYear})
+    for (time_t shift : kSeasonShifts)
     {
-        const ZoneState season = ZoneAt(other);
+        const ZoneState season = ZoneAt(now + shift);
         if (!season.summer)
             return season.offset;
     }

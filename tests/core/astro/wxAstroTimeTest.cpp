@@ -262,6 +262,8 @@ TEST(AstroTimeZone, ZonesFollowTheirOwnSummerTimeRules)
         // Dublin names its winter time the exception; summer is still the later clock.
         {"Europe/Dublin", {2013, 7, 1, 22, 0, 0}, {2013, 7, 1, 21, 0, 0}, true, "WEST"},
         {"Europe/Dublin", {2013, 1, 15, 22, 0, 0}, {2013, 1, 15, 22, 0, 0}, false, "WET"},
+        // Summer for a month after the change, though half a year either side is summer too.
+        {"Europe/Dublin", {2013, 4, 10, 22, 0, 0}, {2013, 4, 10, 21, 0, 0}, true, "WEST"},
     };
     for (const Case& c : cases)
     {
