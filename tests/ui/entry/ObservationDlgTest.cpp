@@ -4,6 +4,7 @@
 
 #include "app/ConfigKeys.h"
 #include "app/VConfig.h"
+#include "astro/wxAstroTime.h"
 #include "catalog/ui/VChartDlg.h"
 #include "catalog/ui/VStarDlg.h"
 #include "db/Database.h"
@@ -421,6 +422,8 @@ TEST_F(ObservationDlgTest, MnemonicsChooseTheModeAndReachTheFields)
 
 TEST_F(ObservationDlgTest, ModesShowTheirOwnFields)
 {
+    // The dialog opens on the present moment, in summer or in winter.
+    const wxString zone = wxAstroTime().IsSummerTime() ? "CEST" : "CET";
     Open();
     EXPECT_EQ(m_dialog->GetTitle(), "Enter Observations (ABC)");
     EXPECT_TRUE(Get<wxRadioButton>(Dlg::ID_VISUAL)->GetValue());
@@ -428,7 +431,7 @@ TEST_F(ObservationDlgTest, ModesShowTheirOwnFields)
     EXPECT_FALSE(m_dialog->FindWindow(Dlg::ID_BAND)->IsShown());
     EXPECT_FALSE(m_dialog->FindWindow(Dlg::ID_JD)->IsShown());
     EXPECT_FALSE(m_dialog->FindWindow(Dlg::ID_OBSERVER_BUTTON)->IsShown());
-    EXPECT_EQ(Label(Dlg::ID_ZONE), "CET");
+    EXPECT_EQ(Label(Dlg::ID_ZONE), zone);
     EXPECT_EQ(Label(Dlg::ID_TIME_LABEL), "&Date/Time");
     EXPECT_EQ(wxJoin(Get<wxChoice>(Dlg::ID_INSTRUMENT)->GetStrings(), ','), "n/e,T1,10x50");
     Screenshot(*m_dialog, "entry-visual");
@@ -463,7 +466,13 @@ TEST_F(ObservationDlgTest, ModesShowTheirOwnFields)
     EXPECT_FALSE(m_dialog->FindWindow(Dlg::ID_DATE)->IsShown());
     EXPECT_EQ(Label(Dlg::ID_TIME_LABEL), "&JD");
     EXPECT_EQ(Label(Dlg::ID_ZONE), "");
-    EXPECT_TRUE(Label(Dlg::ID_JD_LABEL).EndsWith(" CET")) << Label(Dlg::ID_JD_LABEL);
+    // The JD field holds the present to a tenth of a day, which may fall on
+    // the other side of a clock change: the label names that JD's zone.
+    double jd = 0;
+    ASSERT_TRUE(Text(*m_dialog, Dlg::ID_JD)->GetValue().ToCDouble(&jd));
+    wxAstroTime shown;
+    shown.SetJD(jd);
+    EXPECT_TRUE(Label(Dlg::ID_JD_LABEL).EndsWith(" " + shown.GetZoneName())) << Label(Dlg::ID_JD_LABEL);
     Screenshot(*m_dialog, "entry-jd");
 }
 
