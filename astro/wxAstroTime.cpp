@@ -148,10 +148,14 @@ ZoneState ZoneAt(time_t t)
         if (!LocalTm(t + shift, season))
             continue;
         const bool otherFlagged = season.tm_isdst > 0;
-        if (flagged && !otherFlagged && season.tm_gmtoff > local.tm_gmtoff)
+        if (otherFlagged == flagged)
+            continue;
+        // The first moment in the other season decides.
+        if (flagged && season.tm_gmtoff > local.tm_gmtoff)
             state.summer = false;
-        if (!flagged && otherFlagged && season.tm_gmtoff < local.tm_gmtoff)
+        if (!flagged && season.tm_gmtoff < local.tm_gmtoff)
             state.summer = true;
+        break;
     }
     return state;
 }

@@ -364,8 +364,9 @@ TEST(AstroTimeZone, OneInstantHasOneJDOnEitherClock)
         {
             tm utc;
             gmtime_r(&instant, &utc);
-            const Moment local = Local(AtUT(utc));
-            ASSERT_EQ(AtUT(utc).GetJD(), AtLocal(local).GetJD()) << name << " " << local;
+            const wxAstroTime ut = AtUT(utc);
+            const Moment local = Local(ut);
+            ASSERT_EQ(ut.GetJD(), AtLocal(local).GetJD()) << name << " " << local;
         }
     }
 }
