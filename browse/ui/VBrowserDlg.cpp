@@ -7,6 +7,7 @@
 #include "app/ui/ConfigUi.h"
 #include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
+#include "app/ui/wxProperties.h"
 #include "browse/BrowseSettings.h"
 #include "browse/BrowserColumns.h"
 #include "browse/LightCurve.h"
@@ -20,7 +21,6 @@
 #include "db/DateCategory.h"
 #include "db/ObservationDb.h"
 #include "entry/ui/ObservationDlg.h"
-#include "settings/ui/wxProperties.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>

@@ -5,11 +5,11 @@
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
 #include "app/ui/DialogButtons.h"
+#include "app/ui/ProgressDialogPercentageReporter.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "catalog/ui/VScopeDlg.h"
 #include "import/ImportFormats.h"
 #include "import/ImportRun.h"
-#include "settings/ui/ProgressDialogPercentageReporter.h"
 
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>

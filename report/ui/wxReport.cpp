@@ -7,6 +7,7 @@
 #include "app/ui/ConfigUi.h"
 #include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
+#include "app/ui/wxProperties.h"
 #include "astro/wxAstroTime.h"
 #include "browse/BrowseSettings.h"
 #include "browse/ui/wxObsFilter.h"
@@ -16,7 +17,6 @@
 #include "report/ReportMaker.h"
 #include "report/ui/ReportProblemsDlg.h"
 #include "report/ui/wxReportProp.h"
-#include "settings/ui/wxProperties.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

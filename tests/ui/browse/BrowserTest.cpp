@@ -4,6 +4,7 @@
 #include "ui/catalog/ScopeTestSupport.h"
 
 #include "app/VConfig.h"
+#include "app/ui/wxProperties.h"
 #include "browse/BrowseSettings.h"
 #include "browse/ui/VBrowserDlg.h"
 #include "browse/ui/VPlotCtrl.h"
@@ -16,7 +17,6 @@
 #include "db/ObservationDb.h"
 #include "db/VStarDb.h"
 #include "entry/ui/ObservationDlg.h"
-#include "settings/ui/wxProperties.h"
 #include "support/CatalogueStar.h"
 
 #include <wx/choice.h>

@@ -3,6 +3,7 @@
 
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
+#include "app/ui/wxProperties.h"
 #include "astro/ui/wxStation.h"
 #include "catalog/Observers.h"
 #include "catalog/ui/ObserverProperties.h"
@@ -10,7 +11,6 @@
 #include "db/Database.h"
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
-#include "settings/ui/wxProperties.h"
 
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>

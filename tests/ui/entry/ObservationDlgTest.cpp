@@ -11,7 +11,7 @@
 #include "db/ObservationDb.h"
 #include "db/VStarDataDb.h"
 #include "db/VStarDb.h"
-#include "settings/ui/wxProperties.h"
+#include "app/ui/wxProperties.h"
 #include "support/CatalogueStar.h"
 #include "entry/ui/ObservationDlg.h"
 #include "entry/ui/wxSetobsProp.h"

@@ -5,6 +5,7 @@
 
 #include "app/ArtIds.h"
 #include "app/VConfig.h"
+#include "app/ui/wxProperties.h"
 #include "browse/BrowseSettings.h"
 #include "browse/ui/VBrowserDlg.h"
 #include "browse/ui/wxObsFilter.h"
@@ -14,7 +15,6 @@
 #include "report/ReportMail.h"
 #include "report/ui/ReportProblemsDlg.h"
 #include "report/ui/wxReportProp.h"
-#include "settings/ui/wxProperties.h"
 #include "support/ReportMonth.h"
 #include "support/UiTestSupport.h"
 

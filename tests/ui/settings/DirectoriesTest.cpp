@@ -3,10 +3,10 @@
 
 #include "app/VConfig.h"
 #include "app/ui/TesselArtProvider.h"
+#include "app/ui/wxProperties.h"
 #include "db/Database.h"
 #include "settings/ui/FolderStep.h"
 #include "settings/ui/StartupChecks.h"
-#include "settings/ui/wxProperties.h"
 #include "settings/wxRpt.h"
 #include "shell/ui/ProgramProperties.h"
 #include "support/UiTestSupport.h"

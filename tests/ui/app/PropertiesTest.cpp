@@ -1,6 +1,6 @@
 // The settings notebook: loading, saving in order, failing pages, cancel.
-#include "settings/ui/myPropPage.h"
-#include "settings/ui/wxProperties.h"
+#include "app/ui/myPropPage.h"
+#include "app/ui/wxProperties.h"
 #include "support/UiTestSupport.h"
 
 #include <wx/frame.h>

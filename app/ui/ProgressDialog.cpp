@@ -1,5 +1,5 @@
 // The progress dialog: title strip, message, gauge and an optional Cancel button.
-#include "settings/ui/ProgressDialog.h"
+#include "app/ui/ProgressDialog.h"
 
 #include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"

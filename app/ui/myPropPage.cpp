@@ -1,5 +1,5 @@
 // The base of every settings page.
-#include "settings/ui/myPropPage.h"
+#include "app/ui/myPropPage.h"
 
 #include "app/ui/ConfigUi.h"
 

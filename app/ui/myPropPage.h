@@ -29,8 +29,6 @@ public:
     const wxString& GetHelpPage() const { return m_helpPage; }
 
 protected:
-    void SetHelpPage(const wxString& page) { m_helpPage = page; }
-
     // For Save: when `failed` holds, warns with the message, puts the focus on
     // the control and returns false; otherwise returns true.
     bool Check(bool failed, const wxString& message, const wxString& caption, wxWindow* control);

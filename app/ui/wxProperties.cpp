@@ -1,10 +1,10 @@
 // The settings notebook dialog.
-#include "settings/ui/wxProperties.h"
+#include "app/ui/wxProperties.h"
 
 #include "app/ArtIds.h"
 #include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
-#include "settings/ui/myPropPage.h"
+#include "app/ui/myPropPage.h"
 
 #include <wx/button.h>
 #include <wx/notebook.h>
