@@ -5,8 +5,6 @@
 #include "app/FrameServices.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
 #include "app/ui/wxProperties.h"
 #include "browse/BrowseSettings.h"
 #include "browse/BrowserColumns.h"
@@ -62,11 +60,11 @@ const struct
 }  // namespace
 
 VBrowserDlg::VBrowserDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, _("Browse Observations"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+    : TesselDialog(parent, _("Browse Observations"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
+    SetHelpPage("mn_browse.html");
     CreateControls();
-    SetToolTips(this, ToolTips);
+    SetToolTips(ToolTips);
     BindEvents();
 
     m_choice = BrowseSettings::ReadDateSelect();
@@ -91,11 +89,9 @@ void VBrowserDlg::CreateControls()
 {
     const int gap = FromDIP(6);
     const int margin = FromDIP(12);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, _("Browse Observations"),
-                                   _("Browsing your observations. You can add, delete or modify them also."),
-                                   TESSEL_ART_ICON_BROWSE),
-             0, wxEXPAND);
+    AddTitle(_("Browse Observations"), _("Browsing your observations. You can add, delete or modify them also."),
+             TESSEL_ART_ICON_BROWSE);
+    wxBoxSizer* top = Content();
 
     auto* interval = new wxBoxSizer(wxHORIZONTAL);
     interval->Add(new wxStaticText(this, ID_INTERVAL_LABEL, _("&Interval")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
@@ -115,7 +111,7 @@ void VBrowserDlg::CreateControls()
     m_pane = new wxCollapsiblePane(this, ID_PANE, _("Show Lightcurve"));
     CreatePlot(m_pane->GetPane());
     top->Add(m_pane, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, margin);
-    SetSizerAndFit(top);
+    FitContent();
 }
 
 wxSizer* VBrowserDlg::CreateButtons()
@@ -173,7 +169,6 @@ void VBrowserDlg::BindEvents()
     Bind(wxEVT_BUTTON, &VBrowserDlg::OnStatistics, this, ID_STATISTICS);
     Bind(wxEVT_BUTTON, &VBrowserDlg::OnPlotOptions, this, ID_PLOT_OPTIONS);
     Bind(wxEVT_BUTTON, &VBrowserDlg::OnClose, this, wxID_CLOSE);
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_browse.html"); }, wxID_HELP);
     Bind(wxEVT_COLLAPSIBLEPANE_CHANGED, &VBrowserDlg::OnPaneChanged, this, ID_PANE);
     Bind(wxEVT_CHAR_HOOK, &VBrowserDlg::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &VBrowserDlg::OnCloseWindow, this);
@@ -470,7 +465,7 @@ void VBrowserDlg::OnClose(wxCommandEvent&)
 {
     BrowseSettings::SaveBrowserState(m_choice, m_choice == CHOICE_SPECIAL ? m_interval.specialFilter : wxString());
     SaveColumns(m_list, ColumnPrefix);
-    FinishDialog(this, wxID_OK);
+    Finish(wxID_OK);
 }
 
 void VBrowserDlg::OnCloseWindow(wxCloseEvent&)
