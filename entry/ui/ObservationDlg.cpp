@@ -6,8 +6,6 @@
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
 #include "catalog/ui/VStarCtrl.h"
 #include "catalog/ui/VStarEvent.h"
 #include "db/VStarDb.h"
@@ -86,12 +84,12 @@ wxBitmapButton* MakeGlyphButton(wxWindow* parent, int id, const char* art)
 }  // namespace
 
 ObservationDlg::ObservationDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+    : TesselDialog(parent, wxEmptyString, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
+    SetHelpPage("mn_newobs.html");
     CreateControls();
     BindEvents();
-    SetToolTips(this, ToolTips);
+    SetToolTips(ToolTips);
     UpdateCaption();
     m_remarks->Disable();
     m_otherObservers = OtherObservers();
@@ -111,17 +109,15 @@ void ObservationDlg::SetModifyMode(int id, const wxString& caption)
 
 void ObservationDlg::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, _("Enter Observations"),
-                                   _("You can add new visual or ccd/dslr observations here."), TESSEL_ART_ICON_NEW),
-             0, wxEXPAND);
-    top->Add(MakeTypeRow(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
-    top->Add(MakeFields(), 0, wxEXPAND | wxALL, 10);
-    top->Add(MakeButtons(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
-    top->Add(new wxStaticLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    AddTitle(_("Enter Observations"), _("You can add new visual or ccd/dslr observations here."), TESSEL_ART_ICON_NEW);
+    const int margin = FromDIP(10);
+    wxBoxSizer* top = Content();
+    top->Add(MakeTypeRow(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, margin);
+    top->Add(MakeFields(), 0, wxEXPAND | wxALL, margin);
+    top->Add(MakeButtons(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, margin);
+    top->Add(new wxStaticLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, margin);
     m_observations = new ObservationListPanel(this);
-    top->Add(m_observations, 1, wxEXPAND | wxALL, 10);
-    SetSizer(top);
+    top->Add(m_observations, 1, wxEXPAND | wxALL, margin);
 }
 
 wxSizer* ObservationDlg::MakeTypeRow()
@@ -311,7 +307,6 @@ void ObservationDlg::BindEvents()
     Bind(wxEVT_BUTTON, &ObservationDlg::OnDelete, this, ID_DELETE);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BeginModify(); }, ID_EDIT);
     Bind(wxEVT_BUTTON, &ObservationDlg::OnOptions, this, ID_OPTIONS);
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_newobs.html"); }, wxID_HELP);
     Bind(wxEVT_BUTTON, &ObservationDlg::OnNewScope, this, ID_NEW_SCOPE);
     Bind(wxEVT_BUTTON, &ObservationDlg::OnRemarks, this, ID_REMARKS_BUTTON);
     Bind(wxEVT_BUTTON, &ObservationDlg::OnObserverButton, this, ID_OBSERVER_BUTTON);
@@ -349,7 +344,7 @@ void ObservationDlg::BindEvents()
         if (m_modifyMode)
             m_observationId = -1;
         SaveSettings();
-        FinishDialog(this, wxID_CANCEL);
+        Finish(wxID_CANCEL);
     });
 }
 
