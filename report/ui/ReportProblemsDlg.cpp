@@ -2,7 +2,6 @@
 #include "report/ui/ReportProblemsDlg.h"
 
 #include "app/ArtIds.h"
-#include "app/ui/VDialogTitlePanel.h"
 
 #include <wx/button.h>
 #include <wx/filename.h>
@@ -11,15 +10,12 @@
 #include <wx/sizer.h>
 
 ReportProblemsDlg::ReportProblemsDlg(wxWindow* parent, const std::vector<ReportFileProblems>& problems)
-    : wxDialog(parent, wxID_ANY, _("Report Check"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+    : TesselDialog(parent, _("Report Check"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, _("Report Check"),
-                                   _("These lines break the rules of the report format, and the organisation\nmay "
-                                     "reject them. Save the report anyway, or stop and correct the observations?"),
-                                   TESSEL_ART_ICON_REPORT),
-             0, wxEXPAND);
+    AddTitle(_("Report Check"),
+             _("These lines break the rules of the report format, and the organisation\nmay "
+               "reject them. Save the report anyway, or stop and correct the observations?"),
+             TESSEL_ART_ICON_REPORT);
 
     m_list = new wxListCtrl(this, ID_LIST, wxDefaultPosition, wxSize(FromDIP(640), FromDIP(220)),
                             wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
@@ -40,7 +36,7 @@ ReportProblemsDlg::ReportProblemsDlg(wxWindow* parent, const std::vector<ReportF
             ++row;
         }
     }
-    top->Add(m_list, 1, wxEXPAND | wxALL, FromDIP(10));
+    Content()->Add(m_list, 1, wxEXPAND | wxALL, FromDIP(10));
 
     auto* buttons = new wxStdDialogButtonSizer;
     auto* goOn = new wxButton(this, wxID_OK, _("&Save anyway"));
@@ -49,8 +45,8 @@ ReportProblemsDlg::ReportProblemsDlg(wxWindow* parent, const std::vector<ReportF
     buttons->AddButton(goOn);
     buttons->AddButton(stop);
     buttons->Realize();
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
-    SetSizerAndFit(top);
+    Content()->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
+    FitContent();
     stop->SetFocus();
 }
 
