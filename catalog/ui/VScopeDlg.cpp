@@ -59,8 +59,8 @@ VScopeDlg::VScopeDlg(wxWindow* parent, VScope& scope, bool modify)
     : TesselDialog(parent, DialogTitle(false, modify)), m_scope(scope), m_modify(modify)
 {
     // Both strips are made; the kind of device shows one of them.
-    m_scopeTitle =
-        AddTitle(DialogTitle(false, modify), _("You can set the parameters of a new telescope."), TESSEL_ART_ICON_SCOPE);
+    m_scopeTitle = AddTitle(DialogTitle(false, modify), _("You can set the parameters of a new telescope."),
+                            TESSEL_ART_ICON_SCOPE);
     m_imagerTitle = AddTitle(DialogTitle(true, modify), _("You can set the parameters of a new imager device."),
                              TESSEL_ART_ICON_DSLR);
     SetHelpPage("mn_newscope.html");
