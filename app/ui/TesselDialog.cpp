@@ -50,7 +50,7 @@ wxStdDialogButtonSizer* TesselDialog::MakeButtons(const wxString& helpLabel)
     buttons->AddButton(ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
     if (HasHelp())
-        buttons->AddButton(new wxButton(this, wxID_HELP, helpLabel.empty() ? _("&Help") : helpLabel));
+        buttons->AddButton(MakeHelpButton(helpLabel));
     buttons->Realize();
     return buttons;
 }
@@ -60,6 +60,11 @@ wxStdDialogButtonSizer* TesselDialog::AddButtons(int border, const wxString& hel
     wxStdDialogButtonSizer* buttons = MakeButtons(helpLabel);
     m_content->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, border < 0 ? Margin() : border);
     return buttons;
+}
+
+wxButton* TesselDialog::MakeHelpButton(const wxString& label)
+{
+    return new wxButton(this, wxID_HELP, label.empty() ? _("&Help") : label);
 }
 
 void TesselDialog::FitContent()

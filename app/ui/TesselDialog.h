@@ -10,6 +10,7 @@
 
 class VDialogTitlePanel;
 class wxBoxSizer;
+class wxButton;
 class wxStdDialogButtonSizer;
 
 class TesselDialog : public wxDialog
@@ -55,6 +56,8 @@ protected:
     // Puts MakeButtons() at the bottom of the content, `border` pixels (the
     // margin when none is given) from the sides and the bottom edge.
     wxStdDialogButtonSizer* AddButtons(int border = -1, const wxString& helpLabel = wxString());
+    // The help button alone, for a dialog that lays out its own buttons.
+    wxButton* MakeHelpButton(const wxString& label = wxString());
 
     // Sets the tooltips of the table on the dialog's controls.
     void SetToolTips(const ToolTipEntry* table) { ::SetToolTips(this, table); }

@@ -47,7 +47,7 @@ VChartListDlg::VChartListDlg(wxWindow* parent)
     buttons->Add(new wxButton(this, ID_MODIFY, _("&Modify")), 0, wxEXPAND | wxBOTTOM, gap);
     buttons->Add(new wxButton(this, ID_DELETE, _("&Delete")), 0, wxEXPAND | wxBOTTOM, gap);
     buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(this, wxID_HELP, _("&Help")), 0, wxEXPAND | wxBOTTOM, gap);
+    buttons->Add(MakeHelpButton(), 0, wxEXPAND | wxBOTTOM, gap);
     buttons->Add(new wxButton(this, wxID_CLOSE, _("&Close")), 0, wxEXPAND);
 
     PlaceListAndButtons(this, Content(), m_list, buttons);

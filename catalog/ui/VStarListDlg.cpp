@@ -76,7 +76,7 @@ VStarListDlg::VStarListDlg(wxWindow* parent)
     m_delete = new wxButton(this, ID_DELETE, _("&Delete"));
     buttons->Add(m_delete, 0, wxEXPAND | wxBOTTOM, gap);
     buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(this, wxID_HELP, _("&Help")), 0, wxEXPAND | wxBOTTOM, gap);
+    buttons->Add(MakeHelpButton(), 0, wxEXPAND | wxBOTTOM, gap);
     buttons->Add(new wxButton(this, wxID_CLOSE, _("&Close")), 0, wxEXPAND);
 
     PlaceListAndButtons(this, Content(), m_list, buttons);

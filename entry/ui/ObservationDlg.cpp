@@ -296,7 +296,7 @@ wxSizer* ObservationDlg::MakeButtons()
     row->Add(m_close, 0, wxRIGHT, FromDIP(6));
     row->AddStretchSpacer();
     row->Add(new wxButton(this, ID_OPTIONS, _("&Options")), 0, wxRIGHT, FromDIP(6));
-    row->Add(new wxButton(this, wxID_HELP, _("&Help")), 0);
+    row->Add(MakeHelpButton(), 0);
     return row;
 }
 
