@@ -34,6 +34,7 @@
 namespace
 {
 const char* const ColumnPrefix = "ObsBrowser";
+// In device-independent pixels.
 const wxSize PlotSize(420, 240);
 
 const ToolTipEntry ToolTips[] = {
@@ -135,8 +136,8 @@ wxSizer* VBrowserDlg::CreateButtons()
 
 void VBrowserDlg::CreatePlot(wxWindow* pane)
 {
-    m_plot = new VPlotCtrl(pane, ID_PLOT, wxDefaultPosition, PlotSize);
-    m_plot->SetMinSize(PlotSize);
+    m_plot = new VPlotCtrl(pane, ID_PLOT, wxDefaultPosition, FromDIP(PlotSize));
+    m_plot->SetMinSize(FromDIP(PlotSize));
     for (VPlotAxis* axis : {&m_plot->GetXAxis(), &m_plot->GetYAxis()})
         axis->SetFlags(VPlotAxis::SHOW_TICKS | VPlotAxis::SHOW_LABELS);
     m_plot->GetXAxis().SetLabels("%7.0f", *wxSMALL_FONT, 5);
@@ -424,7 +425,8 @@ void VBrowserDlg::OnPaneChanged(wxCollapsiblePaneEvent&)
         const int excess = GetSize().y - screen;
         if (excess > 0)
         {
-            m_plot->SetMinSize(wxSize(PlotSize.x, std::max(80, PlotSize.y - excess)));
+            const wxSize plot = FromDIP(PlotSize);
+            m_plot->SetMinSize(wxSize(plot.x, std::max(FromDIP(80), plot.y - excess)));
             Layout();
             Fit();
         }
