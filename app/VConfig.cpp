@@ -161,7 +161,10 @@ long VConfig::Read(const WholeKey& key) const
     wxString text;
     if (!wxFileConfig::Read(key.name, &text))
         return key.def;
-    return std::atol(text.utf8_str());
+    const long value = std::atol(text.utf8_str());
+    if (key.range && (value < key.range->lowest || value > key.range->highest))
+        return key.range->outside;
+    return value;
 }
 
 void VConfig::Write(const WholeKey& key, long value)

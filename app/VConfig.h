@@ -55,7 +55,8 @@ public:
     // A flag: "Yes" or "No" (what other texts mean is the key's rule).
     bool Read(const FlagKey& key) const;
     void Write(const FlagKey& key, bool on);
-    // A whole number: "%ld", read as a plain text-to-integer conversion.
+    // A whole number: "%ld", read as a plain text-to-integer conversion and
+    // kept within the key's range; written as given.
     long Read(const WholeKey& key) const;
     void Write(const WholeKey& key, long value);
     // A number: written with ".", read with "." or "," (ParseNumber).
