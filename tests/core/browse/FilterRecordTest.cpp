@@ -115,6 +115,25 @@ TEST_F(FilterRecordTest, ProfilesAreKeptByName)
     EXPECT_EQ(missing.dateMode, -1);
 }
 
+TEST_F(FilterRecordTest, BrowserSettingsLoadAsSaved)
+{
+    EXPECT_EQ(BrowseSettings::Loaded().dateSelect, 0);
+    EXPECT_EQ(BrowseSettings::Loaded().specialFilter, "");
+    VConfig::Get().Write(cfg::UseCharts, true);
+    BrowseSettings saved;
+    saved.dateSelect = 5;
+    saved.specialFilter = "0|1|1|1|";
+    saved.Save();
+    EXPECT_EQ(VConfig::Get().Read(cfg::DateSelect.name, ""), "5");
+    EXPECT_TRUE(VConfig::Get().Read(cfg::UseCharts));  // the folder options own it
+
+    const BrowseSettings loaded = BrowseSettings::Loaded();
+    EXPECT_EQ(loaded.dateSelect, 5);
+    EXPECT_EQ(loaded.specialFilter, "0|1|1|1|");
+    EXPECT_EQ(BrowseSettings::ReadSpecialFilter(), "0|1|1|1|");
+    EXPECT_TRUE(loaded.showCharts);
+}
+
 TEST_F(FilterRecordTest, LightCurveDefaultsDifferBetweenBrowserAndPage)
 {
     EXPECT_EQ(LightCurveOptions::ForBrowser().filters, "v");
