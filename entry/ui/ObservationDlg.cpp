@@ -11,6 +11,7 @@
 #include "catalog/ui/VStarCtrl.h"
 #include "catalog/ui/VStarEvent.h"
 #include "db/VStarDb.h"
+#include "entry/NewObservationSettings.h"
 #include "entry/ui/myJdEditCtrl.h"
 #include "entry/ui/myTimeEvent.h"
 #include "entry/ui/wxTimeCtrl.h"
@@ -332,7 +333,7 @@ void ObservationDlg::BindEvents()
     }, ID_CCD);
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
         m_simplified = m_simplifiedBox->GetValue();
-        VConfig::Get().Write(cfg::FastInput, m_simplified);
+        NewObservationSettings::SaveFastInput(m_simplified);
         if (m_type == OBS_VISUAL)
             ApplySimplified(m_simplified);
     }, ID_SIMPLIFIED);
@@ -369,16 +370,16 @@ void ObservationDlg::Initialise()
 {
     m_dstConfirmed = false;
     m_timeMode = TIME_LOCAL;
-    VConfig& config = VConfig::Get();
-    const bool visual = config.Read(cfg::UserVisualMode(GetCurrentObserver()));
+    const bool visual = VConfig::Get().Read(cfg::UserVisualMode(GetCurrentObserver()));
     (visual ? m_visual : m_ccd)->SetValue(true);
     m_observations->RestoreColumnWidths(ObservationListPrefix);
     SetEditing(false);
-    m_autoDateAdvance = config.Read(cfg::AutoDateAdvance);
-    m_simplified = config.Read(cfg::FastInput);
+    const NewObservationSettings settings = NewObservationSettings::Loaded();
+    m_autoDateAdvance = settings.autoDateAdvance;
+    m_simplified = settings.fastInput;
     m_simplifiedBox->SetValue(m_simplified);
-    m_useCharts = config.Read(cfg::UseCharts);
-    m_askChart = config.Read(cfg::AskChart);
+    m_useCharts = settings.useCharts;
+    m_askChart = settings.askChart;
     m_chartLabel->Enable(m_useCharts);
     m_chart->Enable(m_useCharts);
     SetMode(visual ? OBS_VISUAL : OBS_CCD);

@@ -12,6 +12,7 @@
 #include "catalog/ui/VStarCtrl.h"
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
+#include "entry/NewObservationSettings.h"
 #include "entry/ui/NewObservationOptions.h"
 #include "entry/ui/VisualFlagsDlg.h"
 #include "entry/ui/myJdEditCtrl.h"
@@ -87,9 +88,9 @@ void ObservationDlg::OnOptions(wxCommandEvent&)
 {
     if (!ShowNewObservationOptions(this))
         return;
-    VConfig& config = VConfig::Get();
-    m_autoDateAdvance = config.Read(cfg::AutoDateAdvance);
-    m_askChart = config.Read(cfg::AskChart);
+    const NewObservationSettings settings = NewObservationSettings::Loaded();
+    m_autoDateAdvance = settings.autoDateAdvance;
+    m_askChart = settings.askChart;
     if (m_type == OBS_CCD)
         OnInstrumentChanged();
     ApplyTimeMode();
