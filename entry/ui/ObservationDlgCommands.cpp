@@ -33,7 +33,7 @@
 wxArrayString ObservationDlg::OtherObservers()
 {
     wxArrayString codes;
-    for (const wxString& code : SplitUsers(VConfig::Get().Read(cfg::Users)))
+    for (const wxString& code : ReadObservers())
     {
         if (code != GetCurrentObserver())
             codes.Add(code);
