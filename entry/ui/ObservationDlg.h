@@ -171,7 +171,8 @@ private:
     void FocusField(EntryField field);
     bool Confirm(const wxString& message, const wxString& caption, long style);
     bool AskChart(ObservationForm& form);
-    bool Store(Observation& record);
+    // Stores the record; false, with the reason shown, when it was not.
+    bool Store(const Observation& record);
     void ShowInList(const Observation& record, const ObservationForm& form);
     void BeginModify();
     void FillFromRecord(const Observation& record);

@@ -6,12 +6,12 @@
 #include "catalog/ui/VChartDlg.h"
 #include "catalog/ui/VStarCtrl.h"
 #include "catalog/ui/VStarDlg.h"
-#include "db/DatabaseBusy.h"
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
 #include "db/VStarDataDb.h"
 #include "entry/InstrumentChoices.h"
 #include "entry/MagnitudeRules.h"
+#include "entry/SaveObservation.h"
 #include "entry/ui/myJdEditCtrl.h"
 
 #include <wx/button.h>
@@ -149,7 +149,7 @@ void ObservationDlg::OnSave(wxCommandEvent&)
     }
     if (m_useCharts && m_askChart && !m_simplified && form.chart.empty())
         AskChart(form);
-    Observation record = BuildObservation(form);
+    const Observation record = BuildObservation(form);
     if (!Store(record))
         return;
     if (m_modifyMode)
@@ -172,49 +172,28 @@ bool ObservationDlg::AskChart(ObservationForm& form)
     return true;
 }
 
-bool ObservationDlg::Store(Observation& record)
+bool ObservationDlg::Store(const Observation& record)
 {
-    ObservationDb& table = ObservationDb::Get();
-    int result;
-    if (m_editing)
+    const SaveOutcome outcome = SaveObservation(record, m_editing ? m_observationId : -1, m_useCharts, [this] {
+        return Confirm(_("You have entered same observation yet. Do You like to update that observation with "
+                         "the new data?"),
+                       _("Duplicated Observation"), wxYES_NO | wxICON_EXCLAMATION);
+    });
+    if (outcome.result == SaveResult::Declined)
+        m_star->SetFocus();
+    else if (!outcome.Stored())
     {
-        record.id = m_observationId;
-        result = table.Update(record);
-    }
-    else
-    {
-        const int duplicate = table.FindDuplicate(record);
-        if (duplicate == -1)
-            result = table.Insert(record);
-        else if (Confirm(_("You have entered same observation yet. Do You like to update that observation with "
-                           "the new data?"),
-                         _("Duplicated Observation"), wxYES_NO | wxICON_EXCLAMATION))
-        {
-            record.id = duplicate;
-            result = table.Update(record);
-        }
-        else
-        {
-            m_star->SetFocus();
-            return false;
-        }
-    }
-    // An update that changed no row found the observation gone.
-    if (result <= 0)
-    {
-        // Another program writing to the file is worth naming: waiting helps then.
         const wxString message =
-            IsDatabaseBusy()
+            outcome.result == SaveResult::Busy
                 ? _("The database is busy: another program (perhaps Tessel started a second time) is writing to it. "
                     "The observation was not stored; the fields keep what you typed, so try again in a moment.")
                 : _("The observation could not be stored in the database. Nothing was changed; the fields keep "
                     "what you typed.");
         wxMessageBox(message, MessageCaption(), wxOK | wxICON_ERROR, this);
-        return false;
     }
-    m_observationId = record.id;
-    RememberStarData(record, m_useCharts);
-    return true;
+    else
+        m_observationId = outcome.id;
+    return outcome.Stored();
 }
 
 void ObservationDlg::ShowInList(const Observation& record, const ObservationForm& form)
