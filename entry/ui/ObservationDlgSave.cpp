@@ -12,11 +12,9 @@
 #include "entry/InstrumentChoices.h"
 #include "entry/MagnitudeRules.h"
 #include "entry/SaveObservation.h"
-#include "entry/ui/myJdEditCtrl.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/datectrl.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
@@ -32,8 +30,8 @@ ObservationForm ObservationDlg::ReadForm() const
 {
     ObservationForm form;
     form.type = m_type;
-    form.timeMode = m_timeMode;
-    form.jd = m_time.GetJD();
+    form.timeMode = m_timeFields.GetMode();
+    form.jd = m_timeFields.GetTime().GetJD();
     form.starName = m_star->GetValue();
     form.magnitude = m_magnitude->GetValue();
     form.comments = m_comments->GetValue();
@@ -63,8 +61,8 @@ void ObservationDlg::FocusField(EntryField field)
     switch (field)
     {
         case EntryField::Time:
-            control = m_timeMode == TIME_JD ? static_cast<wxWindow*>(m_jdCtrl) : m_date;
-            break;
+            m_timeFields.FocusDate();
+            return;
         case EntryField::StarName:
             control = m_star;
             break;
@@ -102,11 +100,7 @@ bool ObservationDlg::Confirm(const wxString& message, const wxString& caption, l
 
 void ObservationDlg::OnSave(wxCommandEvent&)
 {
-    // A time or JD still being typed counts as typed.
-    if (m_timeMode == TIME_JD)
-        CommitJd();
-    else
-        SyncTime(TimeSource::Controls);
+    m_timeFields.Commit();
     ObservationForm form = ReadForm();
     m_harvard = m_harvardLabel->GetLabel();
     m_auid = m_auidLabel->GetLabel();
@@ -200,7 +194,7 @@ void ObservationDlg::ShowInList(const Observation& record, const ObservationForm
 {
     wxAstroTime time;
     time.SetJD(record.jd);
-    const wxString when = TimeLabel(time, m_timeMode);
+    const wxString when = TimeLabel(time, m_timeFields.GetMode());
     m_observations->ShowRow(m_editedRow, m_observationId, when, m_harvard.empty() ? m_auid : m_harvard,
                             form.starName, wxString(form.magnitude).Trim(false) + " " + form.band, form.instrument);
     m_editedRow = -1;
@@ -231,8 +225,7 @@ void ObservationDlg::BeginModify()
     m_editedRow = row;
     SetEditing(true);
     m_star->ChangeValue(record.GetStar().name);
-    m_time.SetJD(record.jd);
-    SyncTime(TimeSource::Observation);
+    m_timeFields.SetJD(record.jd);
     m_chart->ChangeValue(record.chart);
     if (!record.chart.empty())
         VStarDataDb::Get().Remember(record.star, STARDATA_CHART, wxEmptyString, record.chart);
