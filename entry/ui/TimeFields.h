@@ -5,11 +5,12 @@
 #include "astro/wxAstroTime.h"
 #include "entry/EntryTime.h"
 
+#include <wx/event.h>
+
 #include <functional>
 
 class myJdEditCtrl;
 class myTimeEvent;
-class wxCommandEvent;
 class wxDateEvent;
 class wxDatePickerCtrl;
 class wxFlexGridSizer;
@@ -24,7 +25,9 @@ class wxWindow;
 // the moment in the form not typed. The windows are made on the dialog
 // itself, as two rows of its grid, so that they line up with the other rows
 // and the ids, Tab order and Alt keys stay those of the dialog's fields.
-class TimeFields
+// The fields' events reach it through the dialog; being an event handler, it
+// is unbound by itself when it goes, before the windows do.
+class TimeFields : public wxEvtHandler
 {
 public:
     enum
