@@ -4,6 +4,7 @@
 #include "core/db/ObservationFixture.h"
 #include "core/import/ImportTestSupport.h"
 #include "db/DatabaseBusy.h"
+#include "entry/SaveObservation.h"
 #include "import/FileImport.h"
 #include "import/ImportFormats.h"
 #include "support/KillDuring.h"
@@ -119,6 +120,7 @@ TEST_F(BusyDatabaseTest, ALongWriteOfAnotherProcessRefusesTheObservationAndTheFi
     EXPECT_EQ(file.stored, 0);
     EXPECT_TRUE(file.problem.Contains("locked")) << file.problem;
     EXPECT_TRUE(IsDatabaseBusy()) << "the entry dialog names the other program";
+    EXPECT_EQ(SaveObservation(o, -1, false, [] { return true; }).result, SaveResult::Busy);
 
     EXPECT_TRUE(other.Finish());
     EXPECT_FALSE(IsDatabaseBusy());
