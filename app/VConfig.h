@@ -76,8 +76,6 @@ public:
     void Write(const NumberKey& key, const char*) = delete;
     void Write(const NumberKey& key, const wxString&) = delete;
 
-    const wxString& GetProgramFolder() const { return m_programFolder; }
-
     // Where the settings file is: $TESSEL_CONFIG or the XDG place.
     static wxString ConfigFileName();
 
