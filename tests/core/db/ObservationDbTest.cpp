@@ -10,7 +10,7 @@ namespace
 class ObservationDbTest : public ObservationFixture
 {
 protected:
-    ObservationDbTest() { AddStar(1, "R CAR", "M"); }
+    ObservationDbTest() { NewStar("R CAR").Id(1).Type("M").Add(); }
 };
 
 // A record with a value in every column, none of them the new-record value.
@@ -283,7 +283,7 @@ TEST_F(ObservationDbTest, DuplicateIsTheSameMomentToFourDecimals)
 
 TEST_F(ObservationDbTest, DuplicateNeedsSameObserverStarAndBand)
 {
-    AddStar(2, "U GEM");
+    NewStar("U GEM").Id(2).Add();
     const double jd = 2456293.5123;
     const int visual = Store(Make(1, jd));
     const int v = Store(Make(1, jd, 10, "", "V"));
@@ -308,9 +308,9 @@ TEST_F(ObservationDbTest, DuplicateNearestWins)
 
 TEST_F(ObservationDbTest, LastStarNameLikeFindsTheLastObservedMatch)
 {
-    AddStar(2, "R CAS");
-    AddStar(3, "RCB");    // never observed
-    AddStar(4, "R%CEN");  // '%' in a name is only itself
+    NewStar("R CAS").Id(2).Add();
+    NewStar("RCB").Id(3).Add();    // never observed
+    NewStar("R%CEN").Id(4).Add();  // '%' in a name is only itself
     Store(Make(2, 2456300.5));
     Store(Make(1, 2456310.5));
     Store(Make(2, 2456305.5, 10, "XYZ"));

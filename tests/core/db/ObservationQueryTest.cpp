@@ -10,14 +10,14 @@ class ObservationQueryTest : public ObservationFixture
 protected:
     ObservationQueryTest()
     {
-        AddStar(1, "R CAR", "M", "F", "0930-62", "000-BBC-001");
-        AddStar(2, "U GEM", "UGSS", "U", "", "000-BBC-002");
-        AddStar(3, "BET PER", "EA:", "F");
-        AddStar(4, "V1 CAS", "EA+BY", "U");
-        AddStar(5, "W UMA", "EW/KE", "E");
-        AddStar(6, "GK PER", "NA", "F");
-        AddStar(7, "NEW ONE", "EA", "I");  // made by an import
-        AddStar(8, "UGEC", "UGSU+E:", "F");
+        NewStar("R CAR").Id(1).Harvard("0930-62").Auid("000-BBC-001").Type("M").Add();
+        NewStar("U GEM").Id(2).Auid("000-BBC-002").Type("UGSS").Source("U").Add();
+        NewStar("BET PER").Id(3).Type("EA:").Add();
+        NewStar("V1 CAS").Id(4).Type("EA+BY").Source("U").Add();
+        NewStar("W UMA").Id(5).Type("EW/KE").Source("E").Add();
+        NewStar("GK PER").Id(6).Type("NA").Add();
+        NewStar("NEW ONE").Id(7).Type("EA").Source("I").Add();  // made by an import
+        NewStar("UGEC").Id(8).Type("UGSU+E:").Add();
         for (int star = 1; star <= 8; ++star)
             ids[star] = Store(Make(star, 2456300.5 + star));
         ids[9] = Store(Make(99, 2456310.5));  // its star was deleted

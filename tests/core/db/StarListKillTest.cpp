@@ -39,8 +39,8 @@ using StarListKillTest = TesselTest;
 
 TEST_F(StarListKillTest, KilledListUpdateIsWhollyAppliedOrNotAtAllAndAppliesAgain)
 {
-    AddStar(1, "R LEO", "U");
-    AddStar(2, "MY STAR", "U");
+    NewStar("R LEO").Id(1).Source("U").Add();
+    NewStar("MY STAR").Id(2).Source("U").Add();
     AddObservation(1, 1);
     AddObservation(2, 2);
     const std::string list = GeneratedList();

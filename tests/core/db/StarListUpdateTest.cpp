@@ -33,9 +33,9 @@ using StarListUpdateTest = TesselTest;
 
 TEST_F(StarListUpdateTest, ListedStarsAreConfirmedOrAdded)
 {
-    AddStar(1, "R LEO", "U", "M");
-    AddStar(2, "SS CYG", "E", "UGSS");
-    AddStar(3, "T CRB", "I", "NR");
+    NewStar("R LEO").Id(1).Type("M").Source("U").Add();
+    NewStar("SS CYG").Id(2).Type("UGSS").Source("E").Add();
+    NewStar("T CRB").Id(3).Type("NR").Source("I").Add();
     RecordingReporter progress;
     ListStream list(";Count:3\n"
                     "000-BBD-123|R LEO|0942+11\n"      // no type: keeps its own
@@ -66,7 +66,7 @@ TEST_F(StarListUpdateTest, ListedStarsAreConfirmedOrAdded)
 
 TEST_F(StarListUpdateTest, AStarStoredUnderAnAliasIsRenamedAndKeepsItsObservations)
 {
-    AddStar(1, "MIRA", "U");
+    NewStar("MIRA").Id(1).Source("U").Add();
     AddObservation(1, 1);
     AddObservation(2, 1);
     ASSERT_TRUE(ApplyValidation("|OMI CET|0214-03|M\n", "MIRA|OMI CET\nHD 14386|OMI CET\n"));
@@ -82,8 +82,8 @@ TEST_F(StarListUpdateTest, AStarStoredUnderAnAliasIsRenamedAndKeepsItsObservatio
 
 TEST_F(StarListUpdateTest, FurtherStarsUnderAliasesAreMergedWithAllTheyCarry)
 {
-    AddStar(1, "MIRA", "U");
-    AddStar(2, "HD 14386", "U");
+    NewStar("MIRA").Id(1).Source("U").Add();
+    NewStar("HD 14386").Id(2).Source("U").Add();
     AddObservation(1, 1);
     AddObservation(2, 2);
     AddObservation(3, 2);
@@ -128,10 +128,10 @@ TEST_F(StarListUpdateTest, StarsThatLeaveTheListStayOnlyWhenTheObserverUsedThem)
 
 TEST_F(StarListUpdateTest, UserNamesWithoutTheirBlankAreTidied)
 {
-    AddStar(1, "RCAR", "U");
-    AddStar(2, "NSV1234", "U");
-    AddStar(3, "MYSTAR", "U");
-    AddStar(4, "rrlyr", "U");
+    NewStar("RCAR").Id(1).Source("U").Add();
+    NewStar("NSV1234").Id(2).Source("U").Add();
+    NewStar("MYSTAR").Id(3).Source("U").Add();
+    NewStar("rrlyr").Id(4).Source("U").Add();
     // An older alias list made "RR LYR" an alias of this very star: it is
     // renamed, not merged into itself (which would delete it).
     AddAlias("RR LYR", 4);
@@ -158,8 +158,8 @@ TEST_F(StarListUpdateTest, UserNamesWithoutTheirBlankAreTidied)
 
 TEST_F(StarListUpdateTest, AFailedUpdateChangesNothing)
 {
-    AddStar(1, "R LEO", "F");
-    AddStar(2, "MIRA", "U");
+    NewStar("R LEO").Id(1).Add();
+    NewStar("MIRA").Id(2).Source("U").Add();
     AddObservation(1, 2);
     GetDatabase().ExecuteUpdate("create trigger refuse before insert on star when new.name='BAD STAR' "
                                 "begin select raise(abort,'refused'); end");
@@ -173,9 +173,9 @@ TEST_F(StarListUpdateTest, AFailedUpdateChangesNothing)
 
 TEST_F(StarListUpdateTest, AliasListReplacesTheAliasesAndMergesStarsStoredUnderThem)
 {
-    AddStar(1, "OMI CET", "F");
-    AddStar(2, "MIRA", "U");
-    AddStar(3, "BETELGEUSE", "U");
+    NewStar("OMI CET").Id(1).Add();
+    NewStar("MIRA").Id(2).Source("U").Add();
+    NewStar("BETELGEUSE").Id(3).Source("U").Add();
     AddObservation(1, 2);
     AddStarData(2, 0, "", "chart");
     AddAlias("OLD ALIAS", 1);
@@ -206,8 +206,8 @@ TEST_F(StarListUpdateTest, AliasListReplacesTheAliasesAndMergesStarsStoredUnderT
 
 TEST_F(StarListUpdateTest, ARepeatedAliasKeepsItsFirstLineAndTheRestIsApplied)
 {
-    AddStar(1, "R CAR", "F");
-    AddStar(2, "T CRB", "F");
+    NewStar("R CAR").Id(1).Add();
+    NewStar("T CRB").Id(2).Add();
     AddAlias("STALE", 1);
     ASSERT_TRUE(ApplyAliases("HD 1|R CAR\nHD 1|T CRB\nHD 2|T CRB\n"));
 

@@ -171,7 +171,7 @@ TEST_F(SmallListsTest, AListTheDatabaseCannotStoreIsReportedAndNotDated)
 
 TEST_F(SmallListsTest, AnUpdateStartsFromACopyAndStopsWhenTheCopyFails)
 {
-    AddStar(1, "R CAR", "F", "M");
+    NewStar("R CAR").Id(1).Type("M").Add();
     AddObservation(1, 1);
     RecordingReporter progress;
     wxString stopped;
@@ -199,9 +199,9 @@ TEST_F(SmallListsTest, AnInstallationKeepsItsStarsAndTheUsersStarJoinsTheCatalog
 {
     // The stars of an older list, one of them observed, and a star the
     // observer typed in that the new list holds.
-    AddStar(1, "R CAR", "F", "M");
-    AddStar(2, "OLD LISTED", "F");
-    AddStar(3, "SS CYG", "U", "?");
+    NewStar("R CAR").Id(1).Type("M").Add();
+    NewStar("OLD LISTED").Id(2).Add();
+    NewStar("SS CYG").Id(3).Type("?").Source("U").Add();
     AddObservation(1, 1);
     AddObservation(2, 3);
     AddObservation(3, 3);

@@ -4,6 +4,7 @@
 
 #include "app/BasePercentageReporter.h"
 #include "db/Database.h"
+#include "support/NewStar.h"
 
 #include <gtest/gtest.h>
 #include <wx/log.h>
@@ -16,17 +17,6 @@ namespace startest
 inline void Exec(const wxString& sql, const db::Binder& bind = {})
 {
     ASSERT_GT(db::Modify(sql, bind), 0) << sql;
-}
-
-inline void AddStar(int id, const wxString& name, const wxString& source = "U", const wxString& type = "")
-{
-    Exec("insert into star(id,name,harvard,auid,type,source) values(?1,?2,'','',?3,?4)",
-         [&](wxSQLite3Statement& st) {
-             st.Bind(1, id);
-             st.Bind(2, name);
-             st.Bind(3, type);
-             st.Bind(4, source);
-         });
 }
 
 inline void AddObservation(int id, int star)

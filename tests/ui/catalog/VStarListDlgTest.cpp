@@ -10,7 +10,7 @@
 #include "db/VStarDb.h"
 #include "shell/MainFrameLayout.h"
 #include "shell/ui/TesselFrame.h"
-#include "support/CatalogueStar.h"
+#include "support/NewStar.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
@@ -75,11 +75,11 @@ protected:
     void SetUp() override
     {
         ScopeUiTest::SetUp();
-        m_carinae = AddCatalogueStar("R CAR", "0930-62", "", "F");
-        m_coronae = AddCatalogueStar("T CRB", "1557+26", "", "F");
-        m_cygni = AddCatalogueStar("SS CYG", "2138+43", "", "F");
-        m_observed = AddCatalogueStar("MY STAR", "0100+01", "", "U");
-        m_unobserved = AddCatalogueStar("SPARE STAR", "", "", "U");
+        m_carinae = NewStar("R CAR").Harvard("0930-62").Type("M").Add();
+        m_coronae = NewStar("T CRB").Harvard("1557+26").Type("M").Add();
+        m_cygni = NewStar("SS CYG").Harvard("2138+43").Type("M").Add();
+        m_observed = NewStar("MY STAR").Harvard("0100+01").Type("M").Source("U").Add();
+        m_unobserved = NewStar("SPARE STAR").Type("M").Source("U").Add();
         AddObservation(m_observed);
         AddObservation(m_observed);
     }
