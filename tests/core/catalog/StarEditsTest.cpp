@@ -18,9 +18,9 @@ protected:
         NewStar("OTHER STAR").Id(3).Type("EA").Source("U").Add();
         AddAlias("ETA ARG", 1);
         AddAlias("MY ALIAS", 2);
-        AddObservation(10, 2);
-        AddObservation(11, 2);
-        AddObservation(12, 1);
+        NewObservation(2).Id(10).Magnitude(8.1).Add();
+        NewObservation(2).Id(11).Magnitude(8.1).Add();
+        NewObservation(1).Id(12).Magnitude(8.1).Add();
         AddStarData(2, 0, "", "X27");
     }
 
@@ -41,7 +41,7 @@ TEST_F(StarEditsTest, OnlyTheUsersStarsWithoutObservationsMayBeDeleted)
     // A star an import made is the observer's to complete, and to delete.
     NewStar("IMPORTED").Id(4).Source("I").Add();
     EXPECT_EQ(CheckStarDelete(stars.GetById(4)), StarDeleteCheck::Ok);
-    AddObservation(13, 4);
+    NewObservation(4).Id(13).Magnitude(8.1).Add();
     EXPECT_EQ(CheckStarDelete(stars.GetById(4)), StarDeleteCheck::HasObservations);
 }
 

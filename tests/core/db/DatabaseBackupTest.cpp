@@ -119,7 +119,7 @@ TEST_F(DatabaseBackupTest, RestorePutsTheCopyBackAfterCopyingTheCurrentDatabase)
     ASSERT_EQ(BackUpDatabase("the import"), "");
     const DatabaseBackup::Copy before = ListDatabaseBackups().front();
     NewStar("SS CYG").Id(2).Source("U").Add();
-    AddObservation(1, 2);
+    NewObservation(2).Id(1).Magnitude(8.1).Add();
 
     EXPECT_EQ(RestoreDatabaseBackup(before.path), "");
     EXPECT_EQ(Scalar("select count(*) from star"), 1);

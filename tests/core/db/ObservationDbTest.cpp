@@ -4,6 +4,7 @@
 #include "astro/wxAstroTime.h"
 #include "db/DateCategory.h"
 #include "db/ScopeStatistics.h"
+#include "support/NewObservation.h"
 
 namespace
 {
@@ -151,10 +152,7 @@ TEST_F(ObservationDbTest, TheReachIsReadOnceWhenFirstNeededAndCountsEachObservat
     // Choosing the observer reads no observations (a long log does not slow
     // the start): a row stored behind its back after it still counts.
     EXPECT_EQ(VScopeDb::Get().LoadReach(false), ReachWarning::None);
-    ASSERT_EQ(db::Modify("insert into observation(id,observer,status,type,star,jd,magnitude,scope,fainter_flag,"
-                         "uncertain_flag) values(99,'ABC',0,0,1,2456302.5,13.0,?1,0,0)",
-                         [&](wxSQLite3Statement& st) { st.Bind(1, scope.id); }),
-              1);
+    NewObservation().Id(99).Jd(2456302.5).Magnitude(13.0).Scope(scope.id).Add();
 
     o = Make(2, 2456301.5, 9.04);
     o.scope = scope.id;

@@ -1,5 +1,6 @@
 // The observation query: which observations of an interval and star condition it lists, and in what order.
 #include "core/db/ObservationFixture.h"
+#include "support/NewObservation.h"
 
 #include <set>
 
@@ -93,9 +94,7 @@ TEST_F(ObservationQueryTest, ListComesInIdOrderThenInTheRequestedOne)
 {
     GetDatabase().ExecuteUpdate("delete from observation");
     // Stored out of JD order, and the row with the highest id first.
-    ASSERT_EQ(db::Modify("insert into observation(id,observer,status,type,star,jd,magnitude,scope,fainter_flag,"
-                         "uncertain_flag) values(50,'ABC',0,0,1,2456320.5,9.0,1,0,0)"),
-              1);
+    NewObservation().Id(50).Jd(2456320.5).Magnitude(9.0).Add();
     const int a = Store(Make(2, 2456310.5));
     const int b = Store(Make(1, 2456305.5));
     const int c = Store(Make(3, 2456315.5));

@@ -41,8 +41,8 @@ TEST_F(StarListKillTest, KilledListUpdateIsWhollyAppliedOrNotAtAllAndAppliesAgai
 {
     NewStar("R LEO").Id(1).Source("U").Add();
     NewStar("MY STAR").Id(2).Source("U").Add();
-    AddObservation(1, 1);
-    AddObservation(2, 2);
+    NewObservation(1).Id(1).Magnitude(8.1).Add();
+    NewObservation(2).Id(2).Magnitude(8.1).Add();
     const std::string list = GeneratedList();
 
     const faults::DatabaseSnapshot snapshot;

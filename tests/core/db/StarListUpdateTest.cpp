@@ -67,8 +67,8 @@ TEST_F(StarListUpdateTest, ListedStarsAreConfirmedOrAdded)
 TEST_F(StarListUpdateTest, AStarStoredUnderAnAliasIsRenamedAndKeepsItsObservations)
 {
     NewStar("MIRA").Id(1).Source("U").Add();
-    AddObservation(1, 1);
-    AddObservation(2, 1);
+    NewObservation(1).Id(1).Magnitude(8.1).Add();
+    NewObservation(1).Id(2).Magnitude(8.1).Add();
     ASSERT_TRUE(ApplyValidation("|OMI CET|0214-03|M\n", "MIRA|OMI CET\nHD 14386|OMI CET\n"));
 
     VStarDb& stars = VStarDb::Get();
@@ -84,9 +84,9 @@ TEST_F(StarListUpdateTest, FurtherStarsUnderAliasesAreMergedWithAllTheyCarry)
 {
     NewStar("MIRA").Id(1).Source("U").Add();
     NewStar("HD 14386").Id(2).Source("U").Add();
-    AddObservation(1, 1);
-    AddObservation(2, 2);
-    AddObservation(3, 2);
+    NewObservation(1).Id(1).Magnitude(8.1).Add();
+    NewObservation(2).Id(2).Magnitude(8.1).Add();
+    NewObservation(2).Id(3).Magnitude(8.1).Add();
     AddStarData(1, 0, "", "chart of the first");
     AddStarData(2, 0, "", "chart of the second");  // the star that stays keeps its own
     AddStarData(2, 6, "V", "8.9");
@@ -113,7 +113,7 @@ TEST_F(StarListUpdateTest, StarsThatLeaveTheListStayOnlyWhenTheObserverUsedThem)
     const int observed = stars.Find("S AND").id;
     const int charted = stars.Find("T AND").id;
     const int unused = stars.Find("U AND").id;
-    AddObservation(1, observed);
+    NewObservation(observed).Id(1).Magnitude(8.1).Add();
     AddStarData(charted, 0, "", "chart");
     AddAlias("HD 1", unused);
 
@@ -135,9 +135,9 @@ TEST_F(StarListUpdateTest, UserNamesWithoutTheirBlankAreTidied)
     // An older alias list made "RR LYR" an alias of this very star: it is
     // renamed, not merged into itself (which would delete it).
     AddAlias("RR LYR", 4);
-    AddObservation(1, 1);
-    AddObservation(2, 1);
-    AddObservation(3, 4);
+    NewObservation(1).Id(1).Magnitude(8.1).Add();
+    NewObservation(1).Id(2).Magnitude(8.1).Add();
+    NewObservation(4).Id(3).Magnitude(8.1).Add();
     LogCatcher log;
     ASSERT_TRUE(ApplyValidation("|R CAR|0929-62|M\n"));
 
@@ -160,7 +160,7 @@ TEST_F(StarListUpdateTest, AFailedUpdateChangesNothing)
 {
     NewStar("R LEO").Id(1).Add();
     NewStar("MIRA").Id(2).Source("U").Add();
-    AddObservation(1, 2);
+    NewObservation(2).Id(1).Magnitude(8.1).Add();
     GetDatabase().ExecuteUpdate("create trigger refuse before insert on star when new.name='BAD STAR' "
                                 "begin select raise(abort,'refused'); end");
 
@@ -176,7 +176,7 @@ TEST_F(StarListUpdateTest, AliasListReplacesTheAliasesAndMergesStarsStoredUnderT
     NewStar("OMI CET").Id(1).Add();
     NewStar("MIRA").Id(2).Source("U").Add();
     NewStar("BETELGEUSE").Id(3).Source("U").Add();
-    AddObservation(1, 2);
+    NewObservation(2).Id(1).Magnitude(8.1).Add();
     AddStarData(2, 0, "", "chart");
     AddAlias("OLD ALIAS", 1);
     RecordingReporter progress;

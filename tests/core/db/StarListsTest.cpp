@@ -172,7 +172,7 @@ TEST_F(SmallListsTest, AListTheDatabaseCannotStoreIsReportedAndNotDated)
 TEST_F(SmallListsTest, AnUpdateStartsFromACopyAndStopsWhenTheCopyFails)
 {
     NewStar("R CAR").Id(1).Type("M").Add();
-    AddObservation(1, 1);
+    NewObservation(1).Id(1).Magnitude(8.1).Add();
     RecordingReporter progress;
     wxString stopped;
     {
@@ -202,9 +202,9 @@ TEST_F(SmallListsTest, AnInstallationKeepsItsStarsAndTheUsersStarJoinsTheCatalog
     NewStar("R CAR").Id(1).Type("M").Add();
     NewStar("OLD LISTED").Id(2).Add();
     NewStar("SS CYG").Id(3).Type("?").Source("U").Add();
-    AddObservation(1, 1);
-    AddObservation(2, 3);
-    AddObservation(3, 3);
+    NewObservation(1).Id(1).Magnitude(8.1).Add();
+    NewObservation(3).Id(2).Magnitude(8.1).Add();
+    NewObservation(3).Id(3).Magnitude(8.1).Add();
 
     RecordingReporter progress;
     EXPECT_EQ(RefreshStarLists(progress), 2);

@@ -4,6 +4,7 @@
 
 #include "app/BasePercentageReporter.h"
 #include "db/Database.h"
+#include "support/NewObservation.h"
 #include "support/NewStar.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,6 @@ namespace startest
 inline void Exec(const wxString& sql, const db::Binder& bind = {})
 {
     ASSERT_GT(db::Modify(sql, bind), 0) << sql;
-}
-
-inline void AddObservation(int id, int star)
-{
-    Exec(wxString::Format("insert into observation(id,observer,status,type,star,jd,magnitude,scope,fainter_flag,"
-                          "uncertain_flag) values(%d,'ABC',0,0,%d,2456000.5,8.1,1,0,0)",
-                          id, star));
 }
 
 inline void AddStarData(int star, int type, const wxString& subtype, const wxString& value)

@@ -71,7 +71,7 @@ TEST_F(VStarDbTest, DeleteTakesAliasesAndStarDataButNeverObservedStars)
     NewStar("T CRB").Id(2).Source("U").Add();
     AddAlias("HD 1", 1);
     AddStarData(1, 0, "", "0942+11a");
-    AddObservation(1, 2);
+    NewObservation(2).Id(1).Magnitude(8.1).Add();
     VStarDb& stars = VStarDb::Get();
 
     VStar observed;

@@ -10,6 +10,7 @@
 #include "db/VStarDb.h"
 #include "shell/MainFrameLayout.h"
 #include "shell/ui/TesselFrame.h"
+#include "support/NewObservation.h"
 #include "support/NewStar.h"
 
 #include <wx/button.h>
@@ -24,15 +25,6 @@ using namespace scopetest;
 namespace
 {
 const char* const Caption = "Variable Star Data";
-
-void AddObservation(int star)
-{
-    const int id = static_cast<int>(db::ScalarOr("select ifnull(max(id),0)+1 from observation", {}, 1));
-    ASSERT_GT(db::Modify(wxString::Format("insert into observation(id,observer,status,type,star,jd,magnitude,scope,"
-                                          "fainter_flag,uncertain_flag) values(%d,'ABC',0,0,%d,2456000.5,8.1,1,0,0)",
-                                          id, star)),
-              0);
-}
 
 long long ObservationsOf(int star)
 {
@@ -80,8 +72,8 @@ protected:
         m_cygni = NewStar("SS CYG").Harvard("2138+43").Type("M").Add();
         m_observed = NewStar("MY STAR").Harvard("0100+01").Type("M").Source("U").Add();
         m_unobserved = NewStar("SPARE STAR").Type("M").Source("U").Add();
-        AddObservation(m_observed);
-        AddObservation(m_observed);
+        NewObservation(m_observed).Magnitude(8.1).Add();
+        NewObservation(m_observed).Magnitude(8.1).Add();
     }
 
     void TearDown() override
