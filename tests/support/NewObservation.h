@@ -6,12 +6,13 @@
 #pragma once
 
 #include "db/Database.h"
+#include "support/RecordBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-class NewObservation
+class NewObservation : public RecordBuilder<NewObservation>
 {
 public:
     explicit NewObservation(int star = 1) : m_star(star) {}
@@ -53,13 +54,6 @@ public:
     }
 
 private:
-    template <typename T>
-    NewObservation& Set(T& field, const T& value)
-    {
-        field = value;
-        return *this;
-    }
-
     int m_star;
     int m_id = 0;
     wxString m_observer = "ABC";

@@ -6,10 +6,11 @@
 
 #include "db/Database.h"
 #include "db/VStar.h"
+#include "support/RecordBuilder.h"
 
 #include <gtest/gtest.h>
 
-class NewStar
+class NewStar : public RecordBuilder<NewStar>
 {
 public:
     explicit NewStar(const wxString& name)
@@ -43,12 +44,5 @@ public:
     }
 
 private:
-    template <typename T>
-    NewStar& Set(T& field, const T& value)
-    {
-        field = value;
-        return *this;
-    }
-
     VStar m_star;
 };
