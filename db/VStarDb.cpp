@@ -266,30 +266,33 @@ int VStarDb::NextId()
     return db::NextId("star");
 }
 
+int VStarDb::InsertRow(wxSQLite3Database& database, const VStar& star)
+{
+    wxSQLite3Statement st =
+        database.PrepareStatement("insert into star(id,name,harvard,auid,type,source) values(?1,?2,?3,?4,?5,?6)");
+    st.Bind(1, star.id);
+    st.Bind(2, star.name);
+    st.Bind(3, star.harvard);
+    st.Bind(4, star.auid);
+    st.Bind(5, star.type);
+    st.Bind(6, star.source.empty() ? wxString(starsource::User) : star.source);
+    return st.ExecuteUpdate();
+}
+
 int VStarDb::Insert(VStar& star)
 {
-    const wxString source = star.source.empty() ? wxString(starsource::User) : star.source;
-    int id = -1;
+    VStar row = star;
+    if (row.source.empty())
+        row.source = starsource::User;
     const int inserted = db::InTransaction([&](wxSQLite3Database& db) {
-        id = db::NextId("star");
-        if (id < 0)
+        row.id = db::NextId("star");
+        if (row.id < 0)
             return -1;
-        wxSQLite3Statement st =
-            db.PrepareStatement("insert into star(id,name,harvard,auid,type,source) values(?1,?2,?3,?4,?5,?6)");
-        st.Bind(1, id);
-        st.Bind(2, star.name);
-        st.Bind(3, star.harvard);
-        st.Bind(4, star.auid);
-        st.Bind(5, star.type);
-        st.Bind(6, source);
-        const int changed = st.ExecuteUpdate();
+        const int changed = InsertRow(db, row);
         return changed > 0 ? changed : -1;
     });
     if (inserted > 0)
-    {
-        star.id = id;
-        star.source = source;
-    }
+        star = row;
     return inserted;
 }
 
