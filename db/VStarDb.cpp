@@ -266,16 +266,26 @@ int VStarDb::NextId()
     return db::NextId("star");
 }
 
-int VStarDb::InsertRow(wxSQLite3Database& database, const VStar& star)
+namespace
 {
-    wxSQLite3Statement st =
-        database.PrepareStatement("insert into star(id,name,harvard,auid,type,source) values(?1,?2,?3,?4,?5,?6)");
+const char* const UpdateStar = "update star set name=?2,harvard=?3,auid=?4,type=?5,source=?6 where id=?1";
+
+void BindStar(wxSQLite3Statement& st, const VStar& star)
+{
     st.Bind(1, star.id);
     st.Bind(2, star.name);
     st.Bind(3, star.harvard);
     st.Bind(4, star.auid);
     st.Bind(5, star.type);
     st.Bind(6, star.source.empty() ? wxString(starsource::User) : star.source);
+}
+}  // namespace
+
+int VStarDb::InsertRow(wxSQLite3Database& database, const VStar& star)
+{
+    wxSQLite3Statement st =
+        database.PrepareStatement("insert into star(id,name,harvard,auid,type,source) values(?1,?2,?3,?4,?5,?6)");
+    BindStar(st, star);
     return st.ExecuteUpdate();
 }
 
@@ -295,21 +305,6 @@ int VStarDb::Insert(VStar& star)
         star = row;
     return inserted;
 }
-
-namespace
-{
-const char* const UpdateStar = "update star set name=?2,harvard=?3,auid=?4,type=?5,source=?6 where id=?1";
-
-void BindStar(wxSQLite3Statement& st, const VStar& star)
-{
-    st.Bind(1, star.id);
-    st.Bind(2, star.name);
-    st.Bind(3, star.harvard);
-    st.Bind(4, star.auid);
-    st.Bind(5, star.type);
-    st.Bind(6, star.source.empty() ? wxString(starsource::User) : star.source);
-}
-}  // namespace
 
 int VStarDb::Update(const VStar& star)
 {
