@@ -77,8 +77,6 @@ public:
     void Write(const NumberKey& key, const char*) = delete;
     void Write(const NumberKey& key, const wxString&) = delete;
 
-    const wxString& GetProgramFolder() const { return m_programFolder; }
-
     // Where the settings file is: $TESSEL_CONFIG or the XDG place.
     static wxString ConfigFileName();
 
@@ -114,6 +112,9 @@ wxArrayString SplitList(const wxString& text);
 // A number with '.' or ',' as the decimal separator, whatever the locale;
 // a text that is no number gives 0.
 double ParseNumber(const wxString& text);
+// The number as printf's "%*.*f" writes it in the C locale: always a '.',
+// `decimals` places, padded with spaces on the left to `width` characters.
+wxString FormatDecimal(double value, int decimals, int width = 0);
 
 // Default station longitude: 'E' (or 'W' west of Greenwich) and the time
 // zone's meridian, the offset in minutes times 0.25 degrees, "%c%3.1f".

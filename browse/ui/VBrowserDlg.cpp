@@ -269,14 +269,14 @@ void VBrowserDlg::UpdateLightCurve(bool force)
     if (!force && name == m_plottedStar && !m_plottedStar.empty())
         return;
     m_plottedStar = name;
-    m_lightCurve = ObservationDb::Get().ByStarName(name);
+    const ObservationList lightCurve = ObservationDb::Get().ByStarName(name);
     // The points are made once here; the plot asks for them at every paint.
     m_points.clear();
-    m_points.reserve(m_lightCurve.size());
-    for (const Observation& o : m_lightCurve)
+    m_points.reserve(lightCurve.size());
+    for (const Observation& o : lightCurve)
         m_points.push_back(LightCurvePoint(o));
     m_plot->SetDataSource(this);
-    const LightCurveAxes axes = ChooseLightCurveAxes(m_lightCurve);
+    const LightCurveAxes axes = ChooseLightCurveAxes(lightCurve);
     m_plot->GetXAxis().SetRange(axes.jd.min, axes.jd.max);
     m_plot->GetXAxis().SetTicks(axes.jd.step, 10, *wxBLACK);
     m_plot->GetYAxis().SetRange(axes.magnitude.min, axes.magnitude.max);

@@ -1,5 +1,6 @@
 // The configuration store: keys and defaults, folders, and the shared parsers.
 #include "app/VConfig.h"
+#include "support/CommaLocale.h"
 #include "support/TestEnv.h"
 
 #include <wx/ffile.h>
@@ -287,6 +288,36 @@ TEST(ConfigParsers, ParseNumberAcceptsEitherSeparator)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(ParseNumber(c.text), c.value) << c.text;
+}
+
+namespace
+{
+struct DecimalCase
+{
+    double value;
+    int decimals, width;
+    const char* text;
+};
+const DecimalCase decimalCases[] = {
+    {2456293.5, 4, 0, "2456293.5000"},       {2456293.5, 4, 12, "2456293.5000"}, {2456293.5, 4, 14, "  2456293.5000"},
+    {2456293.50005, 6, 0, "2456293.500050"}, {9.5, 1, 4, " 9.5"},                {12.34, 1, 4, "12.3"},
+    {-0.25, 2, 0, "-0.25"},                  {8.0, 3, 6, " 8.000"},              {7.6, 0, 3, "  8"},
+};
+}  // namespace
+
+TEST(ConfigParsers, FormatDecimalWritesAPointPaddedOnTheLeft)
+{
+    for (const DecimalCase& c : decimalCases)
+        EXPECT_EQ(FormatDecimal(c.value, c.decimals, c.width), c.text) << c.text;
+}
+
+TEST(ConfigParsers, FormatDecimalWritesAPointUnderACommaLocale)
+{
+    const CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    for (const DecimalCase& c : decimalCases)
+        EXPECT_EQ(FormatDecimal(c.value, c.decimals, c.width), c.text) << c.text;
 }
 
 TEST(ConfigParsers, DefaultStationFollowsTheZoneMeridian)

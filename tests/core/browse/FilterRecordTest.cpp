@@ -3,9 +3,9 @@
 #include "browse/BrowseSettings.h"
 #include "browse/FilterRecord.h"
 #include "browse/VFilterProfile.h"
+#include "support/CommaLocale.h"
 #include "support/TestEnv.h"
 
-#include <clocale>
 
 namespace
 {
@@ -40,17 +40,14 @@ TEST_F(FilterRecordTest, EncodesBothHalves)
 
 TEST_F(FilterRecordTest, DatesKeepTheirPointUnderACommaLocale)
 {
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "hu_HU.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma";
+    const CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
     FilterRecord record;
     record.dateMode = FILTER_BETWEEN_DATES;
     record.fromJd = 2456293.5;
     record.toJd = 2456294.5;
-    const wxString text = record.Encode();
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    EXPECT_EQ(text, "1|2456293.500050|2456294.500050|");
+    EXPECT_EQ(record.Encode(), "1|2456293.500050|2456294.500050|");
 }
 
 TEST_F(FilterRecordTest, ParsesWhatItEncodesAndCommas)

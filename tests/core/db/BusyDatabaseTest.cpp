@@ -82,7 +82,7 @@ class BusyDatabaseTest : public ObservationFixture
 protected:
     void SetUp() override
     {
-        AddStar(1, "R CAR");
+        NewStar("R CAR").Id(1).Add();
         Store(Make(1, 2456000.5));
     }
     static long long Rows() { return db::ScalarOr("select count(*) from observation", {}, -1); }
