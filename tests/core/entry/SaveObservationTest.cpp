@@ -11,7 +11,7 @@ const double Night = 2460000.4;
 class SaveObservationTest : public ObservationFixture
 {
 protected:
-    SaveObservationTest() { AddStar(1, "R CAR"); }
+    SaveObservationTest() { NewStar("R CAR").Id(1).Add(); }
 
     // A visual estimate of R CAR with its comparison stars.
     static Observation Estimate(double magnitude, double jd = Night)
