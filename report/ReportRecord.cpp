@@ -1,6 +1,7 @@
 // One observation as one line of a report file.
 #include "report/ReportRecord.h"
 
+#include "app/VConfig.h"
 #include "db/Observation.h"
 #include "db/StarNaming.h"
 #include "db/VScopeDb.h"
@@ -88,16 +89,7 @@ private:
 
 std::string FormatNumber(double value, int width, int decimals)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
-    std::string result(text);
-    result.erase(0, result.find_first_not_of(' '));
-    for (char& c : result)
-    {
-        if (c == ',')
-            c = '.';
-    }
-    return result;
+    return FormatDecimal(value, decimals, width).Trim(false).utf8_string();
 }
 
 // The magnitude text of Observation::FormatMagnitude, made without the
@@ -313,7 +305,5 @@ bool ReportRecordRenderer::RenderEclipsing(const wxString& code, const Observati
 
 wxString DescribeObservation(const Observation& o)
 {
-    wxString jd = wxString::Format("%.4f", o.jd);
-    jd.Replace(",", ".");
-    return (o.starName.empty() ? wxString("?") : o.starName) + " " + jd;
+    return (o.starName.empty() ? wxString("?") : o.starName) + " " + FormatDecimal(o.jd, 4);
 }

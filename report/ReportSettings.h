@@ -61,8 +61,5 @@ void WriteReportDestination(int duration, int type, int entryPlusOne);
 // The number of the next special report; the one after it is stored at once.
 int TakeSpecialReportNumber();
 
-// True when the user interface speaks Hungarian ("magyar.mo").
-bool IsHungarianInterface();
-
 // The report folder with its trailing separator.
 wxString ReportFolder();
