@@ -20,8 +20,8 @@ public:
     // device-independent pixels.
     static constexpr int MarginDip = 8;
 
-    TesselDialog(wxWindow* parent, const wxString& title, long style = wxDEFAULT_DIALOG_STYLE,
-                 wxWindowID id = wxID_ANY, const wxString& name = wxASCII_STR(wxDialogNameStr));
+    TesselDialog(wxWindow* parent, const wxString& title, long style = wxDEFAULT_DIALOG_STYLE, wxWindowID id = wxID_ANY,
+                 const wxString& name = wxASCII_STR(wxDialogNameStr));
 
     // Ends the dialog with `code` as its return code, as the toolkit's own OK
     // and Cancel handlers end it: a modal dialog leaves its loop, a modeless
