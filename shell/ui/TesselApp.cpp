@@ -82,6 +82,7 @@ bool TesselApp::RunStartupOperations()
 {
     // 1. The diagnostic report's start record.
     RecordStart();
+    CheckDataArchiveAtStart(GetTopWindow());
     // 2. The check of the database and report folders.
     CheckFoldersAtStart(GetTopWindow());
     //    A database that cannot be used is reported before anything relies on it.
