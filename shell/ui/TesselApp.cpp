@@ -11,6 +11,7 @@
 #include "db/ui/StartupStarLists.h"
 #include "settings/ui/NewVersionCheck.h"
 #include "settings/ui/StartupChecks.h"
+#include "shell/CommandLine.h"
 #include "shell/MainFrameLayout.h"
 #include "shell/ui/SingleInstance.h"
 #include "shell/ui/TesselFrame.h"
@@ -35,8 +36,12 @@ bool TesselApp::Initialize(int& argc, wxChar** argv)
 bool TesselApp::OnInit()
 {
     SetAppName("Tessel");
-    if (!wxApp::OnInit())
-        return false;
+    // The command line is Tessel's own (main read it already): the toolkit's
+    // parser, which wxApp::OnInit would run, knows none of its words.
+    wxArrayString args;
+    for (int i = 1; i < argc; ++i)
+        args.Add(argv[i]);
+    m_waiting = ParseCommandLine(args).files;
 
     // Entries of the data archive open as "tessel.data#zip:<entry>".
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
@@ -51,12 +56,13 @@ bool TesselApp::OnInit()
     }
     UseCatalogues(VConfig::Get().Read(cfg::LanguageFile));
 
-    m_checker = ClaimSingleInstance();
+    m_checker = ClaimSingleInstance(m_waiting);
     if (!m_checker)
     {
         Cleanup();
         return false;
     }
+    m_forwarded = std::make_unique<FileForwardServer>([this](const wxArrayString& files) { OpenFiles(files); });
 
     auto* frame = new TesselFrame(MainTitle(wxEmptyString), wxDefaultPosition, wxSize(560, 360));
     SetTopWindow(frame);
@@ -75,7 +81,29 @@ bool TesselApp::OnInit()
         Cleanup();
         return false;
     }
+    m_started = true;
+    const wxArrayString files = m_waiting;
+    m_waiting.clear();
+    if (!files.empty())
+        CallAfter([this, files] { OpenFiles(files); });
     return true;
+}
+
+void TesselApp::OpenFiles(const wxArrayString& files)
+{
+    if (!m_started)
+    {
+        WX_APPEND_ARRAY(m_waiting, files);
+        return;
+    }
+    TesselFrame* frame = GetMainFrame();
+    if (!frame)
+        return;
+    frame->Show();
+    frame->Iconize(false);
+    frame->Raise();
+    if (!files.empty())
+        frame->ImportFiles(files);
 }
 
 bool TesselApp::RunStartupOperations()
@@ -111,9 +139,13 @@ void TesselApp::Cleanup()
     FinishVersionCheck();
     CloseDatabase();
     CloseHelp();
+    m_forwarded.reset();
     m_checker.reset();
     m_locale.reset();
 }
+
+TesselApp::TesselApp() = default;
+TesselApp::~TesselApp() = default;
 
 int TesselApp::OnExit()
 {
