@@ -12,6 +12,7 @@
 #include "import/ImportRun.h"
 #include "import/ImportScope.h"
 #include "report/ReportChoices.h"
+#include "report/ReportFormat.h"
 #include "report/ReportMaker.h"
 #include "report/ReportSettings.h"
 
@@ -181,9 +182,10 @@ bool ParseDay(const wxString& value, bool withDay, wxDateTime& date)
 int RunReport(const CommandLine& line, wxString& text)
 {
     ReportRequest request;
-    request.type = line.format == "aavso" ? 0 : line.format == "vsnet" ? 1 : 2;
+    request.type = line.format == "aavso" ? REPORT_AAVSO : line.format == "vsnet" ? REPORT_VSNET : REPORT_ECLIPSING;
     request.duration = line.night.empty() ? DURATION_MONTH : DURATION_NIGHT;
-    if (DurationSelection(request.type, request.duration) < 0)
+    // The dialog offers the eclipsing-binary report by the month only.
+    if (request.type == REPORT_ECLIPSING && request.duration == DURATION_NIGHT)
     {
         text = _("An eclipsing-binary report is made for a month.");
         return COMMAND_WRONG;

@@ -3,6 +3,7 @@
 
 #include "app/Catalogues.h"
 #include "app/VConfig.h"
+#include "app/ui/KeyboardHabits.h"
 #include "app/ui/ConfigUi.h"
 #include "app/ui/TesselArtProvider.h"
 #include "catalog/Observers.h"
@@ -47,6 +48,7 @@ bool TesselApp::OnInit()
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
     wxImage::AddHandler(new wxPNGHandler);
     wxArtProvider::Push(new TesselArtProvider);
+    InstallCloseKey(*this);
 
     m_locale = std::make_unique<wxLocale>();
     {
