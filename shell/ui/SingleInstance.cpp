@@ -36,6 +36,16 @@ wxString LockName()
     return "." + InstanceName() + ".lock";
 }
 
+// Removes the socket file, when there is one, without a word.
+void RemoveSocketFile()
+{
+    const wxString path = FileForwardSocketPath();
+    if (!wxFileName::Exists(path, wxFILE_EXISTS_ANY))
+        return;
+    wxLogNull quiet;
+    wxRemoveFile(path);
+}
+
 wxUNIXaddress SocketAddress()
 {
     wxUNIXaddress address;
@@ -93,7 +103,7 @@ FileForwardServer::FileForwardServer(std::function<void(const wxArrayString&)> r
 {
     // Only the holder of the lock listens, so a socket file left by a Tessel
     // that crashed is its own to replace.
-    wxRemoveFile(FileForwardSocketPath());
+    RemoveSocketFile();
     m_server = std::make_unique<wxSocketServer>(SocketAddress(), wxSOCKET_NOWAIT);
     if (!m_server->IsOk())
         return;
@@ -110,7 +120,7 @@ FileForwardServer::~FileForwardServer()
     for (auto& incoming : m_incoming)
         incoming.first->Destroy();
     if (IsListening())
-        wxRemoveFile(FileForwardSocketPath());
+        RemoveSocketFile();
 }
 
 bool FileForwardServer::IsListening() const

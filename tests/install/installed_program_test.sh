@@ -14,23 +14,28 @@ if [ "${1:-}" = --first-run ]; then
     pid=$!
     trap 'kill $pid 2>/dev/null || true' EXIT
     window() {
-        for _ in $(seq 1 240); do
+        for _ in $(seq 1 120); do
             id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
             [ -n "$id" ] && { echo "$id"; return 0; }
             sleep 0.5
         done
-        echo "no window \"$1\"" >&2
+        echo "no window \"$1\"; the windows:" >&2
+        xwininfo -root -tree | grep '"' >&2
         return 1
     }
-    press() {
-        xdotool windowfocus --sync "$1"
+    # Types into the window once it is there and ready for keys.
+    answer() {
+        id=$(window "$1") || exit 1
         shift
-        xdotool "$@"
+        sleep 1
+        xdotool windowfocus --sync "$id"
+        for keys in "$@"; do
+            xdotool $keys
+        done
     }
-    press "$(window '^Program Options$')" key Return
-    press "$(window '^Add new observer$')" type ABC
-    xdotool key Return
-    press "$(window '^Observer Properties')" key Return
+    answer '^Program Options$' "key Return"
+    answer '^Add new observer$' "type ABC" "key Return"
+    answer '^Observer Properties' "key Return"
     stars=0
     for _ in $(seq 1 240); do
         stars=$(python3 -c 'import sqlite3, sys
@@ -42,8 +47,8 @@ except sqlite3.Error:
         sleep 0.5
     done
     [ "$stars" -eq 50003 ] || { echo "the catalogue holds $stars stars, not the 50003 of the GCVS" >&2; exit 1; }
-    press "$(window '^Tessel - Variable Star Observations')" key F1
-    window '^Tessel Help' > /dev/null
+    answer '^Tessel - Variable Star Observations' "key F1"
+    window '^Tessel Help' > /dev/null || exit 1
     echo "first run: $stars stars, help book open"
     exit 0
 fi
