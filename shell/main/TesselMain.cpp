@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     wxInitializer toolkit(argc, argv);
     if (!toolkit.IsOk())
         return COMMAND_FAILED;
-    wxTheApp->SetAppName("Tessel");
+    wxAppConsole::GetInstance()->SetAppName("Tessel");
     CommandLineSession session;
     switch (line.action)
     {

@@ -47,7 +47,14 @@ except sqlite3.Error:
         sleep 0.5
     done
     [ "$stars" -eq 50003 ] || { echo "the catalogue holds $stars stars, not the 50003 of the GCVS" >&2; exit 1; }
-    answer '^Tessel - Variable Star Observations' "key F1"
+    # The key again now and then: while the catalogue's alias list is still
+    # being applied, the window takes no keys.
+    main=$(window '^Tessel - Variable Star Observations') || exit 1
+    for _ in $(seq 1 60); do
+        xdotool windowfocus --sync "$main" key F1
+        sleep 2
+        xdotool search --onlyvisible --name '^Tessel Help' > /dev/null 2>&1 && break
+    done
     window '^Tessel Help' > /dev/null || exit 1
     echo "first run: $stars stars, help book open"
     exit 0
