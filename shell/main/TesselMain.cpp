@@ -28,6 +28,12 @@ int main(int argc, char** argv)
     const CommandLine line = ParseCommandLine(args);
     if (line.action == CommandLine::Window)
         return wxEntry(argc, argv);
+    // The version needs no settings, so it makes no folder of them either.
+    if (line.action == CommandLine::Version)
+    {
+        Print(stdout, VersionText());
+        return COMMAND_DONE;
+    }
 
     // The display-free part of the toolkit, with the settings, language and
     // database the window would use.
@@ -39,9 +45,6 @@ int main(int argc, char** argv)
     CommandLineSession session;
     switch (line.action)
     {
-    case CommandLine::Version:
-        Print(stdout, VersionText());
-        return COMMAND_DONE;
     case CommandLine::Help:
         Print(stdout, UsageText());
         return COMMAND_DONE;
