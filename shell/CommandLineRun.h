@@ -25,6 +25,18 @@ private:
 // "*.raw" RIBAL's, anything else a single AAVSO file.
 int ImportFormatForFile(const wxString& path);
 
+// The catalogue brought up to the shipped lists, as the start of the program
+// does (its lines go to no terminal); false, with the reason in `text`, when
+// the database cannot be used.
+bool PrepareCommandLineDatabase(wxString& text);
+
+// An Import line: each file as the Import dialog imports it, a new observer
+// registered and one without instruments given the naked eye, as its answers
+// would. A Report line: the month or night to files, the check's findings
+// listed and the report saved, as "Save anyway" would.
+int RunImportLine(const CommandLine& line, wxString& text);
+int RunReportLine(const CommandLine& line, wxString& text);
+
 // Runs an Import or Report line. `text` gets what the dialog would have shown
 // at its end (or why nothing was done); returns a CommandLineStatus.
 int RunCommandLine(const CommandLine& line, wxString& text);
