@@ -6,6 +6,7 @@
 #include "app/FrameServices.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
+#include "app/ui/KeyboardHabits.h"
 #include "app/ui/wxProperties.h"
 #include "browse/BrowseSettings.h"
 #include "browse/BrowserColumns.h"
@@ -440,6 +441,12 @@ void VBrowserDlg::OnCharHook(wxKeyEvent& event)
     const int key = event.GetKeyCode();
     if (key == WXK_ESCAPE)
         return;
+    // The interval choice is what selects the observations shown.
+    if (IsFindKey(event))
+    {
+        m_intervalChoice->SetFocus();
+        return;
+    }
     if (key == WXK_TAB)
     {
         const wxWindow* focus = FindFocus();

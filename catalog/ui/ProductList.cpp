@@ -1,6 +1,7 @@
 // The "Product list" dialog.
 #include "catalog/ui/ProductList.h"
 
+#include "app/HelpPages.h"
 #include "app/ArtIds.h"
 #include "catalog/Products.h"
 #include "db/VScopeDb.h"
@@ -17,6 +18,7 @@ ProductList::ProductList(wxWindow* parent, int type)
     m_tree = new wxTreeCtrl(this, ID_TREE, wxDefaultPosition, FromDIP(wxSize(440, 320)),
                             wxTR_HAS_BUTTONS | wxTR_FULL_ROW_HIGHLIGHT | wxTR_SINGLE | wxBORDER_SIMPLE);
     Content()->Add(m_tree, 1, wxEXPAND | wxALL, Margin());
+    SetHelpPage(help_page::ProductList);
     m_ok = AddButtons()->GetAffirmativeButton();
     FitContent();
 

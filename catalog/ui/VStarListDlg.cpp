@@ -3,6 +3,7 @@
 
 #include "app/ArtIds.h"
 #include "app/ui/ConfigUi.h"
+#include "app/ui/KeyboardHabits.h"
 #include "app/ui/ListDialog.h"
 #include "catalog/StarEdits.h"
 #include "catalog/ui/VStarDlg.h"
@@ -84,6 +85,12 @@ VStarListDlg::VStarListDlg(wxWindow* parent)
 
     m_find->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { FindTyped(); });
     m_find->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { m_list->SetFocus(); });
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (!IsFindKey(event))
+            return event.Skip();
+        m_find->SetFocus();
+        m_find->SelectAll();
+    });
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { UpdateButtons(); });
     m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { UpdateButtons(); });
     BindListCommands(m_list, ID_MODIFY, ID_DELETE);

@@ -1,6 +1,7 @@
 // The "Observer List" dialog: choosing, adding and deleting observers.
 #include "catalog/ui/wxObserverList.h"
 
+#include "app/HelpPages.h"
 #include "app/ArtIds.h"
 #include "app/CurrentObserver.h"
 #include "app/ObserverCode.h"
@@ -34,6 +35,8 @@ wxObserverList::wxObserverList(wxWindow* parent, bool selectionMode)
     auto* remove = new wxButton(this, ID_DELETE, _("&Delete"));
     buttons->Add(remove, 0, wxEXPAND);
     remove->Show(!selectionMode);
+    SetHelpPage(help_page::ObserverList);
+    buttons->Add(MakeHelpButton(), 0, wxEXPAND | wxTOP, FromDIP(6));
     body->Add(buttons, 0);
 
     Content()->Add(body, 1, wxEXPAND | wxALL, FromDIP(12));

@@ -1,6 +1,7 @@
 // Lists the problems the check found in report files, and asks whether to go on.
 #include "report/ui/ReportProblemsDlg.h"
 
+#include "app/HelpPages.h"
 #include "app/ArtIds.h"
 
 #include <wx/button.h>
@@ -44,6 +45,8 @@ ReportProblemsDlg::ReportProblemsDlg(wxWindow* parent, const std::vector<ReportF
     stop->SetDefault();
     buttons->AddButton(goOn);
     buttons->AddButton(stop);
+    SetHelpPage(help_page::ReportCheck);
+    buttons->AddButton(MakeHelpButton());
     buttons->Realize();
     Content()->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
     FitContent();

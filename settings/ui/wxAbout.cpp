@@ -1,6 +1,7 @@
 // The About box: the logo on its side, title, version, notice and two contact links.
 #include "settings/ui/wxAbout.h"
 
+#include "app/HelpPages.h"
 #include "app/ArtIds.h"
 #include "settings/AboutText.h"
 
@@ -42,6 +43,7 @@ wxAbout::wxAbout(wxWindow* parent)
 {
     SetFont(wxFont(wxFontInfo(11).Family(wxFONTFAMILY_SWISS).FaceName("Tahoma")));
     const int gap = FromDIP(4);
+    SetHelpPage(help_page::About);  // F1: the About box has no Help button
 
     // No title strip: the logo stands beside the texts.
     auto* row = new wxBoxSizer(wxHORIZONTAL);

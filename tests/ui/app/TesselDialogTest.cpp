@@ -2,11 +2,19 @@
 #include "app/ui/TesselDialog.h"
 
 #include "app/ArtIds.h"
+#include "catalog/ui/ProductList.h"
+#include "catalog/ui/wxObserverList.h"
+#include "report/ui/ReportProblemsDlg.h"
+#include "settings/ui/wxAbout.h"
 #include "support/UiTestSupport.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -82,4 +90,24 @@ TEST_F(TesselDialogTest, FinishHidesAModelessDialogWithTheCode)
     dialog.Finish(42);
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_EQ(dialog.GetReturnCode(), 42);
+}
+
+// The dialogs that had no help page of their own: F1 opens theirs.
+TEST_F(TesselDialogTest, F1OpensTheOwnPageOfTheListsTheCheckAndAbout)
+{
+    const std::vector<ReportFileProblems> problems = {{"ABC.vsn", {{3, "A problem"}}}};
+    std::vector<std::pair<std::unique_ptr<TesselDialog>, wxString>> dialogs;
+    dialogs.emplace_back(std::make_unique<wxObserverList>(nullptr, false), "mn_observers.html");
+    dialogs.emplace_back(std::make_unique<ProductList>(nullptr, 0), "mn_productlist.html");
+    dialogs.emplace_back(std::make_unique<ReportProblemsDlg>(nullptr, problems), "mn_reportcheck.html");
+    dialogs.emplace_back(std::make_unique<wxAbout>(nullptr), "mn_about.html");
+    for (auto& [dialog, page] : dialogs)
+    {
+        dialog->Show();
+        Settle();
+        wxWindow* focus = dialog->FindWindow(wxID_OK) ? dialog->FindWindow(wxID_OK) : dialog->FindWindow(wxID_CLOSE);
+        ASSERT_TRUE(focus) << page;
+        EXPECT_EQ(HelpPageOfF1(focus), page);
+        dialog->Hide();
+    }
 }

@@ -493,6 +493,15 @@ TEST_F(ObservationDlgTest, AWholeJDIsTheStartOfTheLocalNight)
     EXPECT_EQ(Last().jdPrecision, 1);
 }
 
+TEST_F(ObservationDlgTest, TheZoneIsNamedAsTheSystemNamesIt)
+{
+    // Regression: an observer in Tokyo saw "YAKT", the name of a Siberian zone of the same offset.
+    ScopedTimeZone tokyo("Asia/Tokyo");
+    Open();
+    EXPECT_EQ(Label(Dlg::ID_ZONE), "JST");
+    Screenshot(*m_dialog, "entry-tokyo");
+}
+
 // Typed in UT, the night is judged on the UT clock: from Tokyo the local
 // hours of 23:40 and 00:15 UT are morning hours.
 TEST_F(ObservationDlgTest, DateAdvanceInUTComparesUTHours)

@@ -307,3 +307,21 @@ TEST_F(DirectoriesTest, TheStartRecordListsSystemLibrariesDatabaseAndFolders)
                       return wxID_OK;
                   }));
 }
+
+TEST_F(DirectoriesTest, AMissingDataArchiveIsToldAtStart)
+{
+    // Regression: a copy that could not find its shared data started with an
+    // empty star catalogue and a blank help window, and said nothing.
+    CheckDataArchiveAtStart(m_frame);  // the build tree's data: any message box would fail the test
+
+    const wxString empty = env.Path("no-data");
+    ASSERT_TRUE(wxFileName::Mkdir(empty, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    wxSetEnv("TESSEL_RESOURCES", empty);
+    RecordStart();
+    wxTEST_DIALOG(CheckDataArchiveAtStart(m_frame),
+                  ExpectMessageHolding("The data archive tessel.data is not found in " + empty + "/.",
+                                       "Checking configuration data"));
+    wxUnsetEnv("TESSEL_RESOURCES");
+    const wxString report = ReadText(VConfig::Get().GetPath(PATH_LOCALDATA, "tessel.rpt"));
+    EXPECT_TRUE(report.Contains("error : data archive is not found - " + empty + "/tessel.data")) << report;
+}
