@@ -127,20 +127,28 @@ ObservationList ReadJoined(double from, double to, JoinedRows rows, const db::Bi
 }
 
 // The smallest and largest JD of the observer's observations with `status`.
+// Two probes along the (observer, jd) index instead of min() and max(), which
+// would read every row of the observer to test its status.
 std::optional<std::pair<double, double>> JdRange(const wxString& observer, int status)
 {
-    std::optional<std::pair<double, double>> range;
-    db::Query(
-        "select min(jd),max(jd) from observation where observer=?1 and status=?2",
-        [&](wxSQLite3Statement& st) {
-            st.Bind(1, ObserverOrCurrent(observer));
-            st.Bind(2, status);
-        },
-        [&](wxSQLite3ResultSet& row) {
-            if (!row.IsNull(0))
-                range.emplace(row.GetDouble(0), row.GetDouble(1));
-        });
-    return range;
+    const auto end = [&](const char* sql) {
+        std::optional<double> jd;
+        db::Query(
+            sql,
+            [&](wxSQLite3Statement& st) {
+                st.Bind(1, ObserverOrCurrent(observer));
+                st.Bind(2, status);
+            },
+            [&](wxSQLite3ResultSet& row) { jd = row.GetDouble(0); });
+        return jd;
+    };
+    const std::optional<double> first =
+        end("select jd from observation where observer=?1 and status=?2 order by jd limit 1");
+    if (!first)
+        return std::nullopt;
+    const std::optional<double> last =
+        end("select jd from observation where observer=?1 and status=?2 order by jd desc limit 1");
+    return std::make_pair(*first, last.value_or(*first));
 }
 }  // namespace
 
