@@ -6,12 +6,14 @@
 #include "db/Database.h"
 #include "db/StarListReader.h"
 
+#include <wx/hashmap.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/time.h>
 
 #include <functional>
 #include <map>
+#include <unordered_set>
 
 namespace
 {
@@ -102,6 +104,11 @@ void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, const Ali
         db.PrepareStatement("update star set name=?1,harvard=?2,auid=?3,source='W',type=?5 where id=?4");
     wxSQLite3Statement add =
         db.PrepareStatement("insert into star(id,name,harvard,auid,type,source) values(?1,?2,?3,?4,?5,'W')");
+    // In an empty catalogue (the first start) a name is found only when the
+    // list named it before, and every star found is one it confirmed: the
+    // lookups of the other names, a quarter of the work, are skipped.
+    const bool startsEmpty = !db.ExecuteQuery("select 1 from star limit 1").NextRow();
+    std::unordered_set<wxString, wxStringHash, wxStringEqual> added;
 
     wxArrayString fields;
     while (list.Next(fields))
@@ -114,6 +121,21 @@ void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, const Ali
         const wxString& harvard = fields[2];
         // Without a listed type a star keeps the one it has.
         const wxString listedType = fields.size() == 4 ? fields[3].BeforeFirst(' ') : wxString();
+        const auto insert = [&] {
+            add.Reset();
+            add.Bind(1, next++);
+            add.Bind(2, name);
+            add.Bind(3, harvard);
+            add.Bind(4, auid);
+            add.Bind(5, listedType);
+            add.ExecuteUpdate();
+            ++counters.inserts;
+        };
+        if (startsEmpty && added.insert(name).second)
+        {
+            insert();
+            continue;
+        }
 
         const VStar star = find.FindStar(name);
         if (star.Exists())
@@ -158,16 +180,7 @@ void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, const Ali
             }
         }
         if (kept == -1)
-        {
-            add.Reset();
-            add.Bind(1, next++);
-            add.Bind(2, name);
-            add.Bind(3, harvard);
-            add.Bind(4, auid);
-            add.Bind(5, listedType);
-            add.ExecuteUpdate();
-            ++counters.inserts;
-        }
+            insert();
     }
 
     // Stars of the previous list that this one no longer names: those the

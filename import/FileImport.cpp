@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -67,7 +68,51 @@ private:
     std::unordered_map<wxString, int, wxStringHash, wxStringEqual> m_ids;
 };
 
-// The last non-empty value of each datum, written when the file is done.
+// The first and last JD of the observer's stored observations, widened by
+// those the file stores. A record whose duplicate window lies outside them
+// has no duplicate, so its lookup is skipped: a file of new nights, the usual
+// one, is hardly looked up at all.
+class StoredSpan
+{
+public:
+    StoredSpan(wxSQLite3Database& db, const wxString& observer)
+    {
+        // Along the (observer, jd) index: two probes, whatever the log's size.
+        const auto end = [&](const char* sql, double& jd) {
+            wxSQLite3Statement st = db.PrepareStatement(sql);
+            st.Bind(1, observer);
+            wxSQLite3ResultSet row = st.ExecuteQuery();
+            const bool found = row.NextRow();
+            if (found)
+                jd = row.GetDouble(0);
+            return found;
+        };
+        m_any = end("select jd from observation where observer=?1 order by jd limit 1", m_first) &&
+                end("select jd from observation where observer=?1 order by jd desc limit 1", m_last);
+    }
+
+    bool MayHoldDuplicate(const Observation& record) const
+    {
+        const auto [low, high] = DuplicateLookup::Window(record);
+        return m_any && high > m_first && low < m_last;
+    }
+
+    void Add(double jd)
+    {
+        m_first = m_any ? std::min(m_first, jd) : jd;
+        m_last = m_any ? std::max(m_last, jd) : jd;
+        m_any = true;
+    }
+
+private:
+    bool m_any = false;
+    double m_first = 0;
+    double m_last = 0;
+};
+
+// The last non-empty value of each datum, written when the file is done. Kept
+// as UTF-8 (a file over the whole catalogue holds a few values for each of
+// tens of thousands of stars).
 class StarDataCollector
 {
 public:
@@ -91,17 +136,19 @@ public:
     // In the order of star, type and subtype.
     void Save() const
     {
-        std::vector<const std::pair<const Key, wxString>*> data;
+        std::vector<const std::pair<const Key, std::string>*> data;
         data.reserve(m_values.size());
         for (const auto& entry : m_values)
             data.push_back(&entry);
+        // UTF-8 bytes compare in the order of their characters.
         std::sort(data.begin(), data.end(), [](const auto* a, const auto* b) {
             return std::tie(a->first.star, a->first.type, a->first.subtype) <
                    std::tie(b->first.star, b->first.type, b->first.subtype);
         });
         VStarDataDb& table = VStarDataDb::Get();
         for (const auto* entry : data)
-            table.Remember(entry->first.star, entry->first.type, entry->first.subtype, entry->second);
+            table.Remember(entry->first.star, entry->first.type, wxString::FromUTF8(entry->first.subtype),
+                           wxString::FromUTF8(entry->second));
     }
 
 private:
@@ -109,7 +156,7 @@ private:
     {
         int star;
         int type;
-        wxString subtype;
+        std::string subtype;
 
         bool operator==(const Key& other) const
         {
@@ -121,17 +168,17 @@ private:
         size_t operator()(const Key& key) const
         {
             return std::hash<long long>()((static_cast<long long>(key.star) << 8) + key.type) ^
-                   (key.subtype.empty() ? 0 : wxStringHash()(key.subtype));
+                   std::hash<std::string>()(key.subtype);
         }
     };
 
     void Keep(int star, int type, const wxString& subtype, const wxString& value)
     {
         if (!value.empty())
-            m_values[Key{star, type, subtype}] = value;
+            m_values[Key{star, type, subtype.utf8_string()}] = value.utf8_string();
     }
 
-    std::unordered_map<Key, wxString, KeyHash> m_values;
+    std::unordered_map<Key, std::string, KeyHash> m_values;
 };
 
 void RollBack(wxSQLite3Database& db)
@@ -197,6 +244,7 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
     {
         ObservationBatch batch(*db);
         DuplicateLookup duplicates(*db);
+        StoredSpan stored(*db, observer);
         StarResolver stars;
         StarDataCollector starData;
         wxString line;
@@ -250,13 +298,14 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
             }
             parser.observer = observer;
             parser.CleanPlaceholders();
-            if (skipDuplicates && duplicates.Find(parser) >= 0)
+            if (skipDuplicates && stored.MayHoldDuplicate(parser) && duplicates.Find(parser) >= 0)
             {
                 ++result.duplicates;
                 continue;
             }
             Observation& record = parser;
             batch.Add(record);
+            stored.Add(record.jd);
             ++result.stored;
             starData.Add(record);
         }
