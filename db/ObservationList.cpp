@@ -7,6 +7,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -95,7 +96,28 @@ public:
         return std::string_view(m_bytes.data() + m_starts[id], m_starts[id + 1] - m_starts[id]);
     }
 
-    wxString operator[](uint32_t id) const { return Decode(Bytes(id)); }
+    // A text read again soon (a star's name, an observer's code, a chart)
+    // comes from a small cache of the texts made last, which costs a shared
+    // wxString's reference instead of a conversion.
+    wxString operator[](uint32_t id) const
+    {
+        if (id == 0)
+            return wxString();
+        if (m_made.empty())
+        {
+            size_t slots = 64;
+            while (slots < Count() && slots < MostMade)
+                slots *= 2;
+            m_made.resize(slots);
+        }
+        auto& [madeId, made] = m_made[id & (m_made.size() - 1)];
+        if (madeId != id)
+        {
+            made = Decode(Bytes(id));
+            madeId = id;
+        }
+        return made;
+    }
 
     // Gives back the room kept for more texts.
     void Trim()
@@ -146,9 +168,12 @@ private:
         m_slots.swap(slots);
     }
 
+    static constexpr size_t MostMade = 65536;
+
     std::string m_bytes;
     std::vector<uint32_t> m_starts;  // of each text, and the end of the last
     std::vector<uint32_t> m_slots;   // ids by hash, 0 for a free slot
+    mutable std::vector<std::pair<uint32_t, wxString>> m_made;  // by id modulo its size; id 0: none
 };
 
 ObservationList::ObservationList() : m_texts(std::make_shared<TextPool>()) {}
