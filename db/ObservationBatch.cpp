@@ -4,8 +4,6 @@
 #include "app/CurrentObserver.h"
 #include "db/Database.h"
 
-#include <string>
-
 namespace
 {
 // The 26 columns in table order; ?1 to ?26 bind them in this order.
@@ -14,28 +12,6 @@ const char* const InsertSql =
     "differential,scope,instrument,chart,comp,comp_check,comp_mg,check_mg,airmass,`group`,visual_flags,remarks,"
     "fainter_flag,uncertain_flag) values(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,?17,?18,?19,?20,"
     "?21,?22,?23,?24,?25,?26)";
-
-// Binds the text as its UTF-8 bytes. ASCII (nearly every text of a log) is
-// copied over as it is, without the general conversion and its buffer per
-// call; other texts, and the NUL character, take wxSQLite3's own way.
-void BindText(wxSQLite3Statement& st, int index, const wxString& text)
-{
-    thread_local std::string ascii;
-    const wxStringCharType* chars = text.wx_str();
-    const size_t length = text.length();
-    ascii.resize(length);
-    for (size_t i = 0; i < length; ++i)
-    {
-        const auto code = static_cast<unsigned long>(chars[i]);
-        if (code == 0 || code >= 0x80)
-        {
-            st.Bind(index, text);
-            return;
-        }
-        ascii[i] = static_cast<char>(code);
-    }
-    st.Bind(index, ascii.c_str());
-}
 
 int FirstFreeId(wxSQLite3Database& db)
 {
@@ -47,7 +23,7 @@ int FirstFreeId(wxSQLite3Database& db)
 void BindObservation(wxSQLite3Statement& st, const Observation& o)
 {
     st.Bind(1, o.id);
-    BindText(st, 2, ObserverOrCurrent(o.observer));
+    db::BindText(st, 2, ObserverOrCurrent(o.observer));
     st.Bind(3, o.status);
     st.Bind(4, o.type);
     st.Bind(5, o.star);
@@ -56,21 +32,21 @@ void BindObservation(wxSQLite3Statement& st, const Observation& o)
     st.Bind(8, o.magnitude);
     st.Bind(9, o.magnitudePrecision);
     st.Bind(10, o.magnitudeError);
-    BindText(st, 11, o.colour);
+    db::BindText(st, 11, o.colour);
     st.Bind(12, o.transformed ? 1 : 0);
     // Nothing in the program sets the differential flag; the column stays 0.
     st.Bind(13, 0);
     st.Bind(14, o.scope);
     st.Bind(15, o.imager);
-    BindText(st, 16, o.chart);
-    BindText(st, 17, o.comparison);
-    BindText(st, 18, o.check);
-    BindText(st, 19, o.comparisonMagnitude);
-    BindText(st, 20, o.checkMagnitude);
-    BindText(st, 21, o.airmass);
+    db::BindText(st, 16, o.chart);
+    db::BindText(st, 17, o.comparison);
+    db::BindText(st, 18, o.check);
+    db::BindText(st, 19, o.comparisonMagnitude);
+    db::BindText(st, 20, o.checkMagnitude);
+    db::BindText(st, 21, o.airmass);
     st.Bind(22, o.group);
-    BindText(st, 23, o.visualFlags);
-    BindText(st, 24, o.remarks);
+    db::BindText(st, 23, o.visualFlags);
+    db::BindText(st, 24, o.remarks);
     st.Bind(25, o.fainter ? 1 : 0);
     st.Bind(26, o.uncertain ? 1 : 0);
 }

@@ -321,34 +321,61 @@ void ObservationList::Sort(int key, int direction)
         direction = 1;
     if (key == m_sortKey && direction == m_direction)
         return;
-    // Texts compare through their rank among the list's texts: one comparison
-    // of strings per distinct text instead of two per pair of rows.
-    const std::vector<uint32_t> ranks = key == SORT_BY_HARVARD || key == SORT_BY_NAME ? m_texts->Ranks()
-                                                                                      : std::vector<uint32_t>();
-    const auto nameRank = [&](const Row& row) -> uint32_t {
-        if (key == SORT_BY_NAME)
-            return ranks[row.text[TEXT_STAR_NAME]];
-        return ranks[row.text[row.text[TEXT_HARVARD] != 0 ? TEXT_HARVARD : TEXT_AUID]];
+    // Each key sorts with a comparison of its own, without a choice per pair.
+    // The sort moves the rows' numbers, not the rows, which then move once.
+    std::vector<uint32_t> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0u);
+    const auto sort = [&](auto compare) {
+        if (direction == 1)
+            std::stable_sort(order.begin(), order.end(),
+                             [&](uint32_t a, uint32_t b) { return compare(m_rows[a], m_rows[b]) < 0; });
+        else
+            std::stable_sort(order.begin(), order.end(),
+                             [&](uint32_t a, uint32_t b) { return compare(m_rows[b], m_rows[a]) < 0; });
     };
-    const auto compare = [&](const Row& a, const Row& b) {
-        switch (key)
-        {
-        case SORT_BY_ID:
-            return Sign(a.id - b.id);
-        case SORT_BY_JD:
-            return CompareJd(a.jd, b.jd);
-        default:
-        {
-            const uint32_t ra = nameRank(a);
-            const uint32_t rb = nameRank(b);
+    if (key == SORT_BY_ID)
+        sort([](const Row& a, const Row& b) { return Sign(a.id - b.id); });
+    else if (key == SORT_BY_JD)
+        sort([](const Row& a, const Row& b) { return CompareJd(a.jd, b.jd); });
+    else
+    {
+        // Texts compare through their rank among the list's texts: one
+        // comparison of strings per distinct text instead of two per pair of rows.
+        const std::vector<uint32_t> ranks = m_texts->Ranks();
+        const auto byRank = [&](uint32_t ra, uint32_t rb, const Row& a, const Row& b) {
             if (ra != rb)
                 return ra < rb ? -1 : 1;
             return CompareJd(a.jd, b.jd);
+        };
+        if (key == SORT_BY_NAME)
+            sort([&](const Row& a, const Row& b) {
+                return byRank(ranks[a.text[TEXT_STAR_NAME]], ranks[b.text[TEXT_STAR_NAME]], a, b);
+            });
+        else
+        {
+            const auto designation = [&](const Row& row) {
+                return ranks[row.text[row.text[TEXT_HARVARD] != 0 ? TEXT_HARVARD : TEXT_AUID]];
+            };
+            sort([&](const Row& a, const Row& b) { return byRank(designation(a), designation(b), a, b); });
         }
+    }
+    // Each cycle of the permutation in turn: the row at `at` becomes the one at order[at].
+    for (size_t start = 0; start < order.size(); ++start)
+    {
+        if (order[start] == start)
+            continue;
+        const Row held = m_rows[start];
+        size_t at = start;
+        while (order[at] != start)
+        {
+            const size_t from = order[at];
+            m_rows[at] = m_rows[from];
+            order[at] = static_cast<uint32_t>(at);
+            at = from;
         }
-    };
-    std::stable_sort(m_rows.begin(), m_rows.end(),
-                     [&](const Row& a, const Row& b) { return direction * compare(a, b) < 0; });
+        m_rows[at] = held;
+        order[at] = static_cast<uint32_t>(at);
+    }
     m_sortKey = key;
     m_direction = direction;
 }

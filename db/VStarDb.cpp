@@ -103,11 +103,14 @@ void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, const Ali
     wxSQLite3Statement rename =
         db.PrepareStatement("update star set name=?1,harvard=?2,auid=?3,source='W',type=?5 where id=?4");
     wxSQLite3Statement add =
-        db.PrepareStatement("insert into star(id,name,harvard,auid,type,source) values(?1,?2,?3,?4,?5,'W')");
+        db.PrepareStatement("insert into star(id,name,harvard,auid,type,source) values(?1,?2,?3,?4,?5,?6)");
     // In an empty catalogue (the first start) a name is found only when the
     // list named it before, and every star found is one it confirmed: the
-    // lookups of the other names, a quarter of the work, are skipped.
+    // lookups of the other names, a quarter of the work, are skipped. No star
+    // of a previous list is there to tell apart, so the new stars are stored
+    // as the list's at once instead of being marked and relabelled.
     const bool startsEmpty = !db.ExecuteQuery("select 1 from star limit 1").NextRow();
+    const wxString addedSource = startsEmpty ? starsource::Listed : starsource::Confirmed;
     std::unordered_set<wxString, wxStringHash, wxStringEqual> added;
 
     wxArrayString fields;
@@ -124,10 +127,11 @@ void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, const Ali
         const auto insert = [&] {
             add.Reset();
             add.Bind(1, next++);
-            add.Bind(2, name);
-            add.Bind(3, harvard);
-            add.Bind(4, auid);
-            add.Bind(5, listedType);
+            db::BindText(add, 2, name);
+            db::BindText(add, 3, harvard);
+            db::BindText(add, 4, auid);
+            db::BindText(add, 5, listedType);
+            add.Bind(6, addedSource);
             add.ExecuteUpdate();
             ++counters.inserts;
         };
@@ -183,6 +187,12 @@ void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, const Ali
             insert();
     }
 
+    if (startsEmpty)
+    {
+        // Only a name listed twice was marked, by its second line.
+        db.ExecuteUpdate("update star set source='F' where source='W'");
+        return;
+    }
     // Stars of the previous list that this one no longer names: those the
     // observer's data refers to become the user's, the others go.
     db.ExecuteUpdate(
@@ -203,7 +213,7 @@ void ApplyAliasLines(wxSQLite3Database& db, StarListReader& list, ProgressSteps&
     wxSQLite3Statement insert = db.PrepareStatement("insert or ignore into alias values(?1,?2)");
     const auto addAlias = [&](const wxString& alias, int id) {
         insert.Reset();
-        insert.Bind(1, alias);
+        db::BindText(insert, 1, alias);
         insert.Bind(2, id);
         if (insert.ExecuteUpdate() == 0)
             wxLogMessage("  Repeated alias skipped: %s", alias);
@@ -217,18 +227,18 @@ void ApplyAliasLines(wxSQLite3Database& db, StarListReader& list, ProgressSteps&
             continue;
         const wxString& alias = fields[0];
         const wxString& name = fields[1];
-        const VStar listed = find.FindStar(name);
-        if (listed.Exists())
-            addAlias(alias, listed.id);
-        const VStar other = find.FindStar(alias);
-        if (!other.Exists())
+        const int listed = find.FindStarId(name);
+        if (listed != -1)
+            addAlias(alias, listed);
+        const int other = find.FindStarId(alias);
+        if (other == -1)
             continue;
         // A star stored under the alias is the listed star; without the
         // listed star, the listed name becomes an alias of it.
-        if (listed.Exists())
-            find.Merge(other.id, listed.id);
+        if (listed != -1)
+            find.Merge(other, listed);
         else
-            addAlias(name, other.id);
+            addAlias(name, other);
     }
 }
 

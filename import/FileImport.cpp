@@ -134,7 +134,7 @@ public:
     }
 
     // In the order of star, type and subtype.
-    void Save() const
+    void Save(wxSQLite3Database& db) const
     {
         std::vector<const std::pair<const Key, std::string>*> data;
         data.reserve(m_values.size());
@@ -145,7 +145,7 @@ public:
             return std::tie(a->first.star, a->first.type, a->first.subtype) <
                    std::tie(b->first.star, b->first.type, b->first.subtype);
         });
-        VStarDataDb& table = VStarDataDb::Get();
+        StarDataBatch table(db);
         for (const auto* entry : data)
             table.Remember(entry->first.star, entry->first.type, wxString::FromUTF8(entry->first.subtype),
                            wxString::FromUTF8(entry->second));
@@ -309,7 +309,7 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
             ++result.stored;
             starData.Add(record);
         }
-        starData.Save();
+        starData.Save(*db);
         db->Commit();
     }
     catch (const wxSQLite3Exception& e)
