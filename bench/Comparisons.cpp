@@ -79,6 +79,8 @@ void Expect(Comparison& comparison, const std::string& what, const std::string& 
 }
 }  // namespace
 
+namespace
+{
 void AddRow(Fingerprint& fingerprint, const ObsRow& o)
 {
     for (const int number : {o.id, o.status, o.type, o.star, o.jdPrecision, o.magnitudePrecision, o.transformed,
@@ -93,70 +95,55 @@ void AddRow(Fingerprint& fingerprint, const ObsRow& o)
     fingerprint.EndRow();
 }
 
+// The fields a plain row and a record share, copied either way; `text` converts a text.
+template <class From, class To, class Convert>
+void CopyFields(const From& from, To& to, Convert text)
+{
+    to.id = from.id;
+    to.status = from.status;
+    to.type = from.type;
+    to.star = from.star;
+    to.jd = from.jd;
+    to.jdPrecision = from.jdPrecision;
+    to.magnitude = from.magnitude;
+    to.magnitudePrecision = from.magnitudePrecision;
+    to.magnitudeError = from.magnitudeError;
+    to.transformed = from.transformed;
+    to.differential = from.differential;
+    to.scope = from.scope;
+    to.imager = from.imager;
+    to.group = from.group;
+    to.fainter = from.fainter;
+    to.uncertain = from.uncertain;
+    to.observer = text(from.observer);
+    to.colour = text(from.colour);
+    to.chart = text(from.chart);
+    to.comparison = text(from.comparison);
+    to.check = text(from.check);
+    to.comparisonMagnitude = text(from.comparisonMagnitude);
+    to.checkMagnitude = text(from.checkMagnitude);
+    to.airmass = text(from.airmass);
+    to.visualFlags = text(from.visualFlags);
+    to.remarks = text(from.remarks);
+}
+
 ObsRow FromObservation(const Observation& o)
 {
     ObsRow row;
-    row.id = o.id;
-    row.observer = o.observer.utf8_string();
-    row.status = o.status;
-    row.type = o.type;
-    row.star = o.star;
-    row.jd = o.jd;
-    row.jdPrecision = o.jdPrecision;
-    row.magnitude = o.magnitude;
-    row.magnitudePrecision = o.magnitudePrecision;
-    row.magnitudeError = o.magnitudeError;
-    row.colour = o.colour.utf8_string();
-    row.transformed = o.transformed;
-    row.differential = o.differential;
-    row.scope = o.scope;
-    row.imager = o.imager;
-    row.chart = o.chart.utf8_string();
-    row.comparison = o.comparison.utf8_string();
-    row.check = o.check.utf8_string();
-    row.comparisonMagnitude = o.comparisonMagnitude.utf8_string();
-    row.checkMagnitude = o.checkMagnitude.utf8_string();
-    row.airmass = o.airmass.utf8_string();
-    row.group = o.group;
-    row.visualFlags = o.visualFlags.utf8_string();
-    row.remarks = o.remarks.utf8_string();
-    row.fainter = o.fainter;
-    row.uncertain = o.uncertain;
-    row.starName = o.starName.utf8_string();
-    row.harvard = o.harvard.utf8_string();
-    row.auid = o.auid.utf8_string();
-    row.gcvsType = o.gcvsType.utf8_string();
+    const auto utf8 = [](const wxString& text) { return text.utf8_string(); };
+    CopyFields(o, row, utf8);
+    row.starName = utf8(o.starName);
+    row.harvard = utf8(o.harvard);
+    row.auid = utf8(o.auid);
+    row.gcvsType = utf8(o.gcvsType);
     return row;
 }
+}  // namespace
 
 Observation ToObservation(const ObsRow& row)
 {
     Observation o;
-    o.id = row.id;
-    o.observer = Text(row.observer);
-    o.status = row.status;
-    o.type = row.type;
-    o.star = row.star;
-    o.jd = row.jd;
-    o.jdPrecision = row.jdPrecision;
-    o.magnitude = row.magnitude;
-    o.magnitudePrecision = row.magnitudePrecision;
-    o.magnitudeError = row.magnitudeError;
-    o.colour = Text(row.colour);
-    o.transformed = row.transformed != 0;
-    o.scope = row.scope;
-    o.imager = row.imager;
-    o.chart = Text(row.chart);
-    o.comparison = Text(row.comparison);
-    o.check = Text(row.check);
-    o.comparisonMagnitude = Text(row.comparisonMagnitude);
-    o.checkMagnitude = Text(row.checkMagnitude);
-    o.airmass = Text(row.airmass);
-    o.group = row.group;
-    o.visualFlags = Text(row.visualFlags);
-    o.remarks = Text(row.remarks);
-    o.fainter = row.fainter != 0;
-    o.uncertain = row.uncertain != 0;
+    CopyFields(row, o, Text);
     return o;
 }
 

@@ -91,7 +91,7 @@ struct ListCounters
 };
 
 // Applies the lines of the validation list inside the caller's transaction.
-void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, const AliasesByName& aliases,
+void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, wxInputStream* aliasList,
                           ProgressSteps& steps, ListCounters& counters)
 {
     int next = db::NextId("star");
@@ -111,6 +111,8 @@ void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, const Ali
     // as the list's at once instead of being marked and relabelled.
     const bool startsEmpty = !db.ExecuteQuery("select 1 from star limit 1").NextRow();
     const wxString addedSource = startsEmpty ? starsource::Listed : starsource::Confirmed;
+    // Only a star stored under an alias is renamed, which needs stars stored before.
+    const AliasesByName aliases = aliasList && !startsEmpty ? ReadAliasesByName(*aliasList) : AliasesByName();
     std::unordered_set<wxString, wxStringHash, wxStringEqual> added;
 
     wxArrayString fields;
@@ -438,12 +440,11 @@ bool VStarDb::UpdateFromValidationList(wxInputStream& validation, wxInputStream*
     progress.SetMessage(_("Updating variable stars"));
     wxLogMessage("Upgrading validation list: %s", location);
 
-    const AliasesByName aliasesByName = aliases ? ReadAliasesByName(*aliases) : AliasesByName();
     StarListReader list(validation);
     ProgressSteps steps(progress);
     ListCounters counters;
-    const bool applied = Committed(
-        [&](wxSQLite3Database& db) { ApplyValidationLines(db, list, aliasesByName, steps, counters); });
+    const bool applied =
+        Committed([&](wxSQLite3Database& db) { ApplyValidationLines(db, list, aliases, steps, counters); });
     if (!applied)
         wxLogMessage("  The database failed; the validation list was not applied.");
     else if (!Committed(TidyUserStarNames))
