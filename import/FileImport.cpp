@@ -174,9 +174,34 @@ private:
 
     void Keep(int star, int type, const wxString& subtype, const wxString& value)
     {
-        if (!value.empty())
-            m_values[Key{star, type, subtype.utf8_string()}] = value.utf8_string();
+        if (value.empty())
+            return;
+        m_key.star = star;
+        m_key.type = type;
+        Utf8(subtype, m_key.subtype);
+        const auto found = m_values.find(m_key);
+        Utf8(value, found != m_values.end() ? found->second : m_values[m_key]);
     }
+
+    // The text's UTF-8 bytes into `bytes`, reusing its room; ASCII without the general conversion.
+    static void Utf8(const wxString& text, std::string& bytes)
+    {
+        const wxStringCharType* chars = text.wx_str();
+        const size_t length = text.length();
+        bytes.resize(length);
+        for (size_t i = 0; i < length; ++i)
+        {
+            const auto code = static_cast<unsigned long>(chars[i]);
+            if (code >= 0x80)
+            {
+                bytes = text.utf8_string();
+                return;
+            }
+            bytes[i] = static_cast<char>(code);
+        }
+    }
+
+    Key m_key{0, 0, std::string()};  // the key looked up, kept for its room
 
     std::unordered_map<Key, std::string, KeyHash> m_values;
 };
@@ -271,7 +296,8 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
                 result.AddError(number, problem);
                 continue;
             }
-            if (wxString(line).Trim(true).empty())
+            // Blank as wxString::Trim sees it: ASCII white space only.
+            if (std::all_of(line.begin(), line.end(), [](wxUniChar c) { return c < 127 && wxIsspace(c); }))
                 continue;
             if (!parser.IsDataLine(line))
             {
