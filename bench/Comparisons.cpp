@@ -490,13 +490,17 @@ Comparison CompareImport(const BenchContext& context)
             return times;
         });
     Expect(comparison, "observations and star data", tesselSums, bareSums);
-    comparison.peakKb = tesselPeakKb;
+    // The import's own peak: the process's peak above what it held before (the
+    // toolkit, the page caches and heap of the lines before), which a run of
+    // this line alone (--only import) shows as the process's peak too.
+    comparison.peakKb = tesselPeakKb - tesselHeldKb;
     comparison.peakLimitKb = 100 * 1024;
     comparison.note = "peak memory (VmHWM) of the process during Tessel's import " +
-                      std::to_string(tesselPeakKb / 1024) + " MB (" + std::to_string(tesselHeldKb / 1024) +
-                      " MB held before it; target: at most 100 MB), during the bare loop's " +
-                      std::to_string(barePeakKb / 1024) + " MB (" + std::to_string(bareHeldKb / 1024) +
-                      " MB before)";
+                      std::to_string(tesselPeakKb / 1024) + " MB, " + std::to_string(comparison.peakKb / 1024) +
+                      " MB above the " + std::to_string(tesselHeldKb / 1024) +
+                      " MB it held before (target: at most 100 MB); during the bare loop's " +
+                      std::to_string(barePeakKb / 1024) + " MB, " + std::to_string((barePeakKb - bareHeldKb) / 1024) +
+                      " MB above the " + std::to_string(bareHeldKb / 1024) + " MB before";
     std::remove(path.c_str());
     return comparison;
 }

@@ -2,6 +2,7 @@
 #include "import/FileImport.h"
 
 #include "app/BasePercentageReporter.h"
+#include "db/CatalogueStatements.h"
 #include "db/Database.h"
 #include "db/DuplicateLookup.h"
 #include "db/ObservationBatch.h"
@@ -35,6 +36,9 @@ const long CheckEvery = 256;
 class StarResolver
 {
 public:
+    // The lookups are prepared once: a file over the whole catalogue names tens of thousands of stars.
+    explicit StarResolver(wxSQLite3Database& db) : m_find(db) {}
+
     // The star's id; a new star (source "I") for an unknown name. -1 when the
     // name cannot be stored. Throws when the database fails.
     int Resolve(const wxString& name, wxArrayString& created)
@@ -43,13 +47,13 @@ public:
         if (known != m_ids.end())
             return known->second;
         VStarDb& stars = VStarDb::Get();
-        VStar star = stars.Find(name, FIND_ALIAS);
+        VStar star = Find(name);
         if (!star.Exists())
         {
             const wxString normal = NormalizeStarName(name);
             if (!IsStorableStarName(normal))
                 return -1;
-            star = stars.Find(normal, FIND_ALIAS);
+            star = Find(normal);
             if (!star.Exists())
             {
                 star = VStar();
@@ -65,6 +69,10 @@ public:
     }
 
 private:
+    // As VStarDb::Find with FIND_ALIAS.
+    VStar Find(const wxString& name) { return name.empty() ? VStar() : m_find.FindStarOrAlias(name); }
+
+    CatalogueStatements m_find;
     std::unordered_map<wxString, int, wxStringHash, wxStringEqual> m_ids;
 };
 
@@ -270,7 +278,7 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
         ObservationBatch batch(*db);
         DuplicateLookup duplicates(*db);
         StoredSpan stored(*db, observer);
-        StarResolver stars;
+        StarResolver stars(*db);
         StarDataCollector starData;
         wxString line;
         wxString problem;
