@@ -132,8 +132,8 @@ TEST_F(ObservationQueryTest, ByStarNameListsEveryObservationOfThatStar)
 TEST_F(ObservationQueryTest, TextsComeBackAsStoredAndStarNamesSortByTheirCharacters)
 {
     GetDatabase().ExecuteUpdate("delete from observation");
-    AddStar(10, wxString::FromUTF8("\xC3\x81 AND"), "M", "F");  // A with acute, after every ASCII name
-    AddStar(11, "Z CAS", "M", "F");
+    NewStar(wxString::FromUTF8("\xC3\x81 AND")).Id(10).Type("M").Add();  // A with acute, after every ASCII name
+    NewStar("Z CAS").Id(11).Type("M").Add();
     Observation full = Make(10, 2456301.5, 9.5, wxEmptyString, "V");
     full.chart = "X12345AB";
     full.comparison = wxString::FromUTF8("110,115 \xE2\x80\x94 n\xC3\xA9" "b");

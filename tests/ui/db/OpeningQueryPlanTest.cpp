@@ -12,7 +12,7 @@
 #include "db/VStarDb.h"
 #include "entry/ui/ObservationDlg.h"
 #include "report/ui/wxReport.h"
-#include "support/CatalogueStar.h"
+#include "support/NewStar.h"
 
 #include <functional>
 
@@ -39,7 +39,7 @@ protected:
     {
         ScopeUiTest::SetUp();
         ASSERT_EQ(VScopeDb::Get().EnsureNakedEye(), 1);
-        const int star = AddCatalogueStar("R CAR", "0930-62", "000-BBC-123");
+        const int star = NewStar("R CAR").Harvard("0930-62").Auid("000-BBC-123").Type("M").Add();
         // A night a day, so that the last night and month the dialogs open on hold a few.
         std::vector<Observation> log(LogSize);
         for (size_t i = 0; i < log.size(); ++i)
