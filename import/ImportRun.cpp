@@ -23,23 +23,19 @@ ImportRun::ImportRun(BasePercentageReporter& progress, ImportQuestions questions
 {
 }
 
-void ImportRun::ImportSingleFile(const wxString& path, const wxString& code)
+void ImportRun::Import(int format, const wxString& path, const std::vector<wxString>& codes)
 {
-    m_errorsPerFile = SingleFileErrors;
-    if (BackedUp())
-        ImportObserver(IMPORT_FILE, {path}, code);
-}
-
-void ImportRun::ImportFolder(int format, const wxString& folder, const std::vector<wxString>& codes)
-{
-    m_errorsPerFile = FolderFileErrors;
+    const ImportFormatSpec* spec = FindImportFormat(format);
+    if (!spec)
+        return;
+    m_errorsPerFile = spec->folder ? FolderFileErrors : SingleFileErrors;
     if (!BackedUp())
         return;
     for (const wxString& code : codes)
     {
         if (m_cancelled)
             break;
-        ImportObserver(format, ObserverFiles(format, folder, code), code);
+        ImportObserver(format, spec->folder ? ObserverFiles(format, path, code) : std::vector<wxString>{path}, code);
     }
 }
 

@@ -26,10 +26,9 @@ class ImportRun
 public:
     ImportRun(BasePercentageReporter& progress, ImportQuestions questions, bool skipDuplicates = true);
 
-    // A single AAVSO file of the observer `code`.
-    void ImportSingleFile(const wxString& path, const wxString& code);
-    // The files of each observer in a folder of a folder format.
-    void ImportFolder(int format, const wxString& folder, const std::vector<wxString>& codes);
+    // A file of a single-file format (`path` the file, `codes` its one
+    // observer), or the files of each observer in a folder of a folder format.
+    void Import(int format, const wxString& path, const std::vector<wxString>& codes);
 
     bool WasCancelled() const { return m_cancelled; }
     // True when the copy of the database made before the first file failed:

@@ -39,10 +39,9 @@ const ToolTipEntry ToolTips[] = {
     {wxID_HELP, wxTRANSLATE("Invoke help for this dialog box.")},
     {0, nullptr}};
 
-wxBitmap Glyph(int format)
+wxBitmap Glyph(const ImportFormatSpec& spec)
 {
-    return wxArtProvider::GetBitmap(format == IMPORT_FILE ? TESSEL_ART_GLYPH_FILE : TESSEL_ART_GLYPH_FOLDER,
-                                    wxART_OTHER);
+    return wxArtProvider::GetBitmap(spec.folder ? TESSEL_ART_GLYPH_FOLDER : TESSEL_ART_GLYPH_FILE, wxART_OTHER);
 }
 }  // namespace
 
@@ -55,11 +54,10 @@ Import::Import(wxWindow* parent) : wxDialog(parent, wxID_ANY, _("Import Observat
 
     auto* body = new wxBoxSizer(wxVERTICAL);
     body->Add(new wxStaticText(this, ID_LABEL, _("&Import data format")), 0, wxBOTTOM, 4);
-    m_format = new wxListBox(this, ID_FORMAT, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE);
-    FillItems(this, ID_FORMAT, wxGetTranslation(ImportFormatList()));
+    m_format = new wxListBox(this, ID_FORMAT, wxDefaultPosition, wxDefaultSize, ImportFormatNames(), wxLB_SINGLE);
     // Every format in sight, without scrolling.
     m_format->SetMinSize(wxSize(-1, static_cast<int>(m_format->GetCount()) * (GetCharHeight() + 8) + 6));
-    m_format->SetSelection(IMPORT_FILE);
+    m_format->SetSelection(0);
     body->Add(m_format, 0, wxEXPAND | wxBOTTOM, 8);
 
     m_pathLabel = new wxStaticText(this, ID_PATH_LABEL, _("Observation &file"));
@@ -68,7 +66,7 @@ Import::Import(wxWindow* parent) : wxDialog(parent, wxID_ANY, _("Import Observat
     m_path = new wxTextCtrl(this, ID_PATH, wxEmptyString, wxDefaultPosition, wxSize(320, -1), wxTE_READONLY);
     m_path->Disable();
     pathRow->Add(m_path, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    m_browse = new wxBitmapButton(this, ID_BROWSE, Glyph(IMPORT_FILE));
+    m_browse = new wxBitmapButton(this, ID_BROWSE, Glyph(Spec()));
     pathRow->Add(m_browse, 0, wxALIGN_CENTER_VERTICAL);
     body->Add(pathRow, 0, wxEXPAND | wxBOTTOM, 8);
 
@@ -103,6 +101,12 @@ int Import::Format() const
     return m_format->GetSelection();
 }
 
+const ImportFormatSpec& Import::Spec() const
+{
+    const ImportFormatSpec* spec = FindImportFormat(Format());
+    return spec ? *spec : *FindImportFormat(0);
+}
+
 void Import::ClearChoice()
 {
     m_path->Clear();
@@ -114,9 +118,8 @@ void Import::ClearChoice()
 
 void Import::OnFormat()
 {
-    const bool file = Format() == IMPORT_FILE;
-    m_browse->SetBitmap(Glyph(Format()));
-    m_pathLabel->SetLabel(file ? _("Observation &file") : _("&Data folder"));
+    m_browse->SetBitmap(Glyph(Spec()));
+    m_pathLabel->SetLabel(Spec().folder ? _("&Data folder") : _("Observation &file"));
     ClearChoice();
     Layout();
 }
@@ -124,11 +127,10 @@ void Import::OnFormat()
 void Import::OnBrowse()
 {
     wxString chosen;
-    if (Format() == IMPORT_FILE)
+    if (!Spec().folder)
     {
         wxFileDialog dialog(this, _("Open observation file"), wxEmptyString, wxEmptyString,
-                            _("AAVSO report files (*.aavso;*.sum)|*.aavso;*.sum|Any files (*.*)|*.*"),
-                            wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                            wxGetTranslation(Spec().wildcard), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (dialog.ShowModal() != wxID_OK)
             return;
         chosen = dialog.GetPath();
@@ -148,10 +150,10 @@ void Import::ChoosePath(const wxString& path)
 {
     m_path->SetValue(path);
     m_observers->Clear();
-    if (Format() == IMPORT_FILE)
+    if (!Spec().folder)
     {
         m_file = path;
-        m_fileCode = ObserverCodeOfFile(path);
+        m_fileCode = Spec().observerCode(path);
         if (!m_fileCode.empty())
             m_observers->SetSelection(m_observers->Append(m_fileCode));
         else
@@ -188,7 +190,7 @@ void Import::UpdateButtons()
 bool Import::CheckChoice()
 {
     wxString problem;
-    if (Format() == IMPORT_FILE)
+    if (!Spec().folder)
     {
         if (m_file.empty() || m_fileCode.empty())
             problem = _("Valid observation file must be selected.");
@@ -232,8 +234,8 @@ void Import::RunImport()
     ImportRun run(progress, questions, m_skipDuplicates->GetValue());
     {
         wxBusyCursor busy;
-        if (Format() == IMPORT_FILE)
-            run.ImportSingleFile(m_file, m_fileCode);
+        if (!Spec().folder)
+            run.Import(Format(), m_file, {m_fileCode});
         else
         {
             std::vector<wxString> codes;
@@ -241,7 +243,7 @@ void Import::RunImport()
             m_observers->GetSelections(selected);
             for (int index : selected)
                 codes.push_back(m_observers->GetString(index));
-            run.ImportFolder(Format(), m_path->GetValue(), codes);
+            run.Import(Format(), m_path->GetValue(), codes);
         }
     }
     progress.Hide();

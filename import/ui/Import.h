@@ -9,6 +9,7 @@ class wxCheckBox;
 class wxListBox;
 class wxStaticText;
 class wxTextCtrl;
+struct ImportFormatSpec;
 
 // Decides nothing itself: the formats, folders, observers and the import are
 // the work of import/ (ImportFormats, ImportRun); this dialog asks the
@@ -41,6 +42,8 @@ private:
     void OnFormat();
     void OnBrowse();
     int Format() const;
+    // The row of the selected format (the first when none is selected).
+    const ImportFormatSpec& Spec() const;
     void ClearChoice();
     void UpdateButtons();
     bool CheckChoice();

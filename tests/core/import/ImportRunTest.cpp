@@ -81,7 +81,7 @@ TEST_F(ImportRunTest, FolderOfFeroxFilesForSelectedObservers)
     EXPECT_EQ(FolderProblem(IMPORT_FEROX3, env.Path("missing")), _("Folder does not exist."));
 
     ImportRun run(progress, Answers(false));
-    run.ImportFolder(IMPORT_FEROX3, folder, {"ABC", "DEF"});
+    run.Import(IMPORT_FEROX3, folder, {"ABC", "DEF"});
     EXPECT_EQ(asked, std::vector<wxString>{"DEF"});
     ASSERT_EQ(run.GetFiles().size(), 1u) << "DEF was not registered: skipped";
     EXPECT_EQ(ObservationDb::Get().Count("ABC"), 2);
@@ -104,7 +104,7 @@ TEST_F(ImportRunTest, NewObserverIsRegisteredAndGetsAScopeWhenAccepted)
     text.Replace("ABC", "XYZ");
     importtest::WriteFile(folder + "/XYZ0101.raw", text.ToStdString());
     ImportRun run(progress, Answers(true));
-    run.ImportFolder(IMPORT_RIBAL, folder, ObserverCodesInFolder(IMPORT_RIBAL, folder));
+    run.Import(IMPORT_RIBAL, folder, ObserverCodesInFolder(IMPORT_RIBAL, folder));
     EXPECT_EQ(asked, std::vector<wxString>{"XYZ"});
     EXPECT_EQ(scopesAsked, 1);
     EXPECT_EQ(run.GetRegistered(), std::vector<wxString>{"XYZ"});
@@ -118,7 +118,7 @@ TEST_F(ImportRunTest, NewObserverIsRegisteredAndGetsAScopeWhenAccepted)
 TEST_F(ImportRunTest, FailedFileIsNamedWithItsReasonNeverAsSuccess)
 {
     ImportRun run(progress, Answers(false));
-    run.ImportSingleFile(Fixture("mixed/utf32.visual.aavso"), "ABC");
+    run.Import(IMPORT_FILE, Fixture("mixed/utf32.visual.aavso"), {"ABC"});
     const wxString message = run.ClosingMessage();
     EXPECT_FALSE(message.Contains(_("Import was successfull.")));
     EXPECT_TRUE(message.StartsWith(_("There were problems during import. These file was not imoprted:")));
@@ -130,10 +130,10 @@ TEST_F(ImportRunTest, FailedFileIsNamedWithItsReasonNeverAsSuccess)
 TEST_F(ImportRunTest, ClosingMessageCountsDuplicatesAndListsNewStars)
 {
     ImportRun first(progress, Answers(false));
-    first.ImportSingleFile(Fixture("ABC.visual.aavso"), "ABC");
+    first.Import(IMPORT_FILE, Fixture("ABC.visual.aavso"), {"ABC"});
     EXPECT_TRUE(first.ClosingMessage().Contains(_("The import contained these new stars:\n") + "V9999 CYG"));
     ImportRun second(progress, Answers(false));
-    second.ImportSingleFile(Fixture("ABC.visual.aavso"), "ABC");
+    second.Import(IMPORT_FILE, Fixture("ABC.visual.aavso"), {"ABC"});
     const wxString message = second.ClosingMessage();
     EXPECT_TRUE(message.Contains(wxString::Format(_(", %ld already stored and skipped"), 4L))) << message;
     EXPECT_TRUE(message.Contains(wxString::Format(_("Number of imported observations: %d"), 0)));
@@ -144,7 +144,7 @@ TEST_F(ImportRunTest, AnImportStartsFromACopyAndStopsWhenTheCopyFails)
     {
         FileSizeLimit full(6000);
         ImportRun run(progress, Answers(false));
-        run.ImportSingleFile(Fixture("ABC.visual.aavso"), "ABC");
+        run.Import(IMPORT_FILE, Fixture("ABC.visual.aavso"), {"ABC"});
         EXPECT_TRUE(run.WasStopped());
         EXPECT_TRUE(run.GetFiles().empty());
         EXPECT_TRUE(run.ClosingMessage().Contains(_("the import"))) << run.ClosingMessage();
@@ -153,7 +153,7 @@ TEST_F(ImportRunTest, AnImportStartsFromACopyAndStopsWhenTheCopyFails)
     EXPECT_TRUE(ListDatabaseBackups().empty());
 
     ImportRun run(progress, Answers(false));
-    run.ImportSingleFile(Fixture("ABC.visual.aavso"), "ABC");
+    run.Import(IMPORT_FILE, Fixture("ABC.visual.aavso"), {"ABC"});
     EXPECT_FALSE(run.WasStopped());
     EXPECT_GT(ObservationDb::Get().Count("ABC"), 0);
     ASSERT_EQ(ListDatabaseBackups().size(), 1u);

@@ -2,6 +2,7 @@
 #include "app/VConfig.h"
 #include "db/Database.h"
 #include "db/ObservationDb.h"
+#include "import/ImportFormats.h"
 #include "import/ImportRun.h"
 #include "report/AsciiText.h"
 #include "report/ReportFields.h"
@@ -126,7 +127,7 @@ TEST_F(ReportRoundTripTest, AavsoMonthImportsBackWithEveryObservationEqual)
     };
     ImportRun run(progress, questions);
     for (const wxString& path : files)
-        run.ImportSingleFile(path, "ABC");
+        run.Import(IMPORT_FILE, path, {"ABC"});
     ASSERT_EQ(run.GetFiles().size(), 2u) << run.ClosingMessage();
     for (const ImportedFile& file : run.GetFiles())
     {
