@@ -86,6 +86,9 @@ inline const TextKey DateSelectSpec{"ObsBrowser/DateSelectSpec", ""};
 inline const TextKey LcFilters{"ObsBrowser/Lc/Filters", "v"};  // one letter a kind
 inline const FlagKey LcShowGrid{"ObsBrowser/Lc/ShowGrid"};
 
+// Import
+inline const TextKey ImportFolder{"Import/Folder", ""};  // the data folder chosen last
+
 // Reports
 inline const WholeKey SpecReportNumber{"Report/SpecReportNumber", 0};
 inline const WholeKey SpecFormat{"Report/SpecFormat", 0};

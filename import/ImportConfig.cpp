@@ -9,6 +9,16 @@
 
 #include <algorithm>
 
+void ImportSettings::Load()
+{
+    folder = VConfig::Get().Read(cfg::ImportFolder);
+}
+
+void ImportSettings::Save() const
+{
+    VConfig::Get().Write(cfg::ImportFolder, folder);
+}
+
 bool IsRegisteredObserver(const wxString& code)
 {
     const std::vector<wxString> codes = ReadObservers();

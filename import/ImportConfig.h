@@ -3,6 +3,15 @@
 
 #include <wx/string.h>
 
+// The import dialog's remembered choices.
+struct ImportSettings
+{
+    wxString folder;  // the data folder chosen last, where the folder chooser starts
+
+    void Load();
+    void Save() const;
+};
+
 // Whether the code is one of the registered observers (Users).
 bool IsRegisteredObserver(const wxString& code);
 // Adds the code to the registered observers.

@@ -2,11 +2,11 @@
 #include "import/ui/Import.h"
 
 #include "app/ArtIds.h"
-#include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
 #include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "catalog/ui/VScopeDlg.h"
+#include "import/ImportConfig.h"
 #include "import/ImportFormats.h"
 #include "import/ImportRun.h"
 #include "settings/ui/ProgressDialogPercentageReporter.h"
@@ -47,6 +47,7 @@ wxBitmap Glyph(const ImportFormatSpec& spec)
 
 Import::Import(wxWindow* parent) : wxDialog(parent, wxID_ANY, _("Import Observations"))
 {
+    m_settings.Load();
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new VDialogTitlePanel(this, _("Import Observations"), _("Import observations from several kind of files."),
                                    TESSEL_ART_ICON_IMPORT),
@@ -137,7 +138,7 @@ void Import::OnBrowse()
     }
     else
     {
-        wxDirDialog dialog(this, _("Data folder"), m_path->GetValue().empty() ? m_folder : m_path->GetValue(),
+        wxDirDialog dialog(this, _("Data folder"), m_path->GetValue().empty() ? m_settings.folder : m_path->GetValue(),
                            wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
         if (dialog.ShowModal() != wxID_OK)
             return;
@@ -166,7 +167,8 @@ void Import::ChoosePath(const wxString& path)
     }
     else
     {
-        m_folder = path;
+        m_settings.folder = path;
+        m_settings.Save();
         const wxString problem = FolderProblem(Format(), path);
         if (!problem.empty())
             wxMessageBox(problem, GetTitle(), wxOK | wxICON_EXCLAMATION, this);

@@ -1,6 +1,8 @@
 // The "Import Observations" dialog: reads AAVSO, Ferox and RIBAL files into the log.
 #pragma once
 
+#include "import/ImportConfig.h"
+
 #include <wx/dialog.h>
 
 class wxBitmapButton;
@@ -56,7 +58,7 @@ private:
     wxCheckBox* m_skipDuplicates = nullptr;
     wxButton* m_import = nullptr;
 
-    wxString m_folder;    // the folder chosen last
+    ImportSettings m_settings;
     wxString m_file;      // the single file chosen
     wxString m_fileCode;  // its observer
     wxString m_closingMessage;

@@ -3,6 +3,7 @@
 
 #include "app/VConfig.h"
 #include "db/ObservationDb.h"
+#include "import/ImportConfig.h"
 #include "import/ImportFormats.h"
 #include "import/ui/Import.h"
 #include "support/CatalogueStar.h"
@@ -115,4 +116,13 @@ TEST_F(ImportDlgTest, SingleFileNeedsItsObserver)
     EXPECT_EQ(List(Import::ID_OBSERVERS)->GetString(0), "ABC");
     wxTEST_DIALOG(dialog->RunImport(), wxExpectModal<wxMessageDialog>(wxID_OK));
     EXPECT_EQ(ObservationDb::Get().Count("ABC"), 4);
+}
+
+TEST_F(ImportDlgTest, TheFolderChosenIsRememberedForTheNextImport)
+{
+    SelectFormat(IMPORT_FEROX3);
+    dialog->ChoosePath(Fixture("ferox3"));
+    ImportSettings settings;
+    settings.Load();
+    EXPECT_EQ(settings.folder, Fixture("ferox3"));
 }
