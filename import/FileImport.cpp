@@ -3,7 +3,6 @@
 
 #include "app/BasePercentageReporter.h"
 #include "db/Database.h"
-#include "db/DuplicateLookup.h"
 #include "db/ObservationBatch.h"
 #include "db/VStarData.h"
 #include "db/VStarDataDb.h"
@@ -11,6 +10,7 @@
 #include "entry/NormalizeStarName.h"
 #include "import/ImportLineReader.h"
 #include "import/ObservationParser.h"
+#include "import/StoredAlready.h"
 
 #include <wx/filename.h>
 #include <wx/hashmap.h>
@@ -196,7 +196,7 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
     try
     {
         ObservationBatch batch(*db);
-        DuplicateLookup duplicates(*db);
+        StoredAlready storedAlready(*db);
         StarResolver stars;
         StarDataCollector starData;
         wxString line;
@@ -250,7 +250,7 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
             }
             parser.observer = observer;
             parser.CleanPlaceholders();
-            if (skipDuplicates && duplicates.Find(parser) >= 0)
+            if (skipDuplicates && storedAlready.Has(parser))
             {
                 ++result.duplicates;
                 continue;

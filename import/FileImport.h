@@ -22,9 +22,8 @@ public:
 
     // Reads the file with the parser and stores its observations for
     // `observer`, who must be a valid code: a record naming another observer
-    // is refused. With `skipDuplicates` an observation already stored (same
-    // observer, star and band, JD within the entry dialog's duplicate rule)
-    // is counted and not stored again.
+    // is refused. With `skipDuplicates` an observation already stored
+    // (StoredAlready) is counted and not stored again.
     ImportedFile Run(const wxString& path, ObservationParser& parser, const wxString& observer,
                      bool skipDuplicates = true);
 

@@ -44,6 +44,12 @@ bool IsDelimiterBlank(const wxString& delimiters)
 }
 }  // namespace
 
+wxString ImportedBandName(const wxString& band)
+{
+    const auto name = BandNames().find(band);
+    return name != BandNames().end() ? name->second : band;
+}
+
 void ObservationParser::StartRecord()
 {
     static_cast<Observation&>(*this) = Observation();
@@ -54,9 +60,7 @@ void ObservationParser::CleanPlaceholders()
 {
     if (type == OBS_CCD)
     {
-        const auto band = BandNames().find(colour);
-        if (band != BandNames().end())
-            colour = band->second;
+        colour = ImportedBandName(colour);
         EmptyWhen(comparison, wxS("na"));
         EmptyWhen(comparisonMagnitude, wxS("na"));
         EmptyWhen(check, wxS("na"));

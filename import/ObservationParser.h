@@ -6,6 +6,10 @@
 
 #include <wx/arrstr.h>
 
+// The program's name of a band of a CCD record as another program or the
+// AAVSO writes it ("Ic" is "I", "TG" is "g"); any other name unchanged.
+wxString ImportedBandName(const wxString& band);
+
 // The reader itself holds the record it parsed last (the fields of
 // Observation; the star is named in `starName`, resolved by the import) and
 // the scope every observation it reads gets (`scopeRecord`). It touches no table.
