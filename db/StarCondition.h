@@ -6,7 +6,8 @@
 #include <vector>
 
 // A star condition is one of:
-//   empty          the stars of the sources F, U and E (the same as "%FUE");
+//   empty          the stars of the sources F, U, E and I (the same as "%FUEI":
+//                  a star an import created is observed as much as any);
 //   "%" letters    stars whose source letter is one of the letters;
 //   "=" name       the star of exactly that name (case-sensitive);
 //   type list      GCVS codes each followed by ";" ("EA;EW;"); a leading "~"

@@ -12,6 +12,7 @@
 #include "browse/ui/wxObsFilter.h"
 #include "browse/ui/wxPlist.h"
 #include "db/ObservationDb.h"
+#include "report/LeftOutStars.h"
 #include "report/ReportFormat.h"
 #include "report/ReportMaker.h"
 #include "report/ui/ReportProblemsDlg.h"
@@ -393,6 +394,9 @@ void wxReport::OnOk(wxCommandEvent&)
             Send(outcome);
         break;
     }
+    const wxString leftOut = LeftOutMessage(ObservationsOfImportedStars(request));
+    if (!leftOut.empty())
+        wxMessageBox(leftOut, Caption(), wxOK | wxICON_INFORMATION, this);
     FinishDialog(this, wxID_OK);
 }
 
