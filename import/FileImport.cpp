@@ -2,8 +2,10 @@
 #include "import/FileImport.h"
 
 #include "app/BasePercentageReporter.h"
+#include "astro/Heliocentric.h"
 #include "db/Database.h"
 #include "db/ObservationBatch.h"
+#include "db/StarElements.h"
 #include "db/VStarData.h"
 #include "db/VStarDataDb.h"
 #include "db/VStarDb.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -65,6 +68,34 @@ public:
 
 private:
     std::unordered_map<wxString, int, wxStringHash, wxStringEqual> m_ids;
+};
+
+// The JDs of the records of a file dated in HJD, with each star's position
+// looked up once.
+class HeliocentricDates
+{
+public:
+    // Turns the record's HJD into its JD; an error text when its star has no
+    // position in the shipped elements.
+    wxString ToJd(Observation& record)
+    {
+        auto known = m_positions.find(record.star);
+        if (known == m_positions.end())
+        {
+            StarPosition position;
+            const bool found = FindStarPosition(VStarDb::Get().GetById(record.star).name, position);
+            known = m_positions.emplace(record.star, found ? std::optional<StarPosition>(position) : std::nullopt).first;
+        }
+        if (!known->second)
+            return wxString::Format(_("The star '%s' has no known position, so its heliocentric date (HJD) cannot "
+                                      "be turned into a Julian Date."),
+                                    record.starName);
+        record.jd = JdOfHeliocentric(record.jd, known->second->ra, known->second->dec);
+        return wxEmptyString;
+    }
+
+private:
+    std::unordered_map<int, std::optional<StarPosition>> m_positions;
 };
 
 // The last non-empty value of each datum, written when the file is done.
@@ -198,6 +229,7 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
         ObservationBatch batch(*db);
         StoredAlready storedAlready(*db);
         StarResolver stars;
+        HeliocentricDates heliocentric;
         StarDataCollector starData;
         wxString line;
         wxString problem;
@@ -241,6 +273,8 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
                 parser.star = stars.Resolve(parser.starName, created);
                 if (parser.star < 0)
                     error = wxString::Format(_("The star name '%s' cannot be stored."), parser.starName);
+                else if (parser.heliocentric)
+                    error = heliocentric.ToJd(parser);
             }
             if (!error.empty())
             {

@@ -74,6 +74,7 @@ void ObservationParser::CleanPlaceholders()
         EmptyWhen(check, wxS("na"));
     }
     EmptyWhen(chart, wxS("999999"));
+    EmptyWhen(chart, wxS("na"));
     EmptyWhen(remarks, wxS("na"));
 }
 
@@ -85,13 +86,17 @@ wxString ObservationParser::SetName(const wxString& text)
     return wxEmptyString;
 }
 
-wxString ObservationParser::SetJd(const wxString& text, double jdOffset)
+wxString ObservationParser::SetJd(const wxString& text)
 {
     double value = 0;
     int decimals = 0;
     if (!ReadDecimal(text, value, &decimals))
         return wxString::Format(_("The date '%s' is not a number."), text);
-    value += jdOffset;
+    return SetComputedJd(value, decimals, text);
+}
+
+wxString ObservationParser::SetComputedJd(double value, int decimals, const wxString& text)
+{
     if (!(value >= FirstJd && value <= LastJd))
         return wxString::Format(_("The date '%s' is no Julian Date between 1000000 and 3000000."), text);
     jd = value;
