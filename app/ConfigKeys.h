@@ -88,6 +88,7 @@ inline const FlagKey LcShowGrid{"ObsBrowser/Lc/ShowGrid"};
 
 // Import
 inline const TextKey ImportFolder{"Import/Folder", ""};  // the data folder chosen last
+inline const WholeKey ImportEncoding{"Import/Encoding", 0};  // TextEncoding, 0 automatic
 
 // Reports
 inline const WholeKey SpecReportNumber{"Report/SpecReportNumber", 0};

@@ -184,7 +184,7 @@ FileImport::FileImport(BasePercentageReporter& progress, std::function<bool()> c
 }
 
 ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, const wxString& observer,
-                             bool skipDuplicates)
+                             bool skipDuplicates, TextEncoding encoding)
 {
     ImportedFile result;
     result.path = path;
@@ -202,7 +202,7 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
         result.problem = _("The file cannot be opened.");
         return result;
     }
-    ImportLineReader reader(in);
+    ImportLineReader reader(in, encoding);
     if (!reader.GetRefusal().empty())
     {
         result.problem = reader.GetRefusal();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "import/ImportedFile.h"
+#include "import/TextEncoding.h"
 
 #include <wx/arrstr.h>
 
@@ -24,8 +25,9 @@ public:
     // `observer`, who must be a valid code: a record naming another observer
     // is refused. With `skipDuplicates` an observation already stored
     // (StoredAlready) is counted and not stored again.
+    // The file's bytes are read in `encoding` (ImportLineReader).
     ImportedFile Run(const wxString& path, ObservationParser& parser, const wxString& observer,
-                     bool skipDuplicates = true);
+                     bool skipDuplicates = true, TextEncoding encoding = ENCODING_AUTO);
 
     // The stars the stored files created, in order.
     const wxArrayString& GetNewStars() const { return m_newStars; }

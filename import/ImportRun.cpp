@@ -17,9 +17,10 @@ const size_t SingleFileErrors = 10;
 const size_t FolderFileErrors = 5;
 }  // namespace
 
-ImportRun::ImportRun(BasePercentageReporter& progress, ImportQuestions questions, bool skipDuplicates)
+ImportRun::ImportRun(BasePercentageReporter& progress, ImportQuestions questions, bool skipDuplicates,
+                     TextEncoding encoding)
     : m_questions(std::move(questions)), m_fileImport(progress, m_questions.cancelled),
-      m_skipDuplicates(skipDuplicates)
+      m_skipDuplicates(skipDuplicates), m_encoding(encoding)
 {
 }
 
@@ -65,7 +66,7 @@ void ImportRun::ImportObserver(int format, const std::vector<wxString>& paths, c
     {
         std::unique_ptr<ObservationParser> parser = MakeParser(format, path);
         parser->scopeRecord = scope;
-        ImportedFile file = m_fileImport.Run(path, *parser, code, m_skipDuplicates);
+        ImportedFile file = m_fileImport.Run(path, *parser, code, m_skipDuplicates, m_encoding);
         AppendImportLog(ImportLogLine(wxDateTime::Now(), ImportFormatName(format), code, file));
         anyImported = anyImported || file.outcome == ImportedFile::Imported;
         m_cancelled = file.outcome == ImportedFile::Cancelled;

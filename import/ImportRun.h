@@ -24,7 +24,8 @@ struct ImportQuestions
 class ImportRun
 {
 public:
-    ImportRun(BasePercentageReporter& progress, ImportQuestions questions, bool skipDuplicates = true);
+    ImportRun(BasePercentageReporter& progress, ImportQuestions questions, bool skipDuplicates = true,
+              TextEncoding encoding = ENCODING_AUTO);
 
     // A file of a single-file format (`path` the file, `codes` its one
     // observer), or the files of each observer in a folder of a folder format.
@@ -51,6 +52,7 @@ private:
     ImportQuestions m_questions;
     FileImport m_fileImport;
     bool m_skipDuplicates;
+    TextEncoding m_encoding;
     bool m_cancelled = false;
     bool m_backedUp = false;
     wxString m_stopped;

@@ -8,6 +8,7 @@
 #include "catalog/ui/VScopeDlg.h"
 #include "import/ImportConfig.h"
 #include "import/ImportFormats.h"
+#include "import/ImportLineReader.h"
 #include "import/ImportRun.h"
 #include "settings/ui/ProgressDialogPercentageReporter.h"
 
@@ -15,6 +16,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -32,12 +34,17 @@ const ToolTipEntry ToolTips[] = {
     {Import::ID_PATH, wxTRANSLATE("Select a folder which contains observations of the selected VS data entry program.")},
     {Import::ID_BROWSE, wxTRANSLATE("Press this button to select a folder.")},
     {Import::ID_OBSERVERS, wxTRANSLATE("Select observers who's observations are intended to import.")},
+    {Import::ID_ENCODING, wxTRANSLATE("How the characters of the file are read: the preview shows its first lines as "
+                                      "they will be imported.")},
     {Import::ID_SKIP_DUPLICATES,
      wxTRANSLATE("Observations already in the log (same observer, star, band and time) are not stored again.")},
     {wxID_OK, wxTRANSLATE("Start importing observations.")},
     {wxID_CANCEL, wxTRANSLATE("Cancel modifications and close this dialog box.")},
     {wxID_HELP, wxTRANSLATE("Invoke help for this dialog box.")},
     {0, nullptr}};
+
+// Lines of the file the preview shows.
+const size_t PreviewLines = 6;
 
 wxBitmap Glyph(const ImportFormatSpec& spec)
 {
@@ -71,6 +78,16 @@ Import::Import(wxWindow* parent) : wxDialog(parent, wxID_ANY, _("Import Observat
     pathRow->Add(m_browse, 0, wxALIGN_CENTER_VERTICAL);
     body->Add(pathRow, 0, wxEXPAND | wxBOTTOM, 8);
 
+    auto* encodingRow = new wxBoxSizer(wxHORIZONTAL);
+    encodingRow->Add(new wxStaticText(this, ID_LABEL, _("Text &encoding")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_encoding = new wxChoice(this, ID_ENCODING, wxDefaultPosition, wxDefaultSize, TextEncodingNames());
+    m_encoding->SetSelection(m_settings.encoding);
+    encodingRow->Add(m_encoding, 1, wxALIGN_CENTER_VERTICAL);
+    body->Add(encodingRow, 0, wxEXPAND | wxBOTTOM, 4);
+    m_preview = new wxTextCtrl(this, ID_PREVIEW, wxEmptyString, wxDefaultPosition,
+                               wxSize(-1, 6 * GetCharHeight() + 8), wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
+    body->Add(m_preview, 0, wxEXPAND | wxBOTTOM, 8);
+
     body->Add(new wxStaticText(this, ID_LABEL, _("&Observers")), 0, wxBOTTOM, 4);
     m_observers = new wxListBox(this, ID_OBSERVERS, wxDefaultPosition, wxSize(-1, 80), 0, nullptr,
                                 wxLB_MULTIPLE | wxLB_SORT);
@@ -93,6 +110,7 @@ Import::Import(wxWindow* parent) : wxDialog(parent, wxID_ANY, _("Import Observat
 
     m_format->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnFormat(); });
     m_browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowse(); });
+    m_encoding->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { UpdatePreview(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunImport(); }, wxID_OK);
     Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_import.html"); }, wxID_HELP);
 }
@@ -111,6 +129,7 @@ const ImportFormatSpec& Import::Spec() const
 void Import::ClearChoice()
 {
     m_path->Clear();
+    m_preview->Clear();
     m_observers->Clear();
     m_file.clear();
     m_fileCode.clear();
@@ -176,9 +195,33 @@ void Import::ChoosePath(const wxString& path)
             for (const wxString& code : ObserverCodesInFolder(Format(), path))
                 m_observers->SetSelection(m_observers->Append(code));
     }
+    UpdatePreview();
     UpdateButtons();
     if (m_import->IsEnabled())
         m_import->SetFocus();
+}
+
+void Import::UpdatePreview()
+{
+    wxString path = m_file;
+    if (Spec().folder && !m_observers->IsEmpty())
+    {
+        const std::vector<wxString> files = ObserverFiles(Format(), m_path->GetValue(), m_observers->GetString(0));
+        path = files.empty() ? wxString() : files.front();
+    }
+    wxString refusal;
+    const std::vector<wxString> lines =
+        path.empty() ? std::vector<wxString>()
+                     : FirstLines(path, static_cast<TextEncoding>(m_encoding->GetSelection()), PreviewLines, refusal);
+    wxString text = refusal;
+    for (const wxString& line : lines)
+        text << (text.empty() ? "" : "\n") << line;
+    m_preview->ChangeValue(text);
+}
+
+wxString Import::GetPreview() const
+{
+    return m_preview->GetValue();
 }
 
 void Import::UpdateButtons()
@@ -233,7 +276,9 @@ void Import::RunImport()
     };
     questions.cancelled = [&] { return progress.WasCancelled(); };
 
-    ImportRun run(progress, questions, m_skipDuplicates->GetValue());
+    m_settings.encoding = static_cast<TextEncoding>(m_encoding->GetSelection());
+    m_settings.Save();
+    ImportRun run(progress, questions, m_skipDuplicates->GetValue(), m_settings.encoding);
     {
         wxBusyCursor busy;
         if (!Spec().folder)

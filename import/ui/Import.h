@@ -8,6 +8,7 @@
 class wxBitmapButton;
 class wxButton;
 class wxCheckBox;
+class wxChoice;
 class wxListBox;
 class wxStaticText;
 class wxTextCtrl;
@@ -28,7 +29,9 @@ public:
         ID_BROWSE = 213,
         ID_OBSERVERS = 214,
         ID_PATH_LABEL = 215,
-        ID_SKIP_DUPLICATES = 216
+        ID_SKIP_DUPLICATES = 216,
+        ID_ENCODING = 217,
+        ID_PREVIEW = 218
     };
 
     explicit Import(wxWindow* parent);
@@ -37,12 +40,17 @@ public:
     void ChoosePath(const wxString& path);
     // The Import button: imports, then shows the closing message and ends with OK.
     void RunImport();
+    // The preview's text.
+    wxString GetPreview() const;
     // The closing message of the last import.
     const wxString& GetClosingMessage() const { return m_closingMessage; }
 
 private:
     void OnFormat();
     void OnBrowse();
+    // Shows the first lines of the chosen file (a folder: its first file of
+    // the format) as the chosen encoding reads them.
+    void UpdatePreview();
     int Format() const;
     // The row of the selected format (the first when none is selected).
     const ImportFormatSpec& Spec() const;
@@ -56,6 +64,8 @@ private:
     wxBitmapButton* m_browse = nullptr;
     wxListBox* m_observers = nullptr;
     wxCheckBox* m_skipDuplicates = nullptr;
+    wxChoice* m_encoding = nullptr;
+    wxTextCtrl* m_preview = nullptr;
     wxButton* m_import = nullptr;
 
     ImportSettings m_settings;

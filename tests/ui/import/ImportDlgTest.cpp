@@ -9,6 +9,8 @@
 #include "support/CatalogueStar.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/choice.h>
+#include <wx/ffile.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 
@@ -125,4 +127,36 @@ TEST_F(ImportDlgTest, TheFolderChosenIsRememberedForTheNextImport)
     ImportSettings settings;
     settings.Load();
     EXPECT_EQ(settings.folder, Fixture("ferox3"));
+}
+
+TEST_F(ImportDlgTest, PreviewShowsTheFileAsTheChosenEncodingReadsIt)
+{
+    // Windows-1250, as the older programs of Central Europe wrote it.
+    const wxString path = env.Path("ABC.visual.aavso");
+    {
+        const std::string bytes = "#TYPE=VISUAL\n#OBSCODE=ABC\n#DELIM=,\n#DATE=JD\n"
+                                  "R CAR,2456293.5123,8.0,na,80,82,070613,Gy\xF5r\n";
+        wxFFile file(path, "wb");
+        file.Write(bytes.data(), bytes.size());
+    }
+    wxChoice* encoding = static_cast<wxChoice*>(dialog->FindWindow(Import::ID_ENCODING));
+    ASSERT_TRUE(encoding);
+    EXPECT_EQ(encoding->GetSelection(), ENCODING_AUTO);
+    dialog->ChoosePath(path);
+    EXPECT_TRUE(dialog->GetPreview().Contains(wxString::FromUTF8("070613,Győr"))) << dialog->GetPreview();
+
+    encoding->SetSelection(ENCODING_LATIN1);
+    wxCommandEvent chosen(wxEVT_CHOICE, Import::ID_ENCODING);
+    chosen.SetEventObject(encoding);
+    encoding->ProcessWindowEvent(chosen);
+    EXPECT_TRUE(dialog->GetPreview().Contains(wxString::FromUTF8("070613,Gyõr"))) << dialog->GetPreview();
+
+    encoding->SetSelection(ENCODING_CP1250);
+    wxTEST_DIALOG(dialog->RunImport(), wxExpectModal<wxMessageDialog>(wxID_OK));
+    const ObservationList stored = ObservationDb::Get().Query(0, 0, "", SORT_BY_ID, "ABC");
+    ASSERT_EQ(stored.size(), 1u) << dialog->GetClosingMessage();
+    EXPECT_EQ(stored[0].remarks, wxString::FromUTF8("Győr"));
+    ImportSettings settings;
+    settings.Load();
+    EXPECT_EQ(settings.encoding, ENCODING_CP1250);
 }
