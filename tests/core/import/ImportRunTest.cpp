@@ -7,12 +7,16 @@
 #include "import/ImportConfig.h"
 #include "import/ImportFormats.h"
 #include "import/ImportRun.h"
+#include "import/ImportScope.h"
 #include "support/CatalogueStar.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestEnv.h"
 #include "core/import/ImportTestSupport.h"
 
 #include <wx/ffile.h>
+#include <wx/filefn.h>
+
+#include <algorithm>
 
 using importtest::Fixture;
 
@@ -161,4 +165,35 @@ TEST_F(ImportRunTest, AnImportStartsFromACopyAndStopsWhenTheCopyFails)
     copy.Open(ListDatabaseBackups()[0].path, wxEmptyString, WXSQLITE_OPEN_READONLY);
     EXPECT_EQ(copy.ExecuteScalar("select count(*) from observation"), 0);
     EXPECT_EQ(copy.ExecuteScalar("select count(*) from star"), 3);
+}
+
+TEST_F(ImportRunTest, TheScopeAnImportCreatesIsKeptForTheNextImport)
+{
+    // An observer whose only instruments are the naked eye, used last in the entry dialog.
+    VConfig::Get().Write(cfg::Users, "ABCDEF");
+    VScopeDb::Get().EnsureNakedEye("DEF");
+    VConfig::Get().Write(cfg::UserLastScope("DEF"), VScopeDb::Get().List(ScopeFilter::All, "DEF").front().name);
+    const wxString folder = env.Path("feroxdef");
+    wxMkdir(folder);
+    wxCopyFile(Fixture("ferox3/DEFCumulative.txt"), folder + "/DEFCumulative.txt");
+    for (int import = 0; import < 2; ++import)
+    {
+        ImportRun run(progress, Answers(true));
+        run.Import(IMPORT_FEROX3, folder, {"DEF"});
+        EXPECT_GT(run.GetFiles().at(0).read, 0);
+    }
+    EXPECT_EQ(scopesAsked, 1) << "the naked eye is not taken, the new scope is found again";
+    const std::vector<VScope> scopes = VScopeDb::Get().List(ScopeFilter::InUse, "DEF");
+    EXPECT_EQ(std::count_if(scopes.begin(), scopes.end(), [](const VScope& s) { return s.name == "new scope"; }), 1);
+}
+
+TEST_F(ImportRunTest, ANewScopeOfANameTheObserverHasIsNotStoredTwice)
+{
+    const int kept = AddScope("DEF", "new scope", 3, 0);  // laid aside: not in use
+    VScope scope;
+    scope.name = "new scope";
+    scope.type = 3;
+    ASSERT_TRUE(StoreImportScope(scope, "DEF"));
+    EXPECT_EQ(scope.id, kept);
+    EXPECT_EQ(VScopeDb::Get().List(ScopeFilter::All, "DEF").size(), 1u);
 }
