@@ -24,7 +24,7 @@ wxString FileCounts(const ImportedFile& file)
                                      file.stored, file.skipped);
     if (file.duplicates > 0)
         text += wxString::Format(_(", %ld already stored and skipped"), file.duplicates);
-    return text;
+    return file.NothingStored() ? _("not imported") + ": " + text : text;
 }
 }  // namespace
 
@@ -39,13 +39,15 @@ wxString ErrorListText(const ImportedFile& file, size_t count)
 }
 
 wxString ImportClosingMessage(const std::vector<ImportedFile>& files, const wxArrayString& newStars,
-                              size_t errorsPerFile)
+                              size_t errorsPerFile, const std::vector<wxString>& declined)
 {
     wxString problems;
     long imported = 0;
     for (const ImportedFile& file : files)
     {
-        if (file.outcome == ImportedFile::Imported)
+        if (file.NothingStored())
+            problems += file.path + "\n" + _("None of its records could be stored; its errors are listed below.") + "\n";
+        else if (file.outcome == ImportedFile::Imported)
             imported += file.stored;
         else
             problems += file.path + "\n" + file.problem + "\n";
@@ -56,6 +58,13 @@ wxString ImportClosingMessage(const std::vector<ImportedFile>& files, const wxAr
     else
         text = _("Import was successfull.") + "\n\n";
     text += wxString::Format(_("Number of imported observations: %d"), static_cast<int>(imported));
+    if (!declined.empty())
+    {
+        wxString codes;
+        for (const wxString& code : declined)
+            codes += (codes.empty() ? "" : ", ") + code;
+        text += "\n\n" + wxString::Format(_("Not imported, as they were not to be registered: %s"), codes);
+    }
 
     for (const ImportedFile& file : files)
     {

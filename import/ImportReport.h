@@ -14,9 +14,11 @@ wxString ErrorListText(const ImportedFile& file, size_t count);
 // The closing message: whether every file was imported (else the files that
 // were not, with why), the number of imported observations, then for every
 // file the records read, stored and skipped (and the duplicates) with its
-// first `errorsPerFile` errors, and the stars the import created.
+// first `errorsPerFile` errors, the observers declined for registration, and
+// the stars the import created. A file of which nothing could be stored
+// counts as not imported.
 wxString ImportClosingMessage(const std::vector<ImportedFile>& files, const wxArrayString& newStars,
-                              size_t errorsPerFile);
+                              size_t errorsPerFile, const std::vector<wxString>& declined = {});
 
 // One line of import.log: the time, the format, the observer and the path,
 // then what became of the file.

@@ -46,7 +46,10 @@ void ImportRun::ImportObserver(int format, const std::vector<wxString>& paths, c
         return;
     const bool isNew = !IsRegisteredObserver(code);
     if (isNew && !(m_questions.registerObserver && m_questions.registerObserver(code)))
+    {
+        m_declined.push_back(code);
         return;
+    }
     VScope scope = FindImportScope(code);
     if (scope.id == -1)
     {
@@ -107,5 +110,5 @@ wxString ImportRun::ClosingMessage() const
 {
     if (!m_stopped.empty())
         return m_stopped;
-    return ImportClosingMessage(m_files, GetNewStars(), m_errorsPerFile);
+    return ImportClosingMessage(m_files, GetNewStars(), m_errorsPerFile, m_declined);
 }

@@ -38,6 +38,8 @@ public:
     const std::vector<ImportedFile>& GetFiles() const { return m_files; }
     // The observers registered by this import.
     const std::vector<wxString>& GetRegistered() const { return m_registered; }
+    // The observers not imported because registering them was declined.
+    const std::vector<wxString>& GetDeclined() const { return m_declined; }
     const wxArrayString& GetNewStars() const { return m_fileImport.GetNewStars(); }
     // The message shown at the end.
     wxString ClosingMessage() const;
@@ -59,4 +61,5 @@ private:
     size_t m_errorsPerFile = 5;
     std::vector<ImportedFile> m_files;
     std::vector<wxString> m_registered;
+    std::vector<wxString> m_declined;
 };

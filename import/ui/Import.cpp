@@ -262,9 +262,11 @@ void Import::RunImport()
                                               true);
     progress.Show();
     ImportQuestions questions;
-    questions.registerObserver = [&](const wxString&) {
-        return wxMessageBox(_("The imported observer is not registered in the Tessel.\n\nDo You want to import "
-                              "his/her observations, and add him/her to the observer list?"),
+    questions.registerObserver = [&](const wxString& code) {
+        return wxMessageBox(wxString::Format(_("The imported observer %s is not registered in the Tessel.\n\nDo You "
+                                               "want to import his/her observations, and add him/her to the "
+                                               "observer list?"),
+                                             code),
                             title, wxYES_NO | wxICON_QUESTION, this) == wxYES;
     };
     questions.newScope = [&](VScope& scope) {

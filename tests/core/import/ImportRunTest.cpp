@@ -197,3 +197,17 @@ TEST_F(ImportRunTest, ANewScopeOfANameTheObserverHasIsNotStoredTwice)
     EXPECT_EQ(scope.id, kept);
     EXPECT_EQ(VScopeDb::Get().List(ScopeFilter::All, "DEF").size(), 1u);
 }
+
+TEST_F(ImportRunTest, AFileOfWhichNothingWasStoredIsNotImported)
+{
+    const wxString path = env.Path("ABC.visual.aavso");
+    importtest::WriteFile(path, "#TYPE=VISUAL\n#OBSCODE=ABC\n#DELIM=,\n#DATE=JD\nR CAR,2456293.5,8.0,na\n"
+                                "SS CYG,yesterday,9.1,na,80,82,na,na\n");
+    ImportRun run(progress, Answers(false));
+    run.Import(IMPORT_FILE, path, {"ABC"});
+    const wxString message = run.ClosingMessage();
+    EXPECT_FALSE(message.Contains(_("Import was successfull."))) << message;
+    EXPECT_TRUE(message.StartsWith(_("There were problems during import. These file was not imoprted:"))) << message;
+    EXPECT_TRUE(message.Contains(_("Visual record must have 8 fields."))) << message;
+    EXPECT_TRUE(message.Contains("ABC.visual.aavso: " + _("not imported"))) << message;
+}

@@ -93,7 +93,7 @@ TEST_F(ImportDlgTest, FeroxFolderAsksForTheUnknownObserverAndSaysWhatHappened)
     EXPECT_TRUE(dialog->FindWindow(wxID_OK)->IsEnabled());
 
     wxTEST_DIALOG(dialog->RunImport(),
-                  ExpectMessage("The imported observer is not registered in the Tessel.\n\nDo You want to import "
+                  ExpectMessage("The imported observer DEF is not registered in the Tessel.\n\nDo You want to import "
                                 "his/her observations, and add him/her to the observer list?",
                                 "Import Observations", wxID_NO),
                   wxExpectModal<wxMessageDialog>(wxID_OK));
@@ -101,6 +101,8 @@ TEST_F(ImportDlgTest, FeroxFolderAsksForTheUnknownObserverAndSaysWhatHappened)
     EXPECT_EQ(ObservationDb::Get().Count("ABC"), 2);
     EXPECT_TRUE(dialog->GetClosingMessage().StartsWith("Import was successfull.")) << dialog->GetClosingMessage();
     EXPECT_TRUE(dialog->GetClosingMessage().Contains("ABCCumulative.txt"));
+    EXPECT_TRUE(dialog->GetClosingMessage().Contains("Not imported, as they were not to be registered: DEF"))
+        << dialog->GetClosingMessage();
 }
 
 TEST_F(ImportDlgTest, SingleFileNeedsItsObserver)
