@@ -106,9 +106,9 @@ bool ImportRun::BackedUp()
     return m_backedUp;
 }
 
-wxString ImportRun::ClosingMessage() const
+ImportClosing ImportRun::Closing() const
 {
     if (!m_stopped.empty())
-        return m_stopped;
-    return ImportClosingMessage(m_files, GetNewStars(), m_errorsPerFile, m_declined);
+        return {m_stopped, wxString()};
+    return MakeImportClosing(m_files, GetNewStars(), m_errorsPerFile, m_declined);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "import/FileImport.h"
+#include "import/ImportReport.h"
 #include "import/ImportedFile.h"
 
 #include <functional>
@@ -41,8 +42,9 @@ public:
     // The observers not imported because registering them was declined.
     const std::vector<wxString>& GetDeclined() const { return m_declined; }
     const wxArrayString& GetNewStars() const { return m_fileImport.GetNewStars(); }
-    // The message shown at the end.
-    wxString ClosingMessage() const;
+    // The message shown at the end; a stopped import has only its summary.
+    ImportClosing Closing() const;
+    wxString ClosingMessage() const { return Closing().Text(); }
 
 private:
     // Copies the database once, before anything is stored; false when that failed.

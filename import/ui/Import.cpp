@@ -10,6 +10,7 @@
 #include "import/ImportFormats.h"
 #include "import/ImportLineReader.h"
 #include "import/ImportRun.h"
+#include "import/ui/ImportClosingDlg.h"
 #include "settings/ui/ProgressDialogPercentageReporter.h"
 
 #include <wx/artprov.h>
@@ -297,6 +298,12 @@ void Import::RunImport()
     }
     progress.Hide();
     m_closingMessage = run.ClosingMessage();
-    wxMessageBox(m_closingMessage, title, wxOK | (run.WasStopped() ? wxICON_ERROR : wxICON_INFORMATION), this);
+    if (run.WasStopped())
+        wxMessageBox(m_closingMessage, title, wxOK | wxICON_ERROR, this);
+    else
+    {
+        ImportClosingDlg closing(this, title, run.Closing());
+        closing.ShowModal();
+    }
     FinishDialog(this, wxID_OK);
 }

@@ -6,6 +6,7 @@
 #include "import/ImportConfig.h"
 #include "import/ImportFormats.h"
 #include "import/ui/Import.h"
+#include "import/ui/ImportClosingDlg.h"
 #include "support/CatalogueStar.h"
 
 #include <wx/bmpbuttn.h>
@@ -96,7 +97,7 @@ TEST_F(ImportDlgTest, FeroxFolderAsksForTheUnknownObserverAndSaysWhatHappened)
                   ExpectMessage("The imported observer DEF is not registered in the Tessel.\n\nDo You want to import "
                                 "his/her observations, and add him/her to the observer list?",
                                 "Import Observations", wxID_NO),
-                  wxExpectModal<wxMessageDialog>(wxID_OK));
+                  ExpectDialog<ImportClosingDlg>([](ImportClosingDlg*) { return wxID_OK; }));
     EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
     EXPECT_EQ(ObservationDb::Get().Count("ABC"), 2);
     EXPECT_TRUE(dialog->GetClosingMessage().StartsWith("Import was successfull.")) << dialog->GetClosingMessage();
@@ -118,7 +119,7 @@ TEST_F(ImportDlgTest, SingleFileNeedsItsObserver)
     dialog->ChoosePath(Fixture("ABC.visual.aavso"));
     ASSERT_EQ(List(Import::ID_OBSERVERS)->GetCount(), 1u);
     EXPECT_EQ(List(Import::ID_OBSERVERS)->GetString(0), "ABC");
-    wxTEST_DIALOG(dialog->RunImport(), wxExpectModal<wxMessageDialog>(wxID_OK));
+    wxTEST_DIALOG(dialog->RunImport(), ExpectDialog<ImportClosingDlg>([](ImportClosingDlg*) { return wxID_OK; }));
     EXPECT_EQ(ObservationDb::Get().Count("ABC"), 4);
 }
 
@@ -154,11 +155,44 @@ TEST_F(ImportDlgTest, PreviewShowsTheFileAsTheChosenEncodingReadsIt)
     EXPECT_TRUE(dialog->GetPreview().Contains(wxString::FromUTF8("070613,Gyõr"))) << dialog->GetPreview();
 
     encoding->SetSelection(ENCODING_CP1250);
-    wxTEST_DIALOG(dialog->RunImport(), wxExpectModal<wxMessageDialog>(wxID_OK));
+    wxTEST_DIALOG(dialog->RunImport(), ExpectDialog<ImportClosingDlg>([](ImportClosingDlg*) { return wxID_OK; }));
     const ObservationList stored = ObservationDb::Get().Query(0, 0, "", SORT_BY_ID, "ABC");
     ASSERT_EQ(stored.size(), 1u) << dialog->GetClosingMessage();
     EXPECT_EQ(stored[0].remarks, wxString::FromUTF8("Győr"));
     ImportSettings settings;
     settings.Load();
     EXPECT_EQ(settings.encoding, ENCODING_CP1250);
+}
+
+TEST_F(ImportDlgTest, ClosingOfAFolderOfManyFilesFitsTheScreenAndItsListCanBeSaved)
+{
+    const wxString folder = env.Path("ribal");
+    wxMkdir(folder);
+    wxFFile source(Fixture("ribal/ABC0101.raw"));
+    wxString text;
+    ASSERT_TRUE(source.ReadAll(&text));
+    for (int i = 0; i < 500; ++i)
+    {
+        wxFFile copy(folder + wxString::Format("/ABC%04d.raw", i), "w");
+        copy.Write(text);
+    }
+    SelectFormat(IMPORT_RIBAL);
+    dialog->ChoosePath(folder);
+    int height = 0;
+    wxString summary;
+    const wxString saved = env.Path("import.txt");
+    wxTEST_DIALOG(dialog->RunImport(), ExpectDialog<ImportClosingDlg>([&](ImportClosingDlg* closing) {
+                      height = closing->GetSize().GetHeight();
+                      summary = static_cast<wxStaticText*>(closing->FindWindow(ImportClosingDlg::ID_SUMMARY))->GetLabel();
+                      closing->SaveTo(saved);
+                      return wxID_OK;
+                  }));
+    EXPECT_LE(height, wxGetDisplaySize().GetHeight());
+    EXPECT_TRUE(summary.StartsWith("There were problems") || summary.StartsWith("Import was successfull.")) << summary;
+    EXPECT_FALSE(summary.Contains("ABC0499.raw")) << "the files are listed below the totals";
+    wxFFile file(saved);
+    wxString list;
+    ASSERT_TRUE(file.ReadAll(&list));
+    EXPECT_TRUE(list.Contains("ABC0499.raw"));
+    EXPECT_EQ(list.Trim(true), dialog->GetClosingMessage());
 }
