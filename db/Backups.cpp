@@ -3,11 +3,22 @@
 
 #include "db/Database.h"
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 
 wxString BackUpDatabase(const wxString& operation)
 {
+    wxString copyPath;
+    const wxString stopped = BackUpDatabase(operation, copyPath);
+    if (stopped.empty())
+        KeepDatabaseBackup();
+    return stopped;
+}
+
+wxString BackUpDatabase(const wxString& operation, wxString& copyPath)
+{
+    copyPath.clear();
     try
     {
         wxSQLite3Database& db = GetDatabase();
@@ -16,13 +27,26 @@ wxString BackUpDatabase(const wxString& operation)
                              "exists (select 1 from instrument)") == 0)
             return wxEmptyString;
         DatabaseBackup backup(db, GetDatabaseFilePath());
-        if (!backup.Make())
+        if (!backup.MakeProvisional())
             return DatabaseBackup::StoppedMessage(operation, backup.Problem());
+        copyPath = backup.LastCopy();
     }
     catch (const wxSQLite3Exception&)
     {
     }
     return wxEmptyString;
+}
+
+void KeepDatabaseBackup()
+{
+    wxSQLite3Database none;
+    DatabaseBackup(none, GetDatabaseFilePath()).Prune();
+}
+
+void DiscardDatabaseBackup(const wxString& copyPath)
+{
+    if (!copyPath.empty() && wxFileExists(copyPath))
+        wxRemoveFile(copyPath);
 }
 
 std::vector<DatabaseBackup::Copy> ListDatabaseBackups()

@@ -10,6 +10,12 @@
 // nothing yet or cannot be opened (the operation then fails on its own);
 // otherwise the message to show, and the operation must not go on.
 wxString BackUpDatabase(const wxString& operation);
+// BackUpDatabase for an operation that may change nothing: `copyPath` gets
+// the copy made (empty when none was needed), and the old copies stay until
+// KeepDatabaseBackup; DiscardDatabaseBackup removes a copy that was not needed.
+wxString BackUpDatabase(const wxString& operation, wxString& copyPath);
+void KeepDatabaseBackup();
+void DiscardDatabaseBackup(const wxString& copyPath);
 // The copies of tessel.db, newest first.
 std::vector<DatabaseBackup::Copy> ListDatabaseBackups();
 // Puts the copy back, the current database copied first, and opens the

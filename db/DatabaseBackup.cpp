@@ -85,6 +85,15 @@ bool DatabaseBackup::MakeCopy()
 
 std::vector<DatabaseBackup::Copy> DatabaseBackup::List() const
 {
+    std::vector<Copy> sound;
+    for (const Copy& copy : Files())
+        if (IsSound(copy.path))
+            sound.push_back(copy);
+    return sound;
+}
+
+std::vector<DatabaseBackup::Copy> DatabaseBackup::Files() const
+{
     struct Found
     {
         DatabaseBackup::Copy copy;
@@ -117,9 +126,19 @@ std::vector<DatabaseBackup::Copy> DatabaseBackup::List() const
 
 void DatabaseBackup::RemoveOldCopies()
 {
-    const std::vector<DatabaseBackup::Copy> copies = List();
-    for (size_t i = KeptCopies; i < copies.size(); ++i)
-        wxRemoveFile(copies[i].path);
+    size_t kept = 0;
+    for (const Copy& copy : Files())
+    {
+        if (IsSound(copy.path) && kept < KeptCopies)
+            ++kept;
+        else
+        {
+            // A journal beside a copy is left by a copy cut short.
+            for (const wxString& file : {copy.path, copy.path + "-journal"})
+                if (wxFileExists(file))
+                    wxRemoveFile(file);
+        }
+    }
 }
 
 bool DatabaseBackup::IsSound(const wxString& path)

@@ -18,7 +18,8 @@ public:
 
 // Each copy sits in the database's folder, named after the file and the
 // moment it was made ("tessel.db.backup-20261215-213000"; "-2", "-3" after
-// it when one second holds more). The newest KeptCopies copies stay.
+// it when one second holds more). The newest KeptCopies sound copies stay;
+// copies cut short are removed with the old ones.
 class DatabaseBackup
 {
 public:
@@ -37,8 +38,16 @@ public:
     // KeptCopies. False when the copy failed: no part of it is left, and
     // Problem() says why.
     bool Make();
-    // The copies of the database, newest first.
+    // Make without removing old copies: for an operation that may turn out
+    // not to need the copy. Prune() later when it did.
+    bool MakeProvisional() { return MakeCopy(); }
+    // Removes the oldest copies beyond KeptCopies, and copies cut short.
+    void Prune() { RemoveOldCopies(); }
+    // The copies of the database that open as sound databases, newest first:
+    // a copy cut short (a crash while it was written) is never offered.
     std::vector<Copy> List() const;
+    // Every file named as a copy of the database, sound or not, newest first.
+    std::vector<Copy> Files() const;
     // Puts `copyPath` back into the open database, after copying the current
     // one beside it; a copy that is damaged or no Tessel database is refused.
     // False with Problem() when nothing was put back (the database is then

@@ -38,6 +38,7 @@ void ImportRun::Import(int format, const wxString& path, const std::vector<wxStr
             break;
         ImportObserver(format, spec->folder ? ObserverFiles(format, path, code) : std::vector<wxString>{path}, code);
     }
+    SettleBackup();
 }
 
 void ImportRun::ImportObserver(int format, const std::vector<wxString>& paths, const wxString& code)
@@ -63,6 +64,7 @@ void ImportRun::ImportObserver(int format, const std::vector<wxString>& paths, c
             FailAll(paths, _("The new scope could not be stored."));
             return;
         }
+        m_changed = true;
     }
     bool anyImported = false;
     for (const wxString& path : paths)
@@ -72,6 +74,7 @@ void ImportRun::ImportObserver(int format, const std::vector<wxString>& paths, c
         ImportedFile file = m_fileImport.Run(path, *parser, code, m_skipDuplicates, m_encoding);
         AppendImportLog(ImportLogLine(wxDateTime::Now(), ImportFormatName(format), code, file));
         anyImported = anyImported || file.outcome == ImportedFile::Imported;
+        m_changed = m_changed || (file.outcome == ImportedFile::Imported && file.stored > 0);
         m_cancelled = file.outcome == ImportedFile::Cancelled;
         m_files.push_back(std::move(file));
         if (m_cancelled)
@@ -100,10 +103,23 @@ bool ImportRun::BackedUp()
 {
     if (!m_backedUp && m_stopped.empty())
     {
-        m_stopped = BackUpDatabase(_("the import"));
+        m_stopped = BackUpDatabase(_("the import"), m_backupPath);
         m_backedUp = m_stopped.empty();
     }
     return m_backedUp;
+}
+
+void ImportRun::SettleBackup()
+{
+    // New stars and observers are stored only with observations of theirs.
+    if (m_changed || !GetNewStars().empty() || !m_registered.empty())
+        KeepDatabaseBackup();
+    else
+    {
+        DiscardDatabaseBackup(m_backupPath);
+        m_backedUp = false;  // a later import of this run copies afresh
+    }
+    m_backupPath.clear();
 }
 
 ImportClosing ImportRun::Closing() const

@@ -49,6 +49,8 @@ public:
 private:
     // Copies the database once, before anything is stored; false when that failed.
     bool BackedUp();
+    // Keeps the copy when the import changed the database, else removes it.
+    void SettleBackup();
     void ImportObserver(int format, const std::vector<wxString>& paths, const wxString& code);
     // Every file of the list failed for the same reason.
     void FailAll(const std::vector<wxString>& paths, const wxString& problem);
@@ -59,6 +61,8 @@ private:
     TextEncoding m_encoding;
     bool m_cancelled = false;
     bool m_backedUp = false;
+    wxString m_backupPath;
+    bool m_changed = false;  // something was stored: observations, stars, a scope, an observer
     wxString m_stopped;
     size_t m_errorsPerFile = 5;
     std::vector<ImportedFile> m_files;

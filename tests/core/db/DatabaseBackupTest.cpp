@@ -138,11 +138,37 @@ TEST_F(DatabaseBackupTest, ACopyThatIsNoDatabaseIsNotPutBack)
     AddStar(1, "R CAR");
     const wxString damaged = GetDatabaseFilePath() + ".backup-20260101-120000";
     wxFFile(damaged, "w").Write("not a database, only notes");
-    ASSERT_EQ(ListDatabaseBackups().size(), 1u);
+    EXPECT_TRUE(ListDatabaseBackups().empty()) << "never offered";
     const wxString problem = RestoreDatabaseBackup(damaged);
     EXPECT_TRUE(problem.Contains(damaged)) << problem;
     EXPECT_EQ(Scalar("select count(*) from star"), 1);
-    EXPECT_EQ(ListDatabaseBackups().size(), 1u);  // nothing was copied either
+    EXPECT_TRUE(ListDatabaseBackups().empty());  // nothing was copied either
+}
+
+TEST_F(DatabaseBackupTest, ACopyCutShortIsNeitherOfferedNorCountedAmongTheKeptOnes)
+{
+    AddStar(1, "R CAR");
+    for (size_t i = 0; i < DatabaseBackup::KeptCopies; ++i)
+        ASSERT_EQ(BackUpDatabase("the import"), "");
+    const std::vector<DatabaseBackup::Copy> good = ListDatabaseBackups();
+    ASSERT_EQ(good.size(), DatabaseBackup::KeptCopies);
+    // The newest copy, cut short by a crash while it was written: half of a good one, and one of 0 bytes.
+    wxFFile whole(good.front().path, "rb");
+    std::string bytes(static_cast<size_t>(whole.Length()), '\0');
+    whole.Read(&bytes[0], bytes.size());
+    const wxString half = GetDatabaseFilePath() + ".backup-29990101-120000";
+    wxFFile(half, "wb").Write(bytes.data(), bytes.size() / 2);
+    const wxString empty = GetDatabaseFilePath() + ".backup-29990101-120001";
+    wxFFile(empty, "wb").Close();
+
+    EXPECT_EQ(ListDatabaseBackups().size(), good.size());
+    ASSERT_EQ(BackUpDatabase("the import"), "");
+    const std::vector<DatabaseBackup::Copy> after = ListDatabaseBackups();
+    ASSERT_EQ(after.size(), DatabaseBackup::KeptCopies);
+    // Only the oldest good copy made room for the new one; the broken ones are gone.
+    EXPECT_EQ(after.back().path, good[good.size() - 2].path);
+    EXPECT_FALSE(wxFileExists(half));
+    EXPECT_FALSE(wxFileExists(empty));
 }
 
 TEST_F(DatabaseBackupTest, ADatabaseThatNoLongerOpensIsSetAsideAndReplacedByTheCopy)

@@ -211,3 +211,30 @@ TEST_F(ImportRunTest, AFileOfWhichNothingWasStoredIsNotImported)
     EXPECT_TRUE(message.Contains(_("Visual record must have 8 fields."))) << message;
     EXPECT_TRUE(message.Contains("ABC.visual.aavso: " + _("not imported"))) << message;
 }
+
+TEST_F(ImportRunTest, ACopyThatWasNotNeededIsRemovedAgain)
+{
+    ImportRun first(progress, Answers(false));
+    first.Import(IMPORT_FILE, Fixture("ABC.visual.aavso"), {"ABC"});
+    ASSERT_EQ(ListDatabaseBackups().size(), 1u) << "the first import stored observations";
+    const wxString kept = ListDatabaseBackups().front().path;
+
+    // The same file again: everything is stored already.
+    ImportRun again(progress, Answers(false));
+    again.Import(IMPORT_FILE, Fixture("ABC.visual.aavso"), {"ABC"});
+    ASSERT_EQ(again.GetFiles().at(0).stored, 0);
+    // Cancelled at once.
+    ImportQuestions cancelling = Answers(false);
+    cancelling.cancelled = [] { return true; };
+    const wxString big = env.Path("big.visual.aavso");
+    std::string text = "#TYPE=VISUAL\n#OBSCODE=ABC\n#DELIM=,\n#DATE=JD\n";
+    for (int i = 0; i < 1000; ++i)
+        text += "R CAR,2456400." + std::to_string(1000 + i) + ",8.0,na,80,82,na,na\n";
+    importtest::WriteFile(big, text);
+    ImportRun cancelled(progress, cancelling);
+    cancelled.Import(IMPORT_FILE, big, {"ABC"});
+    ASSERT_TRUE(cancelled.WasCancelled());
+
+    ASSERT_EQ(ListDatabaseBackups().size(), 1u);
+    EXPECT_EQ(ListDatabaseBackups().front().path, kept);
+}
