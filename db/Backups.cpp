@@ -16,7 +16,7 @@ wxString BackUpDatabase(const wxString& operation)
     return stopped;
 }
 
-wxString BackUpDatabase(const wxString& operation, wxString& copyPath)
+wxString BackUpDatabase(const wxString& operation, wxString& copyPath, const wxString& reason)
 {
     copyPath.clear();
     try
@@ -27,6 +27,7 @@ wxString BackUpDatabase(const wxString& operation, wxString& copyPath)
                              "exists (select 1 from instrument)") == 0)
             return wxEmptyString;
         DatabaseBackup backup(db, GetDatabaseFilePath());
+        backup.SetReason(reason.empty() ? wxString::Format(_("before %s"), operation) : reason);
         if (!backup.MakeProvisional())
             return DatabaseBackup::StoppedMessage(operation, backup.Problem());
         copyPath = backup.LastCopy();
@@ -45,8 +46,11 @@ void KeepDatabaseBackup()
 
 void DiscardDatabaseBackup(const wxString& copyPath)
 {
-    if (!copyPath.empty() && wxFileExists(copyPath))
-        wxRemoveFile(copyPath);
+    if (copyPath.empty())
+        return;
+    for (const wxString& file : {copyPath, DatabaseBackup::ReasonFile(copyPath)})
+        if (wxFileExists(file))
+            wxRemoveFile(file);
 }
 
 std::vector<DatabaseBackup::Copy> ListDatabaseBackups()
@@ -84,6 +88,7 @@ wxString RestoreDatabaseBackup(const wxString& copyPath)
         try
         {
             DatabaseBackup backup(GetDatabase(), path);
+            backup.SetReason(wxString::Format(_("before putting back %s"), wxFileName(copyPath).GetFullName()));
             if (!backup.Restore(copyPath))
                 return backup.Problem();
         }
@@ -107,8 +112,11 @@ wxString RestoreDatabaseBackup(const wxString& copyPath)
 
 wxString DescribeBackup(const DatabaseBackup::Copy& copy)
 {
-    return wxString::Format("%s %s   (%s)", copy.made.FormatISODate(), copy.made.FormatISOTime(),
-                            wxFileName(copy.path).GetFullName());
+    wxString text = copy.made.FormatISODate() + " " + copy.made.FormatISOTime();
+    if (!copy.reason.empty())
+        text += "   " + copy.reason;
+    return text + wxString::Format("   (%s, %s)", wxFileName(copy.path).GetFullName(),
+                                   wxFileName::GetHumanReadableSize(copy.size));
 }
 
 wxString RestoreQuestion(const DatabaseBackup::Copy& copy)

@@ -13,7 +13,8 @@ wxString BackUpDatabase(const wxString& operation);
 // BackUpDatabase for an operation that may change nothing: `copyPath` gets
 // the copy made (empty when none was needed), and the old copies stay until
 // KeepDatabaseBackup; DiscardDatabaseBackup removes a copy that was not needed.
-wxString BackUpDatabase(const wxString& operation, wxString& copyPath);
+// `reason` is kept beside the copy (DatabaseBackup::Copy::reason).
+wxString BackUpDatabase(const wxString& operation, wxString& copyPath, const wxString& reason = wxString());
 void KeepDatabaseBackup();
 void DiscardDatabaseBackup(const wxString& copyPath);
 // The copies of tessel.db, newest first.
@@ -23,7 +24,8 @@ std::vector<DatabaseBackup::Copy> ListDatabaseBackups();
 // empty text on success, else the message to show.
 wxString RestoreDatabaseBackup(const wxString& copyPath);
 
-// A copy as the Restore list shows it: when it was made, and its file name.
+// A copy as the Restore list shows it: when it was made, why, and its file
+// name and size.
 wxString DescribeBackup(const DatabaseBackup::Copy& copy);
 // The question asked before `copy` is put back.
 wxString RestoreQuestion(const DatabaseBackup::Copy& copy);

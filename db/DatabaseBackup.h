@@ -27,7 +27,11 @@ public:
     {
         wxString path;
         wxDateTime made;
+        wxString reason;  // why it was made ("before importing ABCNOV26.visual.txt"), empty when unknown
+        wxULongLong size = 0;  // bytes
     };
+    // The file beside a copy that says why it was made (one line, UTF-8).
+    static wxString ReasonFile(const wxString& copyPath) { return copyPath + ".why"; }
     static constexpr size_t KeptCopies = 5;
 
     // `db` is the open connection to the file at `databasePath`; `now`
@@ -41,6 +45,8 @@ public:
     // Make without removing old copies: for an operation that may turn out
     // not to need the copy. Prune() later when it did.
     bool MakeProvisional() { return MakeCopy(); }
+    // Why the next copy is made, written beside it.
+    void SetReason(const wxString& reason) { m_reason = reason; }
     // Removes the oldest copies beyond KeptCopies, and copies cut short.
     void Prune() { RemoveOldCopies(); }
     // The copies of the database that open as sound databases, newest first:
@@ -79,4 +85,5 @@ private:
     std::function<wxDateTime()> m_now;
     wxString m_problem;
     wxString m_lastCopy;
+    wxString m_reason;
 };

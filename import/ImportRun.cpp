@@ -8,6 +8,7 @@
 #include "import/ImportReport.h"
 #include "import/ImportScope.h"
 
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 namespace
@@ -30,7 +31,7 @@ void ImportRun::Import(int format, const wxString& path, const std::vector<wxStr
     if (!spec)
         return;
     m_errorsPerFile = spec->folder ? FolderFileErrors : SingleFileErrors;
-    if (!BackedUp())
+    if (!BackedUp(wxString::Format(_("before importing %s"), wxFileName(path).GetFullName())))
         return;
     for (const wxString& code : codes)
     {
@@ -99,11 +100,11 @@ void ImportRun::FailAll(const std::vector<wxString>& paths, const wxString& prob
     }
 }
 
-bool ImportRun::BackedUp()
+bool ImportRun::BackedUp(const wxString& reason)
 {
     if (!m_backedUp && m_stopped.empty())
     {
-        m_stopped = BackUpDatabase(_("the import"), m_backupPath);
+        m_stopped = BackUpDatabase(_("the import"), m_backupPath, reason);
         m_backedUp = m_stopped.empty();
     }
     return m_backedUp;

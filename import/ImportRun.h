@@ -47,8 +47,9 @@ public:
     wxString ClosingMessage() const { return Closing().Text(); }
 
 private:
-    // Copies the database once, before anything is stored; false when that failed.
-    bool BackedUp();
+    // Copies the database once, before anything is stored, saying why; false
+    // when that failed.
+    bool BackedUp(const wxString& reason);
     // Keeps the copy when the import changed the database, else removes it.
     void SettleBackup();
     void ImportObserver(int format, const std::vector<wxString>& paths, const wxString& code);

@@ -83,9 +83,12 @@ bool MoveDatabaseFiles(const wxString& from, const wxString& to, MovePrompts& pr
     wxSQLite3Database none;
     for (const DatabaseBackup::Copy& copy : DatabaseBackup(none, source + database).Files())
     {
-        const wxString name = wxFileName(copy.path).GetFullName();
-        if (CopyInPlace(copy.path, destination + name, prompts) == MoveResult::Moved)
-            copied.push_back(name);
+        for (const wxString& path : {copy.path, DatabaseBackup::ReasonFile(copy.path)})
+        {
+            const wxString name = wxFileName(path).GetFullName();
+            if (wxFileExists(path) && CopyInPlace(path, destination + name, prompts) == MoveResult::Moved)
+                copied.push_back(name);
+        }
     }
     if (switched)
         switched();

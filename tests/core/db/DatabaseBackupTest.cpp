@@ -225,3 +225,22 @@ TEST_F(DatabaseBackupTest, AnUpgradeStartsFromACopyAndStopsWhenTheCopyFails)
     copy.Open(copies[0].path, wxEmptyString, WXSQLITE_OPEN_READONLY);
     EXPECT_EQ(copy.ExecuteScalar("select count(*) from prefs where id='db_version' and value='1'"), 1);
 }
+
+TEST_F(DatabaseBackupTest, EachCopySaysWhyItWasMadeAndHowBigItIs)
+{
+    AddStar(1, "R CAR");
+    wxString path;
+    ASSERT_EQ(BackUpDatabase("the import", path, "before importing ABCNOV26.visual.txt"), "");
+    ASSERT_EQ(BackUpDatabase("the update of the star catalogue"), "");
+    const std::vector<DatabaseBackup::Copy> copies = ListDatabaseBackups();
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[1].path, path);
+    EXPECT_EQ(copies[1].reason, "before importing ABCNOV26.visual.txt");
+    EXPECT_EQ(copies[0].reason, "before the update of the star catalogue");
+    EXPECT_GT(copies[1].size, 0u);
+    EXPECT_TRUE(DescribeBackup(copies[1]).Contains("before importing ABCNOV26.visual.txt"));
+    EXPECT_TRUE(DescribeBackup(copies[1]).Contains(wxFileName::GetHumanReadableSize(copies[1].size)));
+    DiscardDatabaseBackup(path);
+    EXPECT_FALSE(wxFileExists(DatabaseBackup::ReasonFile(path)));
+    EXPECT_EQ(ListDatabaseBackups().size(), 1u);
+}
