@@ -6,6 +6,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
 wxString BackUpDatabase(const wxString& operation)
 {
@@ -51,6 +52,16 @@ void DiscardDatabaseBackup(const wxString& copyPath)
     for (const wxString& file : {copyPath, DatabaseBackup::ReasonFile(copyPath)})
         if (wxFileExists(file))
             wxRemoveFile(file);
+}
+
+void RemoveInterruptedWork()
+{
+    const wxString path = GetDatabaseFilePath();
+    wxLogNull quiet;
+    for (const char* suffix : {".moving", ".restoring"})
+        if (wxFileExists(path + suffix))
+            wxRemoveFile(path + suffix);
+    KeepDatabaseBackup();
 }
 
 std::vector<DatabaseBackup::Copy> ListDatabaseBackups()

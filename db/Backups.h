@@ -17,6 +17,11 @@ wxString BackUpDatabase(const wxString& operation);
 wxString BackUpDatabase(const wxString& operation, wxString& copyPath, const wxString& reason = wxString());
 void KeepDatabaseBackup();
 void DiscardDatabaseBackup(const wxString& copyPath);
+// At start-up: removes what interrupted work left in the database folder
+// (a tessel.db.moving or .restoring of a move or restore cut short, the
+// journal of a copy cut short, and such copies), never the database or a
+// sound copy.
+void RemoveInterruptedWork();
 // The copies of tessel.db, newest first.
 std::vector<DatabaseBackup::Copy> ListDatabaseBackups();
 // Puts the copy back, the current database copied first, and opens the

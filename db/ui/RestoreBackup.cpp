@@ -6,6 +6,8 @@
 #include "db/Backups.h"
 
 #include <wx/choicdlg.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
@@ -25,6 +27,14 @@ void RestoreDatabaseFromBackup(wxWindow* parent)
         choices.Add(DescribeBackup(copy));
     wxSingleChoiceDialog choice(parent, _("Choose the copy of the database to put back (the newest first):"), title,
                                 choices);
+    // Every kept copy in sight, with its reason and size.
+    for (wxWindow* child : choice.GetChildren())
+        if (wxListBox* list = wxDynamicCast(child, wxListBox))
+        {
+            list->SetMinSize(
+                wxSize(-1, static_cast<int>(DatabaseBackup::KeptCopies + 1) * (list->GetCharHeight() + 8)));
+            choice.GetSizer()->Fit(&choice);
+        }
     if (choice.ShowModal() != wxID_OK)
         return;
     const DatabaseBackup::Copy& chosen = copies[static_cast<size_t>(choice.GetSelection())];

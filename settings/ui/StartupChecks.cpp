@@ -1,6 +1,7 @@
 // The start-up operations of the settings.
 #include "settings/ui/StartupChecks.h"
 
+#include "db/Backups.h"
 #include "settings/DatabaseCheck.h"
 #include "settings/FolderOptions.h"
 #include "settings/ui/FolderStep.h"
@@ -34,6 +35,7 @@ void CheckFoldersAtStart(wxWindow* parent)
 
 void CheckDatabaseAtStart(wxWindow* parent)
 {
+    RemoveInterruptedWork();
     const DatabaseCheck check = CheckDatabase();
     if (check.state == DatabaseState::Usable)
         return;

@@ -244,3 +244,20 @@ TEST_F(DatabaseBackupTest, EachCopySaysWhyItWasMadeAndHowBigItIs)
     EXPECT_FALSE(wxFileExists(DatabaseBackup::ReasonFile(path)));
     EXPECT_EQ(ListDatabaseBackups().size(), 1u);
 }
+
+TEST_F(DatabaseBackupTest, LeftoversOfInterruptedWorkAreRemovedAtStart)
+{
+    AddStar(1, "R CAR");
+    ASSERT_EQ(BackUpDatabase("the import"), "");
+    const wxString good = ListDatabaseBackups().front().path;
+    const wxString db = GetDatabaseFilePath();
+    const wxString cut = db + ".backup-20260101-120000";
+    for (const wxString& leftover : {db + ".moving", db + ".restoring", cut, cut + "-journal"})
+        wxFFile(leftover, "wb").Write("cut short", 9);
+
+    RemoveInterruptedWork();
+    for (const wxString& leftover : {db + ".moving", db + ".restoring", cut, cut + "-journal"})
+        EXPECT_FALSE(wxFileExists(leftover)) << leftover;
+    EXPECT_TRUE(wxFileExists(db));
+    EXPECT_TRUE(wxFileExists(good));
+}
