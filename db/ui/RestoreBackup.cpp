@@ -3,6 +3,8 @@
 
 #include "app/CurrentObserver.h"
 #include "app/FrameServices.h"
+#include "app/WriteFailure.h"
+#include "db/Database.h"
 #include "db/Backups.h"
 
 #include <wx/choicdlg.h>
@@ -47,7 +49,7 @@ void RestoreDatabaseFromBackup(wxWindow* parent)
     }
     if (!problem.empty())
     {
-        wxMessageBox(problem, title, wxOK | wxICON_ERROR, parent);
+        wxMessageBox(WithWriteFailureCause(problem, GetDatabaseFilePath()), title, wxOK | wxICON_ERROR, parent);
         return;
     }
     // The observer again, so that the window reads the instruments of the copy.

@@ -2,10 +2,12 @@
 // and modifying one again.
 #include "entry/ui/ObservationDlg.h"
 
+#include "app/WriteFailure.h"
 #include "app/ui/DialogButtons.h"
 #include "catalog/ui/VChartDlg.h"
 #include "catalog/ui/VStarCtrl.h"
 #include "catalog/ui/VStarDlg.h"
+#include "db/Database.h"
 #include "db/DatabaseBusy.h"
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
@@ -207,8 +209,9 @@ bool ObservationDlg::Store(Observation& record)
             IsDatabaseBusy()
                 ? _("The database is busy: another program (perhaps Tessel started a second time) is writing to it. "
                     "The observation was not stored; the fields keep what you typed, so try again in a moment.")
-                : _("The observation could not be stored in the database. Nothing was changed; the fields keep "
-                    "what you typed.");
+                : WithWriteFailureCause(_("The observation could not be stored in the database. Nothing was "
+                                          "changed; the fields keep what you typed."),
+                                        GetDatabaseFilePath());
         wxMessageBox(message, MessageCaption(), wxOK | wxICON_ERROR, this);
         return false;
     }

@@ -4,6 +4,7 @@
 #include "app/ArtIds.h"
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
+#include "app/WriteFailure.h"
 #include "app/ui/ConfigUi.h"
 #include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
@@ -377,8 +378,9 @@ void wxReport::OnOk(wxCommandEvent&)
         wxMessageBox(_("No reportable observations in this date range"), Caption(), wxOK | wxICON_INFORMATION, this);
         break;
     case ReportOutcome::CannotCreate:
-        wxMessageBox(_("Report file cannot be created.") + "\n\n" + outcome.problem, Caption(),
-                     wxOK | wxICON_EXCLAMATION, this);
+        wxMessageBox(WithWriteFailureCause(_("Report file cannot be created.") + "\n\n" + outcome.problem,
+                                           outcome.problem),
+                     Caption(), wxOK | wxICON_EXCLAMATION, this);
         break;
     case ReportOutcome::BadText:
         wxMessageBox(wxString::Format(_("The report cannot be written: an observation has a text that report files "
