@@ -13,6 +13,25 @@
 
 namespace
 {
+// A failure to reach the server, in words an observer can act on.
+wxString NotReached(wxProtocolError error)
+{
+    wxString cause;
+    switch (error)
+    {
+    case wxPROTO_NETERR:
+        cause = _("the network is not available, or the server's name is not known");
+        break;
+    case wxPROTO_CONNERR:
+        cause = _("the server refused the connection or did not answer");
+        break;
+    default:
+        cause = wxString::Format(_("error code %d"), static_cast<int>(error));
+        break;
+    }
+    return wxString::Format(_("Tessel could not reach the update server: %s."), cause);
+}
+
 wxString ContentTypeOf(const wxString& location)
 {
     if (location.EndsWith(".xml"))
@@ -73,8 +92,7 @@ bool TesselUpdateManager::Download(const wxString& location, const wxString& fol
     http.SetTimeout(m_timeoutSeconds);
     if (!http.Connect(uri.GetServer(), static_cast<unsigned short>(port)))
     {
-        m_lastError =
-            wxString::Format(_("Cannot connect to the session server.\n\nError code: %d"), int(http.GetError()));
+        m_lastError = NotReached(http.GetError() == wxPROTO_NOERR ? wxPROTO_NETERR : http.GetError());
         return false;
     }
     wxString request = uri.GetPath();
@@ -84,8 +102,7 @@ bool TesselUpdateManager::Download(const wxString& location, const wxString& fol
     if (!in)
     {
         if (http.GetError() == wxPROTO_CONNERR || http.GetError() == wxPROTO_NETERR)
-            m_lastError =
-                wxString::Format(_("Cannot connect to the session server.\n\nError code: %d"), int(http.GetError()));
+            m_lastError = NotReached(http.GetError());
         else
             m_lastError = wxString::Format(_("The required package '%s'was not found on the server."), fileName);
         return false;

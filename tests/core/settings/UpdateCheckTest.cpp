@@ -130,7 +130,7 @@ TEST_F(UpdateCheckTest, VersionCheckOutcomes)
         {server.Url("/current.xml"), VersionCheckResult::UpToDate, "", ""},
         {server.Url("/missing.xml"), VersionCheckResult::Failed, "", "'missing.xml'was not found on the server."},
         {server.Url("/huge.xml"), VersionCheckResult::Failed, "", "too large"},
-        {closed, VersionCheckResult::Failed, "", "Cannot connect to the session server."},
+        {closed, VersionCheckResult::Failed, "", "Tessel could not reach the update server: "},
         {"file:///etc/passwd", VersionCheckResult::Failed, "", "not a web address"},
     };
     for (const auto& c : cases)
