@@ -7,8 +7,10 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/protocol/http.h>
+#include <wx/stopwatch.h>
 #include <wx/uri.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -89,7 +91,11 @@ bool TesselUpdateManager::Download(const wxString& location, const wxString& fol
 
     wxHTTP http;
     http.SetHeader("Content-type", ContentTypeOf(location));
-    http.SetTimeout(m_timeoutSeconds);
+    // One deadline for the whole download: each socket wait gets what is left of it.
+    wxStopWatch clock;
+    const auto remaining = [&] { return std::max(1L, m_timeoutSeconds - clock.Time() / 1000); };
+    const auto overdue = [&] { return clock.Time() >= m_timeoutSeconds * 1000L; };
+    http.SetTimeout(remaining());
     if (!http.Connect(uri.GetServer(), static_cast<unsigned short>(port)))
     {
         m_lastError = NotReached(http.GetError() == wxPROTO_NOERR ? wxPROTO_NETERR : http.GetError());
@@ -98,6 +104,7 @@ bool TesselUpdateManager::Download(const wxString& location, const wxString& fol
     wxString request = uri.GetPath();
     if (uri.HasQuery())
         request << "?" << uri.GetQuery();
+    http.SetTimeout(remaining());
     std::unique_ptr<wxInputStream> in(http.GetInputStream(request));
     if (!in)
     {
@@ -117,6 +124,13 @@ bool TesselUpdateManager::Download(const wxString& location, const wxString& fol
     char block[4096];
     while (!m_cancel)
     {
+        if (overdue())
+        {
+            m_lastError = wxString::Format(_("The update server did not answer within %d seconds."),
+                                           m_timeoutSeconds);
+            return false;
+        }
+        http.SetTimeout(remaining());
         in->Read(block, sizeof block);
         const size_t got = in->LastRead();
         if (got == 0)
