@@ -202,6 +202,10 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
         result.problem = _("The file cannot be opened.");
         return result;
     }
+    // A file written to while it is read (a program still saving it) is not
+    // what the observer chose: its size and time are compared at the end.
+    const wxULongLong sizeBefore = wxFileName::GetSize(path);
+    const wxDateTime changedBefore = wxFileName(path).GetModificationTime();
     ImportLineReader reader(in, encoding);
     if (!reader.GetRefusal().empty())
     {
@@ -293,6 +297,14 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
             batch.Add(record);
             ++result.stored;
             starData.Add(record);
+        }
+        if (wxFileName::GetSize(path) != sizeBefore || wxFileName(path).GetModificationTime() != changedBefore)
+        {
+            RollBack(*db);
+            result.problem = _("The file changed while it was read, so nothing of it was stored. Import it again "
+                               "once the program writing it has finished.");
+            result.stored = 0;
+            return result;
         }
         starData.Save();
         db->Commit();

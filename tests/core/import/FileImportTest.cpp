@@ -11,6 +11,7 @@
 #include "support/TestEnv.h"
 #include "core/import/ImportTestSupport.h"
 
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 
 #include <memory>
@@ -230,6 +231,26 @@ TEST_F(FileImportTest, StoredAlreadyMeansTheSameEstimateAtTheJdAsPreciseAsTheFil
         EXPECT_EQ(file.duplicates, c.already ? 1 : 0) << c.why;
         EXPECT_EQ(Rows(), before + (c.already ? 0 : 1)) << c.why;
     }
+}
+
+TEST_F(FileImportTest, AFileThatChangesWhileItIsReadIsNotStored)
+{
+    const wxString path = env.Path("growing.visual.aavso");
+    std::string text = "#TYPE=VISUAL\n#OBSCODE=ABC\n#DELIM=,\n#DATE=JD\n";
+    for (int i = 0; i < 600; ++i)
+        text += "R CAR,2456400." + std::to_string(1000 + i) + ",8.0,na,80,82,na,na\n";
+    importtest::WriteFile(path, text);
+    // Another program goes on writing the file while the import reads it.
+    FileImport growing(progress, [&] {
+        wxFFile(path, "a").Write(wxString("R CAR,2456401.5,8.0,na,80,82,na,na\n"));
+        return false;
+    });
+    std::unique_ptr<ObservationParser> parser = MakeParser(IMPORT_FILE, path);
+    parser->scopeRecord.id = 7;
+    const ImportedFile file = growing.Run(path, *parser, "ABC");
+    EXPECT_EQ(file.outcome, ImportedFile::Failed);
+    EXPECT_TRUE(file.problem.Contains("changed while it was read")) << file.problem;
+    EXPECT_EQ(Rows(), 0);
 }
 
 TEST_F(FileImportTest, FailedInsertIsAFailureAndLeavesNothing)
