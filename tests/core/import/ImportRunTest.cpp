@@ -102,9 +102,8 @@ TEST_F(ImportRunTest, NewObserverIsRegisteredAndGetsAScopeWhenAccepted)
 {
     const wxString folder = env.Path("ribal");
     wxMkdir(folder);
-    wxFFile source(Fixture("ribal/ABC0101.raw"));
-    wxString text;
-    ASSERT_TRUE(source.ReadAll(&text));
+    wxString text = importtest::FixtureText("ribal/ABC0101.raw");
+    ASSERT_FALSE(text.empty());
     text.Replace("ABC", "XYZ");
     importtest::WriteFile(folder + "/XYZ0101.raw", text.ToStdString());
     ImportRun run(progress, Answers(true));

@@ -8,6 +8,7 @@
 #include "import/ui/Import.h"
 #include "import/ui/ImportClosingDlg.h"
 #include "support/CatalogueStar.h"
+#include "core/import/ImportTestSupport.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
@@ -168,9 +169,8 @@ TEST_F(ImportDlgTest, ClosingOfAFolderOfManyFilesFitsTheScreenAndItsListCanBeSav
 {
     const wxString folder = env.Path("ribal");
     wxMkdir(folder);
-    wxFFile source(Fixture("ribal/ABC0101.raw"));
-    wxString text;
-    ASSERT_TRUE(source.ReadAll(&text));
+    const wxString text = importtest::FixtureText("ribal/ABC0101.raw");
+    ASSERT_FALSE(text.empty());
     for (int i = 0; i < 500; ++i)
     {
         wxFFile copy(folder + wxString::Format("/ABC%04d.raw", i), "w");
