@@ -13,6 +13,10 @@
 //   type list      GCVS codes each followed by ";" ("EA;EW;"); a leading "~"
 //                  keeps the stars whose type is not in the list.
 // It is parsed once and then tested against each star.
+//
+// The stars of the catalogue: every source but I (stars an import created,
+// which no report carries until they are completed).
+inline const char* const CatalogueStars = "%FUE";
 class StarCondition
 {
 public:

@@ -51,3 +51,25 @@ TEST_F(LeftOutStarsTest, ObservationsOfImportedStarsInThePeriodAreCountedAndNotR
         EXPECT_FALSE(text.Contains("NEW STAR 1")) << path;
     }
 }
+
+TEST_F(LeftOutStarsTest, ASpecialReportOfEveryStarLeavesThemOutToo)
+{
+    const int imported = reportmonth::AddStar("NEW STAR 1", "", "", "", starsource::Imported);
+    reportmonth::Store(reportmonth::Visual(imported, 2456668.4, "11.2", in.reflector));
+    ReportRequest request = January();
+    request.duration = DURATION_SPECIAL;
+    request.destination = DESTINATION_VSNET_OBS;
+    // Every star of January: no star condition.
+    ASSERT_TRUE(request.special.SelectFilter("1|2456658.500050|2456689.500050|3|"));
+    ASSERT_TRUE(request.special.starCondition.empty());
+    EXPECT_EQ(ObservationsOfImportedStars(request), 1);
+    const ReportOutcome outcome = MakeReport(request, ReportSettings(), env.Path("reports") + wxFILE_SEP_PATH);
+    ASSERT_EQ(outcome.status, ReportOutcome::Made);
+    for (const wxString& path : outcome.files)
+    {
+        wxFFile file(path, "rb");
+        wxString text;
+        file.ReadAll(&text);
+        EXPECT_FALSE(text.Contains("NEW STAR")) << path;
+    }
+}
