@@ -103,6 +103,10 @@ inline const TextKey DateSelectSpec{"ObsBrowser/DateSelectSpec", ""};
 inline const TextKey LcFilters{"ObsBrowser/Lc/Filters", "v"};  // one letter a kind
 inline const FlagKey LcShowGrid{"ObsBrowser/Lc/ShowGrid"};
 
+// Import
+inline const TextKey ImportFolder{"Import/Folder", ""};  // the data folder chosen last
+inline const WholeKey ImportEncoding{"Import/Encoding", 0};  // TextEncoding, 0 automatic
+
 // Reports
 inline const WholeKey SpecReportNumber{"Report/SpecReportNumber", 0};
 inline const WholeKey SpecFormat{"Report/SpecFormat", 0};

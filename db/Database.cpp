@@ -62,6 +62,7 @@ void Open(wxSQLite3Database& db)
             if (db.ExecuteScalar("select count(*) from sqlite_master where type='table'") > 0)
             {
                 DatabaseBackup backup(db, GetDatabaseFilePath());
+                backup.SetReason(wxString::Format(_("before %s"), _("the upgrade of the database")));
                 if (!backup.Make())
                     throw DatabaseBackupFailed(
                         DatabaseBackup::StoppedMessage(_("the upgrade of the database"), backup.Problem()));

@@ -7,7 +7,7 @@
 
 StarCondition::StarCondition(const wxString& condition)
 {
-    const wxString text = condition.empty() ? wxString("%FUE") : condition;
+    const wxString text = condition.empty() ? wxString("%FUEI") : condition;
     if (text.StartsWith("%", &m_text))
     {
         m_mode = Mode::Source;

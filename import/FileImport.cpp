@@ -2,16 +2,18 @@
 #include "import/FileImport.h"
 
 #include "app/BasePercentageReporter.h"
+#include "astro/Heliocentric.h"
 #include "db/CatalogueStatements.h"
 #include "db/Database.h"
-#include "db/DuplicateLookup.h"
 #include "db/ObservationBatch.h"
+#include "db/StarElements.h"
 #include "db/VStarData.h"
 #include "db/VStarDataDb.h"
 #include "db/VStarDb.h"
 #include "entry/NormalizeStarName.h"
 #include "import/ImportLineReader.h"
 #include "import/ObservationParser.h"
+#include "import/StoredAlready.h"
 
 #include <wx/filename.h>
 #include <wx/hashmap.h>
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -101,8 +104,8 @@ public:
 
     bool MayHoldDuplicate(const Observation& record) const
     {
-        const auto [low, high] = DuplicateLookup::Window(record);
-        return m_any && high > m_first && low < m_last;
+        const auto [low, high] = StoredAlready::Window(record);
+        return m_any && high >= m_first && low <= m_last;
     }
 
     void Add(double jd)
@@ -116,6 +119,34 @@ private:
     bool m_any = false;
     double m_first = 0;
     double m_last = 0;
+};
+
+// The JDs of the records of a file dated in HJD, with each star's position
+// looked up once.
+class HeliocentricDates
+{
+public:
+    // Turns the record's HJD into its JD; an error text when its star has no
+    // position in the shipped elements.
+    wxString ToJd(Observation& record)
+    {
+        auto known = m_positions.find(record.star);
+        if (known == m_positions.end())
+        {
+            StarPosition position;
+            const bool found = FindStarPosition(VStarDb::Get().GetById(record.star).name, position);
+            known = m_positions.emplace(record.star, found ? std::optional<StarPosition>(position) : std::nullopt).first;
+        }
+        if (!known->second)
+            return wxString::Format(_("The star '%s' has no known position, so its heliocentric date (HJD) cannot "
+                                      "be turned into a Julian Date."),
+                                    record.starName);
+        record.jd = JdOfHeliocentric(record.jd, known->second->ra, known->second->dec);
+        return wxEmptyString;
+    }
+
+private:
+    std::unordered_map<int, std::optional<StarPosition>> m_positions;
 };
 
 // The last non-empty value of each datum, written when the file is done. Kept
@@ -233,7 +264,7 @@ FileImport::FileImport(BasePercentageReporter& progress, std::function<bool()> c
 }
 
 ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, const wxString& observer,
-                             bool skipDuplicates)
+                             bool skipDuplicates, TextEncoding encoding)
 {
     ImportedFile result;
     result.path = path;
@@ -251,7 +282,11 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
         result.problem = _("The file cannot be opened.");
         return result;
     }
-    ImportLineReader reader(in);
+    // A file written to while it is read (a program still saving it) is not
+    // what the observer chose: its size and time are compared at the end.
+    const wxULongLong sizeBefore = wxFileName::GetSize(path);
+    const wxDateTime changedBefore = wxFileName(path).GetModificationTime();
+    ImportLineReader reader(in, encoding);
     if (!reader.GetRefusal().empty())
     {
         result.problem = reader.GetRefusal();
@@ -276,9 +311,10 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
     try
     {
         ObservationBatch batch(*db);
-        DuplicateLookup duplicates(*db);
+        StoredAlready storedAlready(*db);
         StoredSpan stored(*db, observer);
         StarResolver stars(*db);
+        HeliocentricDates heliocentric;
         StarDataCollector starData;
         wxString line;
         wxString problem;
@@ -323,6 +359,8 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
                 parser.star = stars.Resolve(parser.starName, created);
                 if (parser.star < 0)
                     error = wxString::Format(_("The star name '%s' cannot be stored."), parser.starName);
+                else if (parser.heliocentric)
+                    error = heliocentric.ToJd(parser);
             }
             if (!error.empty())
             {
@@ -332,7 +370,7 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
             }
             parser.observer = observer;
             parser.CleanPlaceholders();
-            if (skipDuplicates && stored.MayHoldDuplicate(parser) && duplicates.Find(parser) >= 0)
+            if (skipDuplicates && stored.MayHoldDuplicate(parser) && storedAlready.Has(parser))
             {
                 ++result.duplicates;
                 continue;
@@ -342,6 +380,14 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
             stored.Add(record.jd);
             ++result.stored;
             starData.Add(record);
+        }
+        if (wxFileName::GetSize(path) != sizeBefore || wxFileName(path).GetModificationTime() != changedBefore)
+        {
+            RollBack(*db);
+            result.problem = _("The file changed while it was read, so nothing of it was stored. Import it again "
+                               "once the program writing it has finished.");
+            result.stored = 0;
+            return result;
         }
         starData.Save(*db);
         db->Commit();

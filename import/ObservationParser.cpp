@@ -45,6 +45,12 @@ bool IsDelimiterBlank(const wxString& delimiters)
 }
 }  // namespace
 
+wxString ImportedBandName(const wxString& band)
+{
+    const auto name = BandNames().find(band);
+    return name != BandNames().end() ? name->second : band;
+}
+
 void ObservationParser::StartRecord()
 {
     static_cast<Observation&>(*this) = Observation();
@@ -55,9 +61,7 @@ void ObservationParser::CleanPlaceholders()
 {
     if (type == OBS_CCD)
     {
-        const auto band = BandNames().find(colour);
-        if (band != BandNames().end())
-            colour = band->second;
+        colour = ImportedBandName(colour);
         EmptyWhen(comparison, wxS("na"));
         EmptyWhen(comparisonMagnitude, wxS("na"));
         EmptyWhen(check, wxS("na"));
@@ -71,6 +75,7 @@ void ObservationParser::CleanPlaceholders()
         EmptyWhen(check, wxS("na"));
     }
     EmptyWhen(chart, wxS("999999"));
+    EmptyWhen(chart, wxS("na"));
     EmptyWhen(remarks, wxS("na"));
 }
 
@@ -82,13 +87,17 @@ wxString ObservationParser::SetName(const wxString& text)
     return wxEmptyString;
 }
 
-wxString ObservationParser::SetJd(const wxString& text, double jdOffset)
+wxString ObservationParser::SetJd(const wxString& text)
 {
     double value = 0;
     int decimals = 0;
     if (!ReadDecimal(text, value, &decimals))
         return wxString::Format(_("The date '%s' is not a number."), text);
-    value += jdOffset;
+    return SetComputedJd(value, decimals, text);
+}
+
+wxString ObservationParser::SetComputedJd(double value, int decimals, const wxString& text)
+{
     if (!(value >= FirstJd && value <= LastJd))
         return wxString::Format(_("The date '%s' is no Julian Date between 1000000 and 3000000."), text);
     jd = value;

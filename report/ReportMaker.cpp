@@ -6,6 +6,7 @@
 #include "astro/wxAstroTime.h"
 #include "db/DateCategory.h"
 #include "db/ObservationDb.h"
+#include "db/StarCondition.h"
 #include "report/ReportFormat.h"
 #include "report/ReportHeader.h"
 
@@ -86,8 +87,10 @@ ReportOutcome MakeReport(const ReportRequest& request, const ReportSettings& set
     double from = 0;
     double to = 0;
     ReportInterval(request, from, to);
-    const wxString condition =
+    wxString condition =
         request.duration == DURATION_SPECIAL ? request.special.starCondition : ReportStarCondition(request.type);
+    if (condition.empty())
+        condition = CatalogueStars;
     const ObservationList list =
         ObservationDb::Get().Query(from, to, condition, ReportSortKey(request.type, request.duration), observer);
     if (list.empty())

@@ -41,10 +41,7 @@ wxString ObserverOf(const CommandLine& line, int format, const wxString& path)
 {
     if (!line.observer.empty())
         return line.observer.Upper();
-    if (format == IMPORT_FILE)
-        return ObserverCodeOfFile(path);
-    const wxString name = wxFileName(path).GetFullName().Left(3).Upper();
-    return IsValidObserverCode(name) ? name : wxString();
+    return FindImportFormat(format)->observerCode(path);
 }
 // The instrument the import gives the observer's observations: the one
 // named, else the one the import dialog would take, else the naked eye. It
@@ -121,10 +118,7 @@ int RunImportLine(const CommandLine& line, wxString& text)
             text = wxString::Format(_("The observer %s has no instrument '%s'."), code, line.instrument);
             return COMMAND_FAILED;
         }
-        if (format == IMPORT_FILE)
-            run.ImportSingleFile(file, code);
-        else
-            run.ImportFolder(format, wxPathOnly(file), {code});
+        run.Import(format, FindImportFormat(format)->folder ? wxPathOnly(file) : file, {code});
     }
     text = run.ClosingMessage();
     if (run.WasStopped())

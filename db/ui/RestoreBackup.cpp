@@ -3,9 +3,13 @@
 
 #include "app/CurrentObserver.h"
 #include "app/FrameServices.h"
+#include "app/WriteFailure.h"
+#include "db/Database.h"
 #include "db/Backups.h"
 
 #include <wx/choicdlg.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
@@ -25,6 +29,14 @@ void RestoreDatabaseFromBackup(wxWindow* parent)
         choices.Add(DescribeBackup(copy));
     wxSingleChoiceDialog choice(parent, _("Choose the copy of the database to put back (the newest first):"), title,
                                 choices);
+    // Every kept copy in sight, with its reason and size.
+    for (wxWindow* child : choice.GetChildren())
+        if (wxListBox* list = wxDynamicCast(child, wxListBox))
+        {
+            list->SetMinSize(
+                wxSize(-1, static_cast<int>(DatabaseBackup::KeptCopies + 1) * (list->GetCharHeight() + 8)));
+            choice.GetSizer()->Fit(&choice);
+        }
     if (choice.ShowModal() != wxID_OK)
         return;
     const DatabaseBackup::Copy& chosen = copies[static_cast<size_t>(choice.GetSelection())];
@@ -37,7 +49,7 @@ void RestoreDatabaseFromBackup(wxWindow* parent)
     }
     if (!problem.empty())
     {
-        wxMessageBox(problem, title, wxOK | wxICON_ERROR, parent);
+        wxMessageBox(WithWriteFailureCause(problem, GetDatabaseFilePath()), title, wxOK | wxICON_ERROR, parent);
         return;
     }
     // The observer again, so that the window reads the instruments of the copy.

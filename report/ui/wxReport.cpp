@@ -4,6 +4,7 @@
 #include "app/ArtIds.h"
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
+#include "app/WriteFailure.h"
 #include "app/ui/ConfigUi.h"
 #include "app/ui/wxProperties.h"
 #include "astro/wxAstroTime.h"
@@ -11,6 +12,7 @@
 #include "browse/ui/wxObsFilter.h"
 #include "browse/ui/wxPlist.h"
 #include "db/ObservationDb.h"
+#include "report/LeftOutStars.h"
 #include "report/ReportFormat.h"
 #include "report/ReportMaker.h"
 #include "report/ui/ReportProblemsDlg.h"
@@ -365,8 +367,9 @@ void wxReport::OnOk(wxCommandEvent&)
         wxMessageBox(_("No reportable observations in this date range"), Caption(), wxOK | wxICON_INFORMATION, this);
         break;
     case ReportOutcome::CannotCreate:
-        wxMessageBox(_("Report file cannot be created.") + "\n\n" + outcome.problem, Caption(),
-                     wxOK | wxICON_EXCLAMATION, this);
+        wxMessageBox(WithWriteFailureCause(_("Report file cannot be created.") + "\n\n" + outcome.problem,
+                                           outcome.problem),
+                     Caption(), wxOK | wxICON_EXCLAMATION, this);
         break;
     case ReportOutcome::BadText:
         wxMessageBox(wxString::Format(_("The report cannot be written: an observation has a text that report files "
@@ -382,6 +385,9 @@ void wxReport::OnOk(wxCommandEvent&)
             Send(outcome);
         break;
     }
+    const wxString leftOut = LeftOutMessage(ObservationsOfImportedStars(request));
+    if (!leftOut.empty())
+        wxMessageBox(leftOut, Caption(), wxOK | wxICON_INFORMATION, this);
     Finish(wxID_OK);
 }
 

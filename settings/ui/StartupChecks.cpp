@@ -2,6 +2,7 @@
 #include "settings/ui/StartupChecks.h"
 
 #include "app/VConfig.h"
+#include "db/Backups.h"
 #include "settings/DatabaseCheck.h"
 #include "settings/FolderOptions.h"
 #include "settings/ui/FolderStep.h"
@@ -48,6 +49,7 @@ void CheckFoldersAtStart(wxWindow* parent)
 
 void CheckDatabaseAtStart(wxWindow* parent)
 {
+    RemoveInterruptedWork();
     const DatabaseCheck check = CheckDatabase();
     if (check.state == DatabaseState::Usable)
         return;

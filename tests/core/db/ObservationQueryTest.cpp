@@ -43,7 +43,7 @@ TEST_F(ObservationQueryTest, StarConditionsSelectTheirStars)
         const char* condition;
         std::set<int> stars;
     } cases[] = {
-        {"", {1, 2, 3, 4, 5, 6, 8}},  // sources F, U and E: not the imported star
+        {"", {1, 2, 3, 4, 5, 6, 7, 8}},  // sources F, U, E and I: the imported star too
         {"%FU", {1, 2, 3, 4, 6, 8}},
         {"%E", {5}},
         {"=R CAR", {1}},
