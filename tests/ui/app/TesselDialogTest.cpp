@@ -4,6 +4,7 @@
 #include "app/ArtIds.h"
 #include "catalog/ui/ProductList.h"
 #include "catalog/ui/wxObserverList.h"
+#include "db/ui/RestoreBackup.h"
 #include "report/ui/ReportProblemsDlg.h"
 #include "settings/ui/wxAbout.h"
 #include "support/UiTestSupport.h"
@@ -93,7 +94,7 @@ TEST_F(TesselDialogTest, FinishHidesAModelessDialogWithTheCode)
 }
 
 // The dialogs that had no help page of their own: F1 opens theirs.
-TEST_F(TesselDialogTest, F1OpensTheOwnPageOfTheListsTheCheckAndAbout)
+TEST_F(TesselDialogTest, F1OpensTheOwnPageOfTheListsTheCheckRestoreAndAbout)
 {
     const std::vector<ReportFileProblems> problems = {{"ABC.vsn", {{3, "A problem"}}}};
     std::vector<std::pair<std::unique_ptr<TesselDialog>, wxString>> dialogs;
@@ -101,6 +102,8 @@ TEST_F(TesselDialogTest, F1OpensTheOwnPageOfTheListsTheCheckAndAbout)
     dialogs.emplace_back(std::make_unique<ProductList>(nullptr, 0), "mn_productlist.html");
     dialogs.emplace_back(std::make_unique<ReportProblemsDlg>(nullptr, problems), "mn_reportcheck.html");
     dialogs.emplace_back(std::make_unique<wxAbout>(nullptr), "mn_about.html");
+    dialogs.emplace_back(std::make_unique<RestoreChoice>(nullptr, "Restore", wxArrayString(1, "a copy")),
+                         "mn_restore.html");
     for (auto& [dialog, page] : dialogs)
     {
         dialog->Show();
