@@ -25,6 +25,24 @@ wxPlist::wxPlist(wxWindow* parent, const wxString& title, const wxArtID& icon, c
         m_list->SetItem(item, 1, values[row]);
     }
 
+    // The values take what the labels leave of the width; a value still cut
+    // off shows whole in the tooltip.
+    m_list->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        FitValueColumn();
+        event.Skip();
+    });
+    m_list->Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
+        int flags = 0;
+        const long item = m_list->HitTest(event.GetPosition(), flags);
+        const wxString text = item < 0 ? wxString() : m_list->GetItemText(item, 1);
+        const bool cut = !text.empty() && m_list->GetTextExtent(text).x + FromDIP(12) > m_list->GetColumnWidth(1);
+        if (!cut)
+            m_list->UnsetToolTip();
+        else if (m_list->GetToolTipText() != text)
+            m_list->SetToolTip(text);
+        event.Skip();
+    });
+
     auto* close = new wxButton(this, wxID_OK, _("&Close"));
     close->SetDefault();
     SetEscapeId(wxID_OK);
@@ -34,4 +52,12 @@ wxPlist::wxPlist(wxWindow* parent, const wxString& title, const wxArtID& icon, c
     top->Add(close, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12));
     SetSizerAndFit(top);
     CentreOnParent();
+    FitValueColumn();
+}
+
+void wxPlist::FitValueColumn()
+{
+    const int width = m_list->GetClientSize().x - m_list->GetColumnWidth(0);
+    if (width > FromDIP(60))
+        m_list->SetColumnWidth(1, width);
 }
