@@ -617,6 +617,43 @@ TEST_F(BrowserTest, ColumnsSizeAndSortingAsTheObserverLeftThem)
     EXPECT_TRUE(list->GetItemText(0, COLUMN_DATE).EndsWith(" UT"));
 }
 
+// The plot showed the star selected before the interval changed, or nothing.
+TEST_F(BrowserTest, ThePlotFollowsTheSelectionWhenTheIntervalChanges)
+{
+    FilterProfiles::Write("One star", "0|5|0|V1008 SGR|");
+    VConfig::Get().Write(cfg::DateSelect, static_cast<long>(DATE_LAST_NIGHT));
+    Open();
+    m_dialog->ShowLightCurve(true);
+    SelectRow(0);
+    wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, VBrowserDlg::ID_LIST);
+    selected.SetEventObject(m_dialog->GetList());
+    m_dialog->GetList()->ProcessWindowEvent(selected);
+    const wxString first = m_dialog->GetPlottedStar();
+    ASSERT_FALSE(first.empty());
+    ASSERT_NE(first, "V1008 SGR");
+
+    ChooseInterval(CHOICE_FIRST_PROFILE);
+    EXPECT_EQ(m_dialog->GetList()->SelectedRow(), 0);
+    EXPECT_EQ(m_dialog->GetPlottedStar(), "V1008 SGR");
+    EXPECT_EQ(m_dialog->GetLightCurvePanel()->GetCount(), LogSize / StarCount);
+
+    // Back to the night: the selected observation is no longer listed; the first row is.
+    ChooseInterval(DATE_LAST_NIGHT);
+    EXPECT_EQ(m_dialog->GetPlottedStar(), m_dialog->GetObservations().StarNameAt(0));
+
+    // Several rows deleted at once, after one question.
+    myOBListCtrl* list = m_dialog->GetList();
+    const int a = m_dialog->GetObservations().IdAt(1), b = m_dialog->GetObservations().IdAt(3);
+    const int next = m_dialog->GetObservations().IdAt(4);
+    list->SelectRow(1);
+    list->SetItemState(3, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxTEST_DIALOG(Click(*m_dialog, VBrowserDlg::ID_DELETE),
+                  ExpectDeleteQuestion("Do you really want to delete these 2 observations?", wxID_YES));
+    EXPECT_EQ(ObservationDb::Get().GetById(a).id, -1);
+    EXPECT_EQ(ObservationDb::Get().GetById(b).id, -1);
+    EXPECT_EQ(SelectedId(), next);
+}
+
 TEST_F(BrowserTest, StatisticsValuesFollowTheWindow)
 {
     wxPlist statistics(m_frame, "Statistics of Observations", wxART_INFORMATION, "Statistical data",
