@@ -3,6 +3,7 @@
 #include "bench/BenchDatabase.h"
 #include "bench/BrowseComparisons.h"
 #include "bench/Comparisons.h"
+#include "bench/ExploreBench.h"
 #include "bench/ReportBench.h"
 
 #include <wx/app.h>
@@ -37,7 +38,8 @@ struct Options
 
 // The lines of the table that --only can name, in the order they run.
 const char* const LineNames[] = {"first-fill", "import", "validation-update", "query", "find-duplicate",
-                                 "insert-many", "report", "memory", "sort", "light-curve"};
+                                 "insert-many", "report", "memory", "sort", "light-curve", "zoomed-curve",
+                                 "hover", "csv-export"};
 
 bool ParseLines(const std::string& list, std::set<std::string>& lines)
 {
@@ -61,7 +63,8 @@ void Usage()
                  "  --rounds  runs of each side per operation; the best run counts (default 3)\n"
                  "  --report-only  times only the report writer, which needs no database\n"
                  "  --only    the lines to run, separated by commas: first-fill, import, validation-update,\n"
-                 "            query, find-duplicate, insert-many, report, memory, sort, light-curve\n";
+                 "            query, find-duplicate, insert-many, report, memory, sort, light-curve,\n"
+                 "            zoomed-curve, hover, csv-export\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -166,8 +169,15 @@ int Run(const Options& options, bool display)
         for (const Comparison& sort : CompareSorts(context))
             shown(sort);
     }
+    const int curve = static_cast<int>(20000 * options.scale);
     if (display && options.Runs("light-curve"))
-        comparisons.push_back(CompareLightCurveDrawing(static_cast<int>(20000 * options.scale), options.rounds));
+        comparisons.push_back(CompareLightCurveDrawing(curve, options.rounds));
+    if (display && options.Runs("zoomed-curve"))
+        comparisons.push_back(CompareZoomedCurve(curve, options.rounds));
+    if (options.Runs("hover"))
+        shown(CompareHoverHitTest(curve, options.rounds));
+    if (options.Runs("csv-export"))
+        shown(CompareCsvExport(size.observations, options.rounds));
     return Report(comparisons, memory.get(),
                   display || !options.Runs("light-curve")
                       ? nullptr

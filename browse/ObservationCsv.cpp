@@ -7,6 +7,8 @@
 #include <wx/intl.h>
 
 #include <cstdio>
+#include <map>
+#include <utility>
 
 namespace
 {
@@ -18,10 +20,66 @@ wxString BandOf(const Observation& o)
     return o.type == OBS_VISUAL ? wxString("Vis.") : o.colour;
 }
 
-void Append(std::string& out, const wxString& field)
+// The UTF-8 of a text; plain ASCII (nearly every field) without a converter.
+void AppendUtf8(std::string& out, const wxString& text)
 {
-    out += CsvField(field.ToStdString(wxConvUTF8));
+    const size_t start = out.size();
+    for (const wxUniChar c : text)
+    {
+        if (!c.IsAscii())
+        {
+            out.resize(start);
+            out += text.utf8_string();
+            return;
+        }
+        out += static_cast<char>(c.GetValue());
+    }
 }
+
+// A field as CsvField writes it, through a buffer kept from field to field.
+void Append(std::string& out, const wxString& field, std::string& scratch)
+{
+    scratch.clear();
+    AppendUtf8(scratch, field);
+    const bool padded = !scratch.empty() && (scratch.front() == ' ' || scratch.back() == ' ');
+    if (!padded && scratch.find_first_of(",\"\r\n") == std::string::npos)
+        out += scratch;
+    else
+        out += CsvField(scratch);
+}
+
+// The magnitude with its marks, always with a '.'.
+void AppendMagnitude(std::string& out, const Observation& o)
+{
+    char text[48];
+    const int length = std::snprintf(text, sizeof text, "%s%.*f%s", o.fainter ? "<" : "", o.magnitudePrecision,
+                                     o.magnitude, o.uncertain ? ":" : "");
+    for (int i = 0; i < length && i < static_cast<int>(sizeof text); ++i)
+        out += text[i] == ',' ? '.' : text[i];
+}
+
+// The instrument column's text of each pair of instruments, once.
+class InstrumentTexts
+{
+public:
+    explicit InstrumentTexts(InstrumentNames& names) : m_names(names) {}
+    const std::string& Of(const Observation& o)
+    {
+        const auto key = std::make_pair(o.scope, o.type == OBS_CCD ? o.imager : -1);
+        auto found = m_texts.find(key);
+        if (found == m_texts.end())
+        {
+            std::string text;
+            AppendUtf8(text, BrowserCellText(o, COLUMN_SCOPE, m_names));
+            found = m_texts.emplace(key, CsvField(text)).first;
+        }
+        return found->second;
+    }
+
+private:
+    InstrumentNames& m_names;
+    std::map<std::pair<int, int>, std::string> m_texts;
+};
 }  // namespace
 
 std::string CsvField(const std::string& utf8)
@@ -41,11 +99,9 @@ std::string CsvField(const std::string& utf8)
 
 wxString MagnitudeWithMarks(const Observation& o)
 {
-    wxString text = o.FormatMagnitude();
-    text.Replace(" ", "");
-    if (o.uncertain)
-        text += ":";
-    return text;
+    std::string text;
+    AppendMagnitude(text, o);
+    return wxString(text);
 }
 
 std::string ObservationCsv(const ObservationList& list, const std::vector<size_t>& rows,
@@ -54,6 +110,8 @@ std::string ObservationCsv(const ObservationList& list, const std::vector<size_t
     std::string out = Header;
     const size_t count = rows.empty() ? list.size() : rows.size();
     out.reserve(out.size() + count * 80);
+    InstrumentTexts instrumentTexts(instruments);
+    std::string scratch;
     char jd[32];
     for (size_t i = 0; i < count; ++i)
     {
@@ -61,21 +119,24 @@ std::string ObservationCsv(const ObservationList& list, const std::vector<size_t
         std::snprintf(jd, sizeof jd, "%.5f", o.jd);
         out += jd;
         out += ',';
-        Append(out, MagnitudeWithMarks(o));
+        AppendMagnitude(out, o);
         out += ',';
-        Append(out, BandOf(o));
+        if (o.type == OBS_VISUAL)
+            out += "Vis.";
+        else
+            Append(out, o.colour, scratch);
         out += ',';
-        Append(out, BrowserCellText(o, COLUMN_SCOPE, instruments));
+        out += instrumentTexts.Of(o);
         out += ',';
-        Append(out, o.comparison);
+        Append(out, o.comparison, scratch);
         out += ',';
-        Append(out, o.check);
+        Append(out, o.check, scratch);
         out += ',';
-        Append(out, o.chart);
+        Append(out, o.chart, scratch);
         out += ',';
-        Append(out, o.visualFlags);
+        Append(out, o.visualFlags, scratch);
         out += ',';
-        Append(out, o.remarks);
+        Append(out, o.remarks, scratch);
         out += "\r\n";
     }
     return out;

@@ -3,6 +3,7 @@
 
 #include "browse/PlotScale.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -39,11 +40,24 @@ bool PassesBandFilter(const VPlotData& point, const wxString& marks)
 int HitTest(const std::vector<VPlotData>& points, const PlotMapping& mapping, const wxString& marks, int column,
             int row, int radius)
 {
+    if (mapping.area.width <= 0 || mapping.area.height <= 0)
+        return -1;
+    // A window of values a pixel wider than the radius passes the few points
+    // worth placing exactly.
+    const PlotView& view = mapping.view;
+    const double x0 = AxisValueAt(view.x, mapping.XFractionOf(column - radius - 1));
+    const double x1 = AxisValueAt(view.x, mapping.XFractionOf(column + radius + 1));
+    const double y0 = AxisValueAt(view.y, mapping.YFractionOf(row - radius - 1));
+    const double y1 = AxisValueAt(view.y, mapping.YFractionOf(row + radius + 1));
+    const double xLow = std::min(x0, x1), xHigh = std::max(x0, x1);
+    const double yLow = std::min(y0, y1), yHigh = std::max(y0, y1);
     int best = -1;
     long bestDistance = std::numeric_limits<long>::max();
     for (size_t i = 0; i < points.size(); ++i)
     {
         const VPlotData& point = points[i];
+        if (point.x < xLow || point.x > xHigh || point.y < yLow || point.y > yHigh)
+            continue;
         const int dx = mapping.ColumnOf(point.x) - column;
         const int dy = mapping.RowOf(point.y) - row;
         if (std::abs(dx) > radius || std::abs(dy) > radius || !PassesBandFilter(point, marks))

@@ -26,7 +26,7 @@ void myOBListCtrl::CreateColumns(const wxString& prefix)
 {
     // Widths until the observer sets them: the date and time, with its zone, needs more.
     std::vector<int> widths(COLUMN_COMMENT + 1, FromDIP(100));
-    widths[COLUMN_DATE] = FromDIP(150);
+    widths[COLUMN_DATE] = FromDIP(175);
     RestoreColumns(this, BrowserHeadings(m_charts), prefix, widths);
 }
 
