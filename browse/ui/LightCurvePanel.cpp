@@ -214,8 +214,9 @@ void LightCurvePanel::ShowStar(const wxString& name, const ObservationList& obse
 
 void LightCurvePanel::Rebuild(bool home)
 {
-    std::vector<VPlotData> all = m_own;
-    all.insert(all.end(), m_overlay.begin(), m_overlay.end());
+    // The overlay first: the observer's own points are drawn over it.
+    std::vector<VPlotData> all = m_overlay;
+    all.insert(all.end(), m_own.begin(), m_own.end());
     LightCurveAxes axes = ChooseLightCurveAxes(m_observations);
     LightElements elements;
     PhaseRange range;
@@ -271,13 +272,14 @@ bool LightCurvePanel::ShowPhase(bool on)
     m_phase = on;
     m_phaseBox->SetValue(on);
     m_plot->SetCalendarAxis(!on && LightCurveOptions::ForBrowser().calendar);
-    m_plot->ClearMarkedPoint();
     Rebuild(true);
+    MarkObservation(m_markedId);
     return true;
 }
 
 void LightCurvePanel::MarkObservation(int id)
 {
+    m_markedId = id;
     m_plot->ClearMarkedPoint();
     const int index = id < 0 ? -1 : m_observations.IndexOfId(id);
     for (const VPlotData& point : m_shown)

@@ -90,6 +90,7 @@ private:
     StarElementsTable m_table;
     bool m_tableRead = false;
     bool m_phase = false;
+    int m_markedId = -1;  // the observation whose point is marked
     std::function<void(int)> m_select;
     std::function<void()> m_optionsChanged;
 

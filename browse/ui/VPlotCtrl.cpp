@@ -13,7 +13,7 @@ namespace
 const double WheelZoom = 0.5;  // a wheel step halves the span
 const double KeyPan = 0.1;     // an arrow key moves a tenth of it
 const int DragThreshold = 3;   // pixels before a press counts as a drag
-const int CalendarLabelWidth = 90;
+const int CalendarLabelWidth = 75;  // pixels a calendar label takes, with room
 
 // The ticks of the axis's step and their labels with that many decimals.
 std::vector<double> NumberTicks(const LightCurveAxis& axis, int decimals, wxArrayString& labels)

@@ -595,6 +595,18 @@ TEST_F(BrowserTest, ColumnsSizeAndSortingAsTheObserverLeftThem)
     EXPECT_EQ(m_dialog->GetList()->GetColumnWidth(COLUMN_VARIABLE), 350);
     EXPECT_EQ(m_dialog->GetSize(), wxSize(1100, 720));
 
+    // So does the height the observer gave the list above the light curve.
+    m_dialog->ShowLightCurve(true);
+    Settle();
+    m_dialog->GetSplitter()->SetSashPosition(260);
+    Settle();
+    Close();
+    Open();
+    m_dialog->ShowLightCurve(true);
+    Settle();
+    EXPECT_EQ(m_dialog->GetSplitter()->GetSashPosition(), 260);
+    m_dialog->ShowLightCurve(false);
+
     // The magnitude heading sorts, and the heading shows the direction.
     list = m_dialog->GetList();
     ClickHeader(COLUMN_MAGNITUDE);
