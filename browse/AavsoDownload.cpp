@@ -63,6 +63,17 @@ wxUniChar SeparatorOf(const wxString& header)
     return header.Find('\t') != wxNOT_FOUND ? wxUniChar('\t') : wxUniChar(' ');
 }
 
+// The index of the header's "Star Name" column, -1 without one.
+int StarColumnOf(const wxArrayString& header)
+{
+    for (size_t i = 0; i < header.size(); ++i)
+    {
+        if (header[i].CmpNoCase("Star Name") == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 bool ReadObservation(const wxArrayString& fields, DownloadedObservation& o)
 {
     if (fields.size() <= FIELD_MAGNITUDE || !fields[FIELD_JD].ToCDouble(&o.jd) || o.jd < 2000000)
@@ -90,13 +101,29 @@ DownloadedFile ReadAavsoDownload(const wxString& text)
     if (lines.empty())
         return file;
     const wxUniChar separator = SeparatorOf(lines[0]);
+    const int starColumn = separator == ' ' ? -1 : StarColumnOf(SplitLine(lines[0], separator));
     for (size_t i = 1; i < lines.size(); ++i)
     {
         DownloadedObservation o;
-        if (ReadObservation(SplitLine(lines[i], separator), o))
+        const wxArrayString fields = SplitLine(lines[i], separator);
+        if (ReadObservation(fields, o))
+        {
+            if (starColumn >= 0 && static_cast<size_t>(starColumn) < fields.size())
+                o.star = fields[static_cast<size_t>(starColumn)];
             file.observations.push_back(o);
+        }
         else if (!lines[i].Strip(wxString::both).empty())
             ++file.skipped;
     }
     return file;
+}
+
+wxString OtherStarOf(const DownloadedFile& file, const wxString& star)
+{
+    for (const DownloadedObservation& o : file.observations)
+    {
+        if (!o.star.empty() && o.star.CmpNoCase(star) != 0)
+            return o.star;
+    }
+    return wxString();
 }

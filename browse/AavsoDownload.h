@@ -16,6 +16,7 @@ struct DownloadedObservation
     double error = 0;        // the observer's uncertainty; 0 when none
     wxString band;
     wxString observer;
+    wxString star;  // the "Star Name" column's, when the file has one
 };
 
 struct DownloadedFile
@@ -27,5 +28,9 @@ struct DownloadedFile
 // Comma-, tab- or blank-separated text (the first line's separator counts)
 // with one header row; fields in order JD, Magnitude, Uncertainty, HQ
 // Uncertainty, Band, Observer Code, ... (quoted fields as in CSV; further
-// columns tolerated).
+// columns tolerated, a "Star Name" column read wherever the header has it).
 DownloadedFile ReadAavsoDownload(const wxString& text);
+
+// The first star name of the file that is not `star` (case aside), empty when
+// every observation names it or none names any.
+wxString OtherStarOf(const DownloadedFile& file, const wxString& star);

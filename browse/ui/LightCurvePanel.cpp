@@ -358,6 +358,13 @@ bool LightCurvePanel::AddOverlay(const wxString& path)
                      _("Light Curve"), wxOK | wxICON_EXCLAMATION, this);
         return false;
     }
+    const wxString other = OtherStarOf(read, m_star);
+    if (!other.empty())
+    {
+        wxMessageBox(wxString::Format(_("%s holds observations of %s, not of %s."), path, other, m_star),
+                     _("Light Curve"), wxOK | wxICON_EXCLAMATION, this);
+        return false;
+    }
     m_overlaid = read.observations;
     m_overlay.clear();
     for (size_t i = 0; i < m_overlaid.size(); ++i)

@@ -50,6 +50,16 @@ TEST(AavsoDownloadTest, CommaTabAndBlankSeparatedFiles)
     EXPECT_EQ(blanks.observations[0].observer, "ABC");
     EXPECT_EQ(blanks.skipped, 1);
     EXPECT_TRUE(ReadAavsoDownload("").observations.empty());
+
+    // The star of each line, where the header names the column.
+    const DownloadedFile named = ReadAavsoDownload("JD,Magnitude,Uncertainty,HQ,Band,Observer Code,HJD,Star Name\n"
+                                                   "2459900.5,8.2,,,Vis.,ABC,,SS CYG\n"
+                                                   "2459901.5,8.4,,,Vis.,ABC,,SS Cyg\n");
+    ASSERT_EQ(named.observations.size(), 2u);
+    EXPECT_EQ(named.observations[0].star, "SS CYG");
+    EXPECT_EQ(OtherStarOf(named, "SS CYG"), "");
+    EXPECT_EQ(OtherStarOf(named, "U GEM"), "SS CYG");
+    EXPECT_EQ(OtherStarOf(blanks, "U GEM"), "");  // no names: nothing to tell
     EXPECT_TRUE(ReadAavsoDownload("JD,Magnitude\n12,3.0\n").observations.empty());  // no Julian Date
 }
 }  // namespace

@@ -948,6 +948,12 @@ TEST_F(ExploreTest, OverlayAndExports)
     wxTEST_DIALOG(EXPECT_FALSE(m_panel->AddOverlay(folder + "/missing.csv")),
                   ExpectMessageHolding("Cannot read", "Light Curve"));
     EXPECT_EQ(m_panel->OverlayCount(), 3u);
+    // Another star's file is refused: the overlay stays.
+    const wxString other = folder + "/other.csv";
+    wxFFile(other, "w").Write("JD,Magnitude,Uncertainty,HQ,Band,Observer Code,Star Name\n2459900.5,9.1,,,Vis.,ABC,U GEM\n");
+    wxTEST_DIALOG(EXPECT_FALSE(m_panel->AddOverlay(other)),
+                  ExpectMessageHolding("holds observations of U GEM, not of BET PER", "Light Curve"));
+    EXPECT_EQ(m_panel->OverlayCount(), 3u);
 
     ASSERT_TRUE(m_panel->ExportPlot(folder + "/curve.png", wxSize(900, 500)));
     wxImage png;
