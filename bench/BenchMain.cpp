@@ -173,7 +173,7 @@ int Run(const Options& options, bool display)
     if (display && options.Runs("light-curve"))
         comparisons.push_back(CompareLightCurveDrawing(curve, options.rounds));
     if (display && options.Runs("zoomed-curve"))
-        comparisons.push_back(CompareZoomedCurve(curve, options.rounds));
+        comparisons.push_back(CompareLightCurveDrawing(curve, options.rounds, 0.25));
     if (options.Runs("hover"))
         shown(CompareHoverHitTest(curve, options.rounds));
     if (options.Runs("csv-export"))

@@ -1,15 +1,10 @@
-// The light curve an observer explores and the list's CSV export, each beside a plain loop.
+// The light curve's hover and the list's CSV export, each beside a plain loop.
 #include "bench/ExploreBench.h"
 
 #include "browse/InstrumentNames.h"
 #include "browse/LightCurve.h"
 #include "browse/ObservationCsv.h"
 #include "browse/PlotMapping.h"
-#include "browse/PlotView.h"
-#include "browse/ui/VPlot.h"
-
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 
 #include <cmath>
 #include <cstdio>
@@ -43,65 +38,7 @@ std::vector<VPlotData> CurveOf(int points)
     return curve;
 }
 
-class Source : public VPlotDataSource
-{
-public:
-    explicit Source(const std::vector<VPlotData>& points) : m_points(points) {}
-    int GetCount() const override { return static_cast<int>(m_points.size()); }
-    VPlotData GetData(int index) const override { return m_points[static_cast<size_t>(index)]; }
-
-private:
-    const std::vector<VPlotData>& m_points;
-};
 }  // namespace
-
-Comparison CompareZoomedCurve(int points, int rounds)
-{
-    Comparison comparison("Zoomed light curve of " + std::to_string(points) + " observations", Goal::TimeAtMost, 2);
-    const std::vector<VPlotData> curve = CurveOf(points);
-    const Source source(curve);
-    VPlot plot;
-    plot.SetSymbol(SYMBOL_OTHER, new VPlotSymbol(*wxBLACK, 4));
-    plot.EnableGrid(true);
-    plot.SetDataSource(&source);
-    const LightCurveAxis x = PanAxis(ZoomAxis({2450000, 2450000 + points * 0.5, 1000}, 0.25, 0.5, 1), 0.1);
-    plot.GetXAxis().SetRange(x.min, x.max);
-    plot.GetXAxis().SetTicks(x.step, 10, *wxBLACK);
-    plot.GetYAxis().SetRange(13, 7);
-    plot.GetYAxis().SetTicks(1, 10, *wxBLACK);
-    const wxSize size(900, 500);
-    wxBitmap picture(size.x, size.y);
-    for (int round = 0; round < rounds; ++round)
-    {
-        Times mine;
-        Times theirs;
-        {
-            wxMemoryDC dc(picture);
-            mine = Measure([&] { plot.Draw(dc); });
-        }
-        {
-            wxMemoryDC dc(picture);
-            theirs = Measure([&] {
-                dc.SetBrush(*wxWHITE_BRUSH);
-                dc.DrawRectangle(0, 0, size.x, size.y);
-                dc.SetClippingRegion(50, 5, size.x - 60, size.y - 40);
-                const wxPen pen(*wxBLACK);
-                const wxBrush brush(*wxBLACK);
-                dc.SetPen(pen);
-                for (const VPlotData& p : curve)
-                {
-                    const int px = 50 + static_cast<int>((p.x - x.min) * (size.x - 60) / (x.max - x.min) + 0.5);
-                    const int py = size.y - 36 - static_cast<int>((p.y - 13) * (size.y - 40) / -6.0 + 0.5);
-                    dc.SetBrush(p.uncertain ? *wxTRANSPARENT_BRUSH : brush);
-                    dc.DrawEllipse(px - 2, py - 2, 4, 4);
-                }
-                dc.DestroyClippingRegion();
-            });
-        }
-        comparison.Add(mine, theirs);
-    }
-    return comparison;
-}
 
 Comparison CompareHoverHitTest(int points, int rounds)
 {
