@@ -25,6 +25,11 @@ wxPlist::wxPlist(wxWindow* parent, const wxString& title, const wxArtID& icon, c
         m_list->SetItem(item, 1, values[row]);
     }
 
+    // The labels as wide as the widest of them.
+    int labelWidth = FromDIP(180);
+    for (const wxString& label : labels)
+        labelWidth = std::max(labelWidth, m_list->GetTextExtent(label).x + FromDIP(16));
+    m_list->SetColumnWidth(0, labelWidth);
     // The values take what the labels leave of the width; a value still cut
     // off shows whole in the tooltip.
     m_list->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
