@@ -10,10 +10,9 @@
 #include "app/ui/VDialogTitlePanel.h"
 #include "browse/BrowseSettings.h"
 #include "browse/BrowserColumns.h"
-#include "browse/LightCurve.h"
-#include "browse/ObservationStatistics.h"
 #include "browse/InstrumentNames.h"
 #include "browse/ObservationCsv.h"
+#include "browse/ObservationStatistics.h"
 #include "browse/ui/LightCurvePanel.h"
 #include "browse/ui/myOBListCtrl.h"
 #include "browse/ui/wxObsFilter.h"
@@ -30,7 +29,6 @@
 #include <wx/filedlg.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
-#include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>

@@ -427,7 +427,7 @@ TEST_F(BrowserTest, StatisticsCountPerInstrument)
                   }));
 }
 
-TEST_F(BrowserTest, KeyboardTabsThroughTheOptionsButtonAndIgnoresEscape)
+TEST_F(BrowserTest, KeyboardTabsRoundTheDialogAndIgnoresEscape)
 {
     Open();
     m_dialog->FindWindow(VBrowserDlg::ID_PANE)->SetFocus();
