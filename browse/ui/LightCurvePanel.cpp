@@ -241,14 +241,20 @@ void LightCurvePanel::Rebuild(bool home)
 void LightCurvePanel::UpdateLegend()
 {
     std::set<int> classes;
+    int uncertain = -1;  // the class of an uncertain point shown
     for (const VPlotData& point : m_shown)
     {
-        if (PassesBandFilter(point, m_plot->GetBandFilter()))
-            classes.insert(point.symbolClass);
+        if (!PassesBandFilter(point, m_plot->GetBandFilter()))
+            continue;
+        classes.insert(point.symbolClass);
+        if (point.uncertain && uncertain < 0)
+            uncertain = point.symbolClass;
     }
-    std::vector<std::pair<int, wxString>> rows;
+    std::vector<VPlot::LegendRow> rows;
     for (const int symbol : classes)
-        rows.emplace_back(symbol, wxGetTranslation(Symbols[symbol].legend));
+        rows.push_back({symbol, false, wxGetTranslation(Symbols[symbol].legend)});
+    if (uncertain >= 0)
+        rows.push_back({uncertain, true, _("Uncertain")});
     m_plot->SetLegend(rows);
 }
 

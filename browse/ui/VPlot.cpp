@@ -168,8 +168,8 @@ void VPlot::DrawLegend(wxDC& dc) const
     dc.SetFont(*wxSMALL_FONT);
     int width = 0;
     const int line = dc.GetCharHeight() + 2;
-    for (const auto& row : m_legend)
-        width = std::max(width, dc.GetTextExtent(row.second).x);
+    for (const LegendRow& row : m_legend)
+        width = std::max(width, dc.GetTextExtent(row.text).x);
     const PlotRect& area = m_mapping.area;
     const int boxWidth = width + 24;
     const int x = area.x + area.width - boxWidth - 4;
@@ -181,7 +181,11 @@ void VPlot::DrawLegend(wxDC& dc) const
     for (size_t i = 0; i < m_legend.size(); ++i)
     {
         const int rowY = y + 2 + line * static_cast<int>(i);
-        SymbolOf(m_legend[i].first).Draw(dc, x + 10, rowY + line / 2);
-        dc.DrawText(m_legend[i].second, x + 20, rowY);
+        const LegendRow& row = m_legend[i];
+        if (row.open)
+            SymbolOf(row.symbolClass).DrawOpen(dc, x + 10, rowY + line / 2);
+        else
+            SymbolOf(row.symbolClass).Draw(dc, x + 10, rowY + line / 2);
+        dc.DrawText(row.text, x + 20, rowY);
     }
 }

@@ -41,8 +41,14 @@ public:
     void ClearMarkedPoint() { m_marked = false; }
     bool HasMarkedPoint() const { return m_marked; }
     double GetMarkedX() const { return m_markedX; }
-    // Rows of the legend in the plot's top right corner: a symbol class and its text.
-    void SetLegend(const std::vector<std::pair<int, wxString>>& rows) { m_legend = rows; }
+    // A row of the legend in the plot's top right corner.
+    struct LegendRow
+    {
+        int symbolClass;
+        bool open;  // the symbol's mark of an uncertain value
+        wxString text;
+    };
+    void SetLegend(const std::vector<LegendRow>& rows) { m_legend = rows; }
 
     VPlotAxis& GetXAxis() { return *m_xAxis; }
     VPlotAxis& GetYAxis() { return *m_yAxis; }
@@ -78,5 +84,5 @@ private:
     bool m_marked = false;
     double m_markedX = 0;
     double m_markedY = 0;
-    std::vector<std::pair<int, wxString>> m_legend;
+    std::vector<LegendRow> m_legend;
 };
