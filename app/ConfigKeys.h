@@ -102,6 +102,11 @@ inline const WholeKey DateSelect{"ObsBrowser/DateSelect", 0};
 inline const TextKey DateSelectSpec{"ObsBrowser/DateSelectSpec", ""};
 inline const TextKey LcFilters{"ObsBrowser/Lc/Filters", "v"};  // one letter a kind
 inline const FlagKey LcShowGrid{"ObsBrowser/Lc/ShowGrid"};
+inline const FlagKey LcCalendarAxis{"ObsBrowser/Lc/CalendarAxis"};  // calendar dates instead of JD
+inline const FlagKey BrowserUtDates{"ObsBrowser/UtDates"};           // the date column in UT, not local time
+inline const WholeKey BrowserWidth{"ObsBrowser/Width", 0};           // 0: as wide as the columns ask
+inline const WholeKey BrowserHeight{"ObsBrowser/Height", 0};
+inline const WholeKey LcSashPosition{"ObsBrowser/Lc/Sash", 0};  // height of the list above the plot; 0: half
 
 // Import
 inline const TextKey ImportFolder{"Import/Folder", ""};  // the data folder chosen last

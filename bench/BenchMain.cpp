@@ -4,6 +4,7 @@
 #include "bench/BrowseComparisons.h"
 #include "bench/Comparisons.h"
 #include "bench/DialogOpening.h"
+#include "bench/ExploreBench.h"
 #include "bench/PeakMemory.h"
 #include "bench/ReportBench.h"
 
@@ -39,9 +40,9 @@ struct Options
 };
 
 // The lines of the table that --only can name, in the order they run.
-const char* const LineNames[] = {"first-fill", "import", "validation-update", "query",  "find-duplicate",
-                                 "insert-many", "report", "memory",            "sort",   "open-dialogs",
-                                 "light-curve"};
+const char* const LineNames[] = {"first-fill", "import", "validation-update", "query",        "find-duplicate",
+                                 "insert-many", "report", "memory",            "sort",         "open-dialogs",
+                                 "light-curve", "zoomed-curve", "hover",       "csv-export"};
 
 bool ParseLines(const std::string& list, std::set<std::string>& lines)
 {
@@ -65,7 +66,8 @@ void Usage()
                  "  --rounds  runs of each side per operation; the best run counts (default 3)\n"
                  "  --report-only  times only the report writer, which needs no database\n"
                  "  --only    the lines to run, separated by commas: first-fill, import, validation-update,\n"
-                 "            query, find-duplicate, insert-many, report, memory, sort, open-dialogs, light-curve\n"
+                 "            query, find-duplicate, insert-many, report, memory, sort, open-dialogs, light-curve,\n"
+                 "            zoomed-curve, hover, csv-export\n"
                  "  --data    uniform (20,000 stars, one remark), realistic (50,003 stars, a remark each) or\n"
                  "            both (default)\n";
 }
@@ -202,8 +204,15 @@ void RunData(const Options& options, DataSet data, bool display, std::vector<Com
         for (const Comparison& opening : CompareDialogOpening(context))
             shown(opening);
     }
+    const int curve = static_cast<int>(20000 * options.scale);
     if (display && uniform && options.Runs("light-curve"))
-        shown(CompareLightCurveDrawing(static_cast<int>(20000 * options.scale), options.rounds));
+        shown(CompareLightCurveDrawing(curve, options.rounds));
+    if (display && uniform && options.Runs("zoomed-curve"))
+        shown(CompareLightCurveDrawing(curve, options.rounds, 0.25));
+    if (uniform && options.Runs("hover"))
+        shown(CompareHoverHitTest(curve, options.rounds));
+    if (uniform && options.Runs("csv-export"))
+        shown(CompareCsvExport(size.observations, options.rounds));
 }
 
 int Run(const Options& options, bool display)
@@ -218,7 +227,8 @@ int Run(const Options& options, bool display)
     std::vector<ListMemory> memories;
     for (const DataSet data : options.data)
         RunData(options, data, display, comparisons, memories);
-    const bool drawn = display || (!options.Runs("light-curve") && !options.Runs("open-dialogs"));
+    const bool drawn =
+        display || (!options.Runs("light-curve") && !options.Runs("zoomed-curve") && !options.Runs("open-dialogs"));
     return Report(comparisons, memories,
                   drawn ? nullptr : "The light curve and the dialogs are timed only with a display (run under xvfb-run).\n");
 }

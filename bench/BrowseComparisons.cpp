@@ -2,6 +2,7 @@
 #include "bench/BrowseComparisons.h"
 
 #include "browse/LightCurve.h"
+#include "browse/PlotView.h"
 #include "browse/ui/VFainterPlotSymbol.h"
 #include "browse/ui/VPlot.h"
 #include "db/Database.h"
@@ -292,13 +293,23 @@ std::vector<Comparison> CompareSorts(const BenchContext& context)
     return comparisons;
 }
 
-Comparison CompareLightCurveDrawing(int points, int rounds)
+Comparison CompareLightCurveDrawing(int points, int rounds, double zoom)
 {
-    Comparison comparison("Light curve of " + std::to_string(points) + " observations", Goal::TimeAtMost, 2);
+    Comparison comparison(std::string(zoom < 1 ? "Zoomed light curve of " : "Light curve of ") +
+                              std::to_string(points) + " observations",
+                          Goal::TimeAtMost, 2);
     const CurvePoints curve(points);
     const wxSize size(420, 240);
     VPlot plot;
     SetUpPlot(plot, curve);
+    if (zoom < 1)
+    {
+        VPlotAxis& x = plot.GetXAxis();
+        const LightCurveAxis shown =
+            PanAxis(ZoomAxis({x.GetMin(), x.GetMax(), 1}, zoom, 0.5, SmallestTimeSpan), 0.1);
+        x.SetRange(shown.min, shown.max);
+        x.SetTicks(shown.step, 10, *wxBLACK);
+    }
     wxBitmap picture(size.x, size.y);
     for (int round = 0; round < rounds; ++round)
     {

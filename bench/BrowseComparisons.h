@@ -33,4 +33,5 @@ std::vector<Comparison> CompareSorts(const BenchContext& context);
 
 // VPlot::Draw of a light curve of `points` observations into a 420 x 240
 // memory DC, beside a bare wxDC loop drawing the same points. Needs a display.
-Comparison CompareLightCurveDrawing(int points, int rounds);
+// A `zoom` below 1 shows that part of the time axis, panned off its middle.
+Comparison CompareLightCurveDrawing(int points, int rounds, double zoom = 1);

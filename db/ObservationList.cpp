@@ -23,6 +23,14 @@ int Sign(int value)
 {
     return (value > 0) - (value < 0);
 }
+
+// Magnitudes as the list prints them tie when they differ by less than 0.00001.
+int CompareMagnitude(double a, bool aFainter, double b, bool bFainter)
+{
+    if (const int byValue = CompareJd(a, b))
+        return byValue;
+    return Sign(static_cast<int>(aFainter) - static_cast<int>(bFainter));
+}
 }  // namespace
 
 int CompareObservations(const Observation& a, const Observation& b, int key)
@@ -40,6 +48,10 @@ int CompareObservations(const Observation& a, const Observation& b, int key)
             return byName;
         return CompareJd(a.jd, b.jd);
     case SORT_BY_JD:
+        return CompareJd(a.jd, b.jd);
+    case SORT_BY_MAGNITUDE:
+        if (const int byMagnitude = CompareMagnitude(a.magnitude, a.fainter, b.magnitude, b.fainter))
+            return byMagnitude;
         return CompareJd(a.jd, b.jd);
     default:
         return 0;
@@ -315,7 +327,8 @@ int ObservationList::IndexOfId(int id) const
 
 void ObservationList::Sort(int key, int direction)
 {
-    if (key != SORT_BY_ID && key != SORT_BY_HARVARD && key != SORT_BY_NAME && key != SORT_BY_JD)
+    if (key != SORT_BY_ID && key != SORT_BY_HARVARD && key != SORT_BY_NAME && key != SORT_BY_JD &&
+        key != SORT_BY_MAGNITUDE)
         return;
     if (direction != -1)
         direction = 1;
@@ -337,6 +350,12 @@ void ObservationList::Sort(int key, int direction)
         sort([](const Row& a, const Row& b) { return Sign(a.id - b.id); });
     else if (key == SORT_BY_JD)
         sort([](const Row& a, const Row& b) { return CompareJd(a.jd, b.jd); });
+    else if (key == SORT_BY_MAGNITUDE)
+        sort([](const Row& a, const Row& b) {
+            if (const int byMagnitude = CompareMagnitude(a.magnitude, a.fainter, b.magnitude, b.fainter))
+                return byMagnitude;
+            return CompareJd(a.jd, b.jd);
+        });
     else
     {
         // Texts compare through their rank among the list's texts: one

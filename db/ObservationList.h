@@ -17,7 +17,8 @@ enum ObservationSortKey
     SORT_BY_HARVARD = 1,  // Harvard designation or AUID, then JD
     SORT_AS_QUERIED = 2,  // leaves the order alone
     SORT_BY_NAME = 3,     // star name, then JD
-    SORT_BY_JD = 4
+    SORT_BY_JD = 4,
+    SORT_BY_MAGNITUDE = 5  // magnitude, a fainter-than limit after an estimate of its value, then JD
 };
 
 // Below zero when a comes before b under the key, zero when they tie, above
@@ -131,7 +132,7 @@ public:
     int SortKey() const { return m_sortKey; }
     int SortDirection() const { return m_direction; }
     // Puts the list in the order of `key` (SORT_BY_ID, SORT_BY_HARVARD,
-    // SORT_BY_NAME or SORT_BY_JD), ascending for direction +1 and descending
+    // SORT_BY_NAME, SORT_BY_JD or SORT_BY_MAGNITUDE), ascending for direction +1 and descending
     // for -1 (any other direction counts as +1). Other keys, and the order the
     // list already has, change nothing. Ties keep their order.
     void Sort(int key, int direction = 1);

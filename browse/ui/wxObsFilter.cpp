@@ -92,6 +92,25 @@ void wxObsFilter::CreateControls()
     m_byTypes = new wxRadioButton(starBox, ID_BY_TYPES, _("By &type"));
     m_types = new wxListBox(starBox, ID_TYPES, wxDefaultPosition, FromDIP(wxSize(-1, 110)), 0, nullptr,
                             wxLB_SORT | wxLB_MULTIPLE | wxLB_ALWAYS_SB);
+    // A plain click adds a type to the choice or takes it out (the toolkit's
+    // own multiple list wants Ctrl for that).
+    m_types->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+        const int item = m_types->HitTest(event.GetPosition());
+        if (item == wxNOT_FOUND)
+        {
+            event.Skip();
+            return;
+        }
+        m_types->SetFocus();
+        if (m_types->IsSelected(item))
+            m_types->Deselect(item);
+        else
+            m_types->SetSelection(item);
+        wxCommandEvent changed(wxEVT_LISTBOX, ID_TYPES);
+        changed.SetEventObject(m_types);
+        changed.SetInt(item);
+        m_types->ProcessWindowEvent(changed);
+    });
     auto* starGrid = new wxFlexGridSizer(2, gap, gap);
     starGrid->AddGrowableCol(1);
     starGrid->Add(m_byName, 0, wxALIGN_CENTER_VERTICAL);

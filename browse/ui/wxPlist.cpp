@@ -24,6 +24,29 @@ wxPlist::wxPlist(wxWindow* parent, const wxString& title, const wxArtID& icon, c
         m_list->SetItem(item, 1, values[row]);
     }
 
+    // The labels as wide as the widest of them.
+    int labelWidth = FromDIP(180);
+    for (const wxString& label : labels)
+        labelWidth = std::max(labelWidth, m_list->GetTextExtent(label).x + FromDIP(16));
+    m_list->SetColumnWidth(0, labelWidth);
+    // The values take what the labels leave of the width; a value still cut
+    // off shows whole in the tooltip.
+    m_list->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        FitValueColumn();
+        event.Skip();
+    });
+    m_list->Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
+        int flags = 0;
+        const long item = m_list->HitTest(event.GetPosition(), flags);
+        const wxString text = item < 0 ? wxString() : m_list->GetItemText(item, 1);
+        const bool cut = !text.empty() && m_list->GetTextExtent(text).x + FromDIP(12) > m_list->GetColumnWidth(1);
+        if (!cut)
+            m_list->UnsetToolTip();
+        else if (m_list->GetToolTipText() != text)
+            m_list->SetToolTip(text);
+        event.Skip();
+    });
+
     auto* close = new wxButton(this, wxID_OK, _("&Close"));
     close->SetDefault();
     SetEscapeId(wxID_OK);
@@ -31,4 +54,12 @@ wxPlist::wxPlist(wxWindow* parent, const wxString& title, const wxArtID& icon, c
     Content()->Add(close, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12));
     FitContent();
     CentreOnParent();
+    FitValueColumn();
+}
+
+void wxPlist::FitValueColumn()
+{
+    const int width = m_list->GetClientSize().x - m_list->GetColumnWidth(0);
+    if (width > FromDIP(60))
+        m_list->SetColumnWidth(1, width);
 }

@@ -23,5 +23,7 @@ public:
     wxListCtrl* GetList() const { return m_list; }
 
 private:
+    void FitValueColumn();
+
     wxListCtrl* m_list;
 };
