@@ -130,17 +130,17 @@ Comparison CompareReportWrite(const BenchContext& context)
 
     const std::string tesselBase = context.world.Path("REPORT");
     const std::string barePath = context.world.Path("bare.extended.aavso");
-    const ReportFiles files = ReportFilesFor(0, wxString::FromUTF8(tesselBase.c_str()));
+    const ReportFiles files = ReportFilesFor(REPORT_AAVSO, wxString::FromUTF8(tesselBase.c_str()));
     ReportRequestText text;
     text.code = BenchObserver;
-    ReportWriteResult written;
+    ReportOutcome written;
     RunRounds(
         context, comparison,
         [&](int) {
             const Stopwatch watch;
             // The instrument table would say the same: imager 2 is the CCD camera.
             ReportRecordRenderer renderer(JdDecimalRule{}, [](int) { return static_cast<int>(SCOPE_CCD); });
-            written = WriteReport(list, files, 0, text, renderer);
+            written = WriteReport(list, files, REPORT_AAVSO, text, renderer);
             return watch.Elapsed();
         },
         [&](int) {
@@ -148,9 +148,9 @@ Comparison CompareReportWrite(const BenchContext& context)
             WriteBare(rows, barePath);
             return watch.Elapsed();
         });
-    if (written.status != ReportWriteStatus::Written)
+    if (written.status != ReportOutcome::Made)
         comparison.Disagree("Tessel wrote no report");
-    else if (FileBytes(std::string(files.second.utf8_str())) != FileBytes(barePath))
+    else if (FileBytes(std::string(files.paths[1].utf8_str())) != FileBytes(barePath))
         comparison.Disagree("the two files differ");
     return comparison;
 }

@@ -1,30 +1,15 @@
 // Checks a report file against the published rules of its format before it is sent.
 #pragma once
 
+#include "report/ReportFormat.h"
+
 #include <wx/string.h>
 
 #include <string>
 #include <vector>
 
-// The kinds of report files, told apart by their extension.
-enum class ReportFileKind
-{
-    AavsoVisual,
-    AavsoExtended,
-    Vsnet,
-    Eclipsing,
-    Unknown
-};
-
+// The kind of a report file, by its extension.
 ReportFileKind ReportFileKindOf(const wxString& path);
-
-// One problem of a report file: the line (1 for the first; 0 for the file as
-// a whole) and what is wrong with it.
-struct ReportProblem
-{
-    int line = 0;
-    wxString text;
-};
 
 // The problems of a report's content, in line order. AAVSO files: the #TYPE,
 // #OBSCODE, #SOFTWARE, #DELIM, #DATE and #OBSTYPE headers before the first

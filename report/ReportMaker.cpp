@@ -32,10 +32,10 @@ ObservationList OfType(const ObservationList& list, int type)
 }
 }  // namespace
 
-wxString ReportCode(const wxString& observer, int destination, const ReportSettings& settings)
+wxString ReportCode(const wxString& observer, ReportDestination destination, const ReportSettings& settings)
 {
     if (settings.initialsByMail && destination != DESTINATION_NONE)
-        return ReadReportInitials(observer, destination + 1);
+        return ReadReportInitials(observer, destination);
     return observer;
 }
 
@@ -102,19 +102,22 @@ ReportOutcome MakeReport(const ReportRequest& request, const ReportSettings& set
     values.period = outcome.period;
     values.info = ReadObserverInfo(observer);
 
+    const ReportFormatSpec& format = FormatSpec(request.type);
     ReportRequestText text;
     text.code = outcome.code;
     text.withHeader = settings.reportHeader;
-    const bool aavso = request.type == REPORT_AAVSO;
-    if (aavso)
+    if (format.headerStyle == HeaderStyle::AavsoLines)
     {
-        text.mainHeader = BuildReportHeader(request.destination, false, values,
-                                            ComputeStatistics(OfType(list, OBS_VISUAL), hungarian, OBS_VISUAL));
-        text.secondHeader = BuildReportHeader(request.destination, false, values,
-                                              ComputeStatistics(OfType(list, OBS_CCD), hungarian, OBS_CCD));
+        for (int i = 0; i < MaxReportFiles; ++i)
+        {
+            const int type = format.files[i].observationType;
+            if (format.files[i].extension)
+                text.headers[i] = BuildReportHeader(request.destination, false, values,
+                                                    ComputeStatistics(OfType(list, type), hungarian, type));
+        }
     }
     else
-        text.mainHeader = BuildReportHeader(request.destination, true, values, ComputeStatistics(list, hungarian));
+        text.headers[0] = BuildReportHeader(request.destination, true, values, ComputeStatistics(list, hungarian));
 
     // A report folder that is not there yet (a fresh installation) is made.
     if (!folder.empty() && !wxDirExists(folder))
@@ -124,37 +127,25 @@ ReportOutcome MakeReport(const ReportRequest& request, const ReportSettings& set
     }
     const ReportFiles files = ReportFilesFor(request.type, base);
     ReportRecordRenderer renderer(JdDecimalRule{settings.autoJd, settings.jdDecimals});
-    const ReportWriteResult written = WriteReport(list, files, request.type, text, renderer, approve);
-    switch (written.status)
-    {
-    case ReportWriteStatus::CannotCreate:
-        outcome.status = ReportOutcome::CannotCreate;
-        outcome.problem = written.failedPath;
+    const ReportOutcome written = WriteReport(list, files, request.type, text, renderer, approve);
+    outcome.status = written.status;
+    outcome.problem = written.problem;
+    if (written.status != ReportOutcome::Made)
         return outcome;
-    case ReportWriteStatus::BadText:
-        outcome.status = ReportOutcome::BadText;
-        outcome.problem = written.problem;
-        return outcome;
-    case ReportWriteStatus::Stopped:
-        outcome.status = ReportOutcome::Stopped;
-        return outcome;
-    default:
-        break;
-    }
-    outcome.status = ReportOutcome::Made;
     outcome.count = written.count;
-    for (const wxString& path : {files.main, files.second})
+    for (const wxString& path : files.paths)
     {
         if (!path.empty() && wxFileExists(path))
             outcome.files.push_back(path);
     }
     outcome.statistics = ComputeStatistics(list, hungarianInterface);
-    outcome.mailBody = aavso ? BuildReportHeader(request.destination, true, values, outcome.statistics)
-                             : text.mainHeader;
+    outcome.mailBody = format.headerStyle == HeaderStyle::AavsoLines
+                           ? BuildReportHeader(request.destination, true, values, outcome.statistics)
+                           : text.headers[0];
     return outcome;
 }
 
-MailMessage ComposeReportMail(const ReportOutcome& outcome, int destination, const ReportSettings& settings)
+MailMessage ComposeReportMail(const ReportOutcome& outcome, ReportDestination destination, const ReportSettings& settings)
 {
     MailMessage mail;
     mail.recipient = DestinationAddress(destination);

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "browse/BrowserInterval.h"
+#include "browse/ReportOpening.h"
 #include "browse/VPlotDataSource.h"
 #include "db/ObservationList.h"
 
 #include <wx/dialog.h>
 
+#include <optional>
 #include <vector>
 
 class myOBListCtrl;
@@ -42,8 +44,8 @@ public:
     int GetCount() const override;
     VPlotData GetData(int index) const override;
 
-    // The filter string of the current choice, as the report dialog takes it.
-    wxString GetReportFilter() const;
+    // What the current choice opens the report dialog on (none: nothing chosen).
+    std::optional<ReportOpening> GetReportOpening() const;
 
     const ObservationList& GetObservations() const { return m_observations; }
     const ObservationList& GetLightCurve() const { return m_lightCurve; }

@@ -70,7 +70,7 @@ wxDateTime LocalDate(const wxAstroTime& time)
 }
 }  // namespace
 
-wxReport::wxReport(wxWindow* parent, const wxString& filter)
+wxReport::wxReport(wxWindow* parent, const ReportOpening* opening)
     : wxDialog(parent, wxID_ANY, _("Make Report"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
       m_sendMail(SendMail)
 {
@@ -132,25 +132,27 @@ wxReport::wxReport(wxWindow* parent, const wxString& filter)
     SetToolTips(this, ToolTips);
 
     // Initial choices.
-    Fill(m_type, ReportTypeItems());
+    for (const char* item : ReportTypeItems())
+        m_type->Append(wxGetTranslation(item));
     m_type->SetSelection(REPORT_AAVSO);
     FillDurations();
     m_duration->SetSelection(DURATION_MONTH);
     FillMonths();
     m_night->SetValue(LocalDate(ObservationDb::Get().LastObservationTime()));
 
-    // Without the opener's filter string, the filter starts from the browser's last special one.
-    m_openerFilterPending = !filter.empty();
-    m_special.specialFilter = m_openerFilterPending ? filter : BrowseSettings::ReadSpecialFilter();
-    if (m_openerFilterPending)
+    // Without the opener's selection, the filter starts from the browser's last special one.
+    m_openingPending = opening != nullptr;
+    if (opening)
     {
-        const OpenerSelection selection = SelectionFromFilter(filter);
-        m_duration->SetSelection(DurationSelection(REPORT_AAVSO, selection.duration));
-        if (selection.duration == DURATION_MONTH)
-            m_month->SetSelection(selection.monthEntry);
-        else if (selection.duration == DURATION_SPECIAL)
+        m_special = opening->interval;
+        m_duration->SetSelection(DurationSelection(REPORT_AAVSO, opening->duration));
+        if (opening->duration == DURATION_MONTH)
+            m_month->SetSelection(opening->monthEntry);
+        else if (opening->duration == DURATION_SPECIAL)
             ChooseSpecial();
     }
+    else
+        m_special.specialFilter = BrowseSettings::ReadSpecialFilter();
     m_previousDuration = GetDuration();
     ShowDateControls();
     FillDevices();
@@ -166,19 +168,24 @@ wxReport::wxReport(wxWindow* parent, const wxString& filter)
     Bind(wxEVT_BUTTON, &wxReport::OnOk, this, wxID_OK);
 }
 
-int wxReport::GetReportType() const
+ReportFormat wxReport::GetReportType() const
 {
-    return m_type->GetSelection();
+    return static_cast<ReportFormat>(m_type->GetSelection());
 }
 
-int wxReport::GetDuration() const
+ReportDuration wxReport::GetDuration() const
 {
     return DurationOf(GetReportType(), m_duration->GetSelection());
 }
 
-int wxReport::GetDestination() const
+ReportDevice wxReport::GetDevice() const
 {
-    return DestinationIndex(GetReportType(), GetDuration(), m_device->GetSelection(), m_destination->GetSelection());
+    return static_cast<ReportDevice>(m_device->GetSelection());
+}
+
+ReportDestination wxReport::GetDestination() const
+{
+    return DestinationIndex(GetReportType(), GetDuration(), GetDevice(), m_destination->GetSelection());
 }
 
 void wxReport::FillDurations()
@@ -218,9 +225,7 @@ void wxReport::ShowDateControls()
 
 void wxReport::FillDevices(int selection)
 {
-    const int type = GetReportType();
-    const int duration = GetDuration();
-    Fill(m_device, DeviceItems(type, duration));
+    Fill(m_device, DeviceItems(GetReportType(), GetDuration()));
     if (selection < 0)
         selection = ReadReportDevice(GetDestination());
     if (selection < 0 || selection >= static_cast<int>(m_device->GetCount()))
@@ -231,24 +236,23 @@ void wxReport::FillDevices(int selection)
 
 void wxReport::FillDestinations()
 {
-    const int type = GetReportType();
-    const int duration = GetDuration();
-    const wxString items = DestinationItems(type, duration, m_device->GetSelection());
+    const ReportFormat type = GetReportType();
+    const ReportDuration duration = GetDuration();
     m_destination->Clear();
-    for (const wxString& item : SplitList(items))
+    for (const wxString& item : SplitList(DestinationItems(type, duration, GetDevice())))
         m_destination->Append(item);
     const int stored = ReadReportDestination(duration, type);
     const int count = static_cast<int>(m_destination->GetCount());
     if (count > 0)
-        m_destination->SetSelection(stored <= 0 || stored > count ? 0 : stored - 1);
+        m_destination->SetSelection(stored < 0 || stored >= count ? 0 : stored);
 }
 
 void wxReport::OnType(wxCommandEvent&)
 {
     FillDurations();
-    const int type = GetReportType();
-    // Eclipsing has no nightly report: a night becomes the month.
-    if (type == REPORT_ECLIPSING && m_previousDuration == DURATION_NIGHT)
+    const ReportFormat type = GetReportType();
+    // A format without nightly reports makes a night the month.
+    if (!FormatSpec(type).offersNight && m_previousDuration == DURATION_NIGHT)
         m_previousDuration = DURATION_MONTH;
     m_duration->SetSelection(DurationSelection(type, m_previousDuration));
     ShowDateControls();
@@ -257,7 +261,7 @@ void wxReport::OnType(wxCommandEvent&)
 
 void wxReport::OnDuration(wxCommandEvent&)
 {
-    const int duration = GetDuration();
+    const ReportDuration duration = GetDuration();
     if (duration == DURATION_MONTH)
         FillMonths();
     if (duration == DURATION_SPECIAL && !ChooseSpecial())
@@ -272,10 +276,9 @@ void wxReport::OnDuration(wxCommandEvent&)
 
 bool wxReport::ChooseSpecial()
 {
-    if (m_openerFilterPending)
+    if (m_openingPending)
     {
-        m_openerFilterPending = false;
-        m_special.SelectFilter(m_special.specialFilter);
+        m_openingPending = false;
         return true;
     }
     wxObsFilter filter(this);
@@ -289,14 +292,13 @@ bool wxReport::ChooseSpecial()
 
 void wxReport::OnDevice(wxCommandEvent&)
 {
-    const int device = m_device->GetSelection();
     FillDestinations();
-    WriteReportDevice(GetDestination(), device);
+    WriteReportDevice(GetDestination(), GetDevice());
 }
 
 void wxReport::OnDestination(wxCommandEvent&)
 {
-    WriteReportDestination(GetDuration(), GetReportType(), m_destination->GetSelection() + 1);
+    WriteReportDestination(GetDuration(), GetReportType(), m_destination->GetSelection());
 }
 
 void wxReport::OnOptions(wxCommandEvent&)
@@ -321,8 +323,8 @@ bool wxReport::Refuse(const wxString& message, wxWindow* control)
 
 void wxReport::OnOk(wxCommandEvent&)
 {
-    const int type = GetReportType();
-    const int duration = GetDuration();
+    const int type = m_type->GetSelection();
+    const ReportDuration duration = GetDuration();
     if (type == wxNOT_FOUND)
     {
         Refuse(_("Valid report type has to be selected."), m_type);
@@ -340,9 +342,9 @@ void wxReport::OnOk(wxCommandEvent&)
     }
 
     ReportRequest request;
-    request.type = type;
+    request.type = GetReportType();
     request.duration = duration;
-    request.device = m_device->GetSelection();
+    request.device = GetDevice();
     request.destination = m_destination->GetCount() > 0 ? GetDestination() : DESTINATION_NONE;
     request.observer = GetCurrentObserver();
     if (duration == DURATION_MONTH)
@@ -417,8 +419,8 @@ void wxReport::Send(const ReportOutcome& outcome)
                      GetTitle(), wxOK | wxICON_EXCLAMATION, this);
 }
 
-int ShowReportDialog(wxWindow* parent, const wxString& filter)
+int ShowReportDialog(wxWindow* parent, const ReportOpening* opening)
 {
-    wxReport dialog(parent, filter);
+    wxReport dialog(parent, opening);
     return dialog.ShowModal();
 }

@@ -4,7 +4,7 @@
 #include "db/ObservationDb.h"
 #include "import/ImportRun.h"
 #include "report/AsciiText.h"
-#include "report/ReportFields.h"
+#include "report/formats/Aavso.h"
 #include "report/ReportFormat.h"
 #include "report/ReportMaker.h"
 #include "support/ReportMonth.h"

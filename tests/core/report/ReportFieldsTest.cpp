@@ -1,6 +1,8 @@
 // The field rules of the report formats.
 #include "report/AsciiText.h"
-#include "report/ReportFields.h"
+#include "report/formats/Aavso.h"
+#include "report/formats/Eclipsing.h"
+#include "report/formats/Vsnet.h"
 #include "support/TestEnv.h"
 
 TEST(ReportFieldsTest, VsnetDateRoundsTheFractionFirstAndCarriesIntoTheDate)

@@ -41,7 +41,7 @@ protected:
         settings.reportHeader = true;
     }
 
-    ReportOutcome Make(int type, int destination)
+    ReportOutcome Make(ReportFormat type, ReportDestination destination)
     {
         ReportRequest request;
         request.type = type;
@@ -72,7 +72,7 @@ protected:
 
 TEST_F(ReportGoldenTest, AavsoMonthGivesTheVisualAndExtendedFiles)
 {
-    const ReportOutcome outcome = Make(0, DESTINATION_AAVSO);
+    const ReportOutcome outcome = Make(REPORT_AAVSO, DESTINATION_AAVSO);
     ASSERT_EQ(outcome.status, ReportOutcome::Made) << outcome.problem;
     EXPECT_EQ(outcome.count, 12);
     EXPECT_EQ(outcome.name, "AAVSO monthly");
@@ -83,14 +83,14 @@ TEST_F(ReportGoldenTest, AavsoMonthGivesTheVisualAndExtendedFiles)
 
 TEST_F(ReportGoldenTest, VsnetMonthGivesTheVsnFile)
 {
-    const ReportOutcome outcome = Make(1, DESTINATION_VSNET_OBS);
+    const ReportOutcome outcome = Make(REPORT_VSNET, DESTINATION_VSNET_OBS);
     ASSERT_EQ(outcome.status, ReportOutcome::Made) << outcome.problem;
     ExpectGolden("ABCJAN14.vsn");
 }
 
 TEST_F(ReportGoldenTest, EclipsingMonthGivesTheFedFileWithTheHungarianHeader)
 {
-    const ReportOutcome outcome = Make(2, DESTINATION_KAPA);
+    const ReportOutcome outcome = Make(REPORT_ECLIPSING, DESTINATION_KAPA);
     ASSERT_EQ(outcome.status, ReportOutcome::Made) << outcome.problem;
     EXPECT_EQ(outcome.count, 2);
     ExpectGolden("ABCJAN14.fed");
@@ -101,8 +101,8 @@ TEST_F(ReportGoldenTest, WithoutHeadersTheFilesStartWithTheirRecords)
     settings.reportHeader = false;
     settings.autoJd = false;
     settings.jdDecimals = 3;
-    ASSERT_EQ(Make(1, DESTINATION_VSNET_OBS).status, ReportOutcome::Made);
-    ASSERT_EQ(Make(0, DESTINATION_AAVSO).status, ReportOutcome::Made);
+    ASSERT_EQ(Make(REPORT_VSNET, DESTINATION_VSNET_OBS).status, ReportOutcome::Made);
+    ASSERT_EQ(Make(REPORT_AAVSO, DESTINATION_AAVSO).status, ReportOutcome::Made);
     const std::string vsn = ReadBytes(folder + "ABCJAN14.vsn");
     EXPECT_EQ(vsn.substr(0, 4), "CARR");
     const std::string visual = ReadBytes(folder + "ABCJAN14.visual.aavso");

@@ -66,7 +66,7 @@ protected:
     ReportOutcome MakeVsnet()
     {
         ReportRequest request;
-        request.type = 1;
+        request.type = REPORT_VSNET;
         request.device = DEVICE_MAIL;
         request.destination = DESTINATION_VSNET_OBS;
         request.month = {2014, 1};

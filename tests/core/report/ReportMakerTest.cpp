@@ -26,9 +26,9 @@ protected:
     ReportOutcome Night(int day, int selection = 0)
     {
         ReportRequest request;
-        request.type = 0;
+        request.type = REPORT_AAVSO;
         request.duration = DURATION_NIGHT;
-        request.destination = DestinationIndex(0, DURATION_NIGHT, DEVICE_FILE, selection);
+        request.destination = DestinationIndex(REPORT_AAVSO, DURATION_NIGHT, DEVICE_FILE, selection);
         request.nightYear = 2014;
         request.nightMonth = 1;
         request.nightDay = day;
@@ -77,7 +77,7 @@ TEST_F(ReportMakerTest, TheNightlyAavsoFileUsesTheAavsoInitials)
     VConfig::Get().Write(cfg::UserInitials("ABC", 1), "KAP");
     VConfig::Get().Write(cfg::UserInitials("ABC", 2), "AVS");
     settings.initialsByMail = true;
-    EXPECT_EQ(DestinationIndex(0, DURATION_NIGHT, DEVICE_FILE, 0), DESTINATION_AAVSO);
+    EXPECT_EQ(DestinationIndex(REPORT_AAVSO, DURATION_NIGHT, DEVICE_FILE, 0), DESTINATION_AAVSO);
     const ReportOutcome outcome = Night(2);
     ASSERT_EQ(outcome.status, ReportOutcome::Made);
     EXPECT_EQ(outcome.code, "AVS");
@@ -98,7 +98,7 @@ TEST_F(ReportMakerTest, VsnetAdmUsesTheInitialsOfNumberFour)
 TEST_F(ReportMakerTest, SpecialReportsAreNumberedOneByOne)
 {
     ReportRequest request;
-    request.type = 1;
+    request.type = REPORT_VSNET;
     request.duration = DURATION_SPECIAL;
     request.destination = DESTINATION_VSNET_OBS;
     ASSERT_TRUE(request.special.SelectFilter("1|2456658.500050|2456689.500050|0|R CAR|"));

@@ -73,6 +73,12 @@ std::vector<wxString> Rows(wxListCtrl* list, int column)
 
 const char* const JanuaryFilter = "1|2456658.500050|2456689.500050|1|0|";
 
+// What the browser hands over for a selection of this filter string.
+ReportOpening Opening(const char* filter)
+{
+    return *ReportOpeningOfFilter(filter);
+}
+
 class ReportDialogTest : public MainFrameTest
 {
 protected:
@@ -141,7 +147,8 @@ TEST_F(ReportDialogTest, VsnetAndEclipsingOfferTheirDurationsAndDestinations)
 
 TEST_F(ReportDialogTest, TheBrowsersLastNightPreselectsNightOnItsEvening)
 {
-    wxReport dialog(m_frame, "0|0|1|0|");
+    const ReportOpening opening = Opening("0|0|1|0|");
+    wxReport dialog(m_frame, &opening);
     EXPECT_EQ(dialog.GetDuration(), DURATION_NIGHT);
     // The latest observation, JD 2456690.1, was made in the night that began on 1 February.
     const wxDateTime night = static_cast<wxDatePickerCtrl*>(dialog.FindWindow(wxReport::ID_NIGHT))->GetValue();
@@ -150,7 +157,8 @@ TEST_F(ReportDialogTest, TheBrowsersLastNightPreselectsNightOnItsEvening)
 
 TEST_F(ReportDialogTest, TheBrowsersLastYearIsASpecialReportWithoutAsking)
 {
-    wxReport dialog(m_frame, "0|4|1|0|");
+    const ReportOpening opening = Opening("0|4|1|0|");
+    wxReport dialog(m_frame, &opening);
     EXPECT_EQ(dialog.GetDuration(), DURATION_SPECIAL);
     double from = 0;
     double to = 0;
@@ -258,7 +266,8 @@ TEST_F(ReportDialogTest, TheBrowsersReportButtonOpensTheDialogWithItsFilter)
 
 TEST_F(ReportDialogTest, OkWritesTheReportAndShowsItsStatistics)
 {
-    wxReport dialog(m_frame, JanuaryFilter);
+    const ReportOpening opening = Opening(JanuaryFilter);
+    wxReport dialog(m_frame, &opening);
     wxString title;
     std::vector<wxString> values;
     wxTEST_DIALOG(Click(&dialog, wxID_OK), ExpectDialog<wxPlist>([&](wxPlist* list) {
@@ -287,7 +296,8 @@ TEST_F(ReportDialogTest, OkWritesTheReportAndShowsItsStatistics)
 
 TEST_F(ReportDialogTest, MailGoesToTheMailProgramAndAFailureKeepsTheFiles)
 {
-    wxReport dialog(m_frame, JanuaryFilter);
+    const ReportOpening opening = Opening(JanuaryFilter);
+    wxReport dialog(m_frame, &opening);
     Select(&dialog, wxReport::ID_TYPE, 1);
     Select(&dialog, wxReport::ID_DEVICE, 1);
     MailMessage sent;
@@ -310,7 +320,8 @@ TEST_F(ReportDialogTest, TheCheckListsProblemsAndStopSavesNothing)
 {
     reportmonth::Store(reportmonth::Ccd(reportmonth::AddStar("T CRB", "1555+26", "", "NR", "F"), 2456674.4, "10.1",
                                         0.01, "X", in.reflector, in.ccd));
-    wxReport dialog(m_frame, JanuaryFilter);
+    const ReportOpening opening = Opening(JanuaryFilter);
+    wxReport dialog(m_frame, &opening);
     wxTEST_DIALOG(Click(&dialog, wxID_OK),
                   ExpectDialog<ReportProblemsDlg>([](ReportProblemsDlg* problems) {
                       EXPECT_EQ(Rows(problems->GetList(), 0), std::vector<wxString>{"ABC0000.extended.aavso"});
