@@ -30,6 +30,55 @@ ObservationList OfType(const ObservationList& list, int type)
     }
     return part;
 }
+
+// The period and name of the report, and the base name of its files.
+wxString NameReport(const ReportRequest& request, const wxString& folder, ReportOutcome& outcome)
+{
+    outcome.name = ReportName(request.type, request.duration);
+    switch (request.duration)
+    {
+    case DURATION_MONTH:
+        outcome.period = MonthPeriod(request.month.year, request.month.month);
+        return MonthlyBaseName(folder, outcome.code, request.month.year, request.month.month);
+    case DURATION_NIGHT:
+        outcome.period = NightPeriod(request.nightYear, request.nightMonth, request.nightDay);
+        return NightlyBaseName(folder, outcome.code, request.nightYear, request.nightMonth, request.nightDay);
+    default:
+        outcome.period = SpecialPeriod(request.special.from, request.special.to);
+        return SpecialBaseName(folder, outcome.code, TakeSpecialReportNumber());
+    }
+}
+
+// The header text of each file: AAVSO files the file form with the
+// statistics of their observations, the others the mail form.
+ReportRequestText HeaderTexts(const ReportFormatSpec& format, ReportDestination destination,
+                              const HeaderValues& values, const ObservationList& list, bool hungarian)
+{
+    ReportRequestText text;
+    if (format.headerStyle == HeaderStyle::MailText)
+    {
+        text.headers[0] = BuildReportHeader(destination, true, values, ComputeStatistics(list, hungarian));
+        return text;
+    }
+    for (int i = 0; i < MaxReportFiles; ++i)
+    {
+        const int type = format.files[i].observationType;
+        if (format.files[i].extension)
+            text.headers[i] =
+                BuildReportHeader(destination, false, values, ComputeStatistics(OfType(list, type), hungarian, type));
+    }
+    return text;
+}
+
+// The folder of the reports, made when it is not there yet (a fresh installation).
+void MakeFolder(const wxString& folder)
+{
+    if (!folder.empty() && !wxDirExists(folder))
+    {
+        wxLogNull quiet;  // a folder that cannot be made gives the writer's message
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
+}
 }  // namespace
 
 wxString ReportCode(const wxString& observer, ReportDestination destination, const ReportSettings& settings)
@@ -64,23 +113,7 @@ ReportOutcome MakeReport(const ReportRequest& request, const ReportSettings& set
     const wxString observer = ObserverOrCurrent(request.observer);
     ReportOutcome outcome;
     outcome.code = ReportCode(observer, request.destination, settings);
-    wxString base;
-    switch (request.duration)
-    {
-    case DURATION_MONTH:
-        outcome.period = MonthPeriod(request.month.year, request.month.month);
-        base = MonthlyBaseName(folder, outcome.code, request.month.year, request.month.month);
-        break;
-    case DURATION_NIGHT:
-        outcome.period = NightPeriod(request.nightYear, request.nightMonth, request.nightDay);
-        base = NightlyBaseName(folder, outcome.code, request.nightYear, request.nightMonth, request.nightDay);
-        break;
-    default:
-        outcome.period = SpecialPeriod(request.special.from, request.special.to);
-        base = SpecialBaseName(folder, outcome.code, TakeSpecialReportNumber());
-        break;
-    }
-    outcome.name = ReportName(request.type, request.duration);
+    const wxString base = NameReport(request, folder, outcome);
 
     double from = 0;
     double to = 0;
@@ -103,28 +136,11 @@ ReportOutcome MakeReport(const ReportRequest& request, const ReportSettings& set
     values.info = ReadObserverInfo(observer);
 
     const ReportFormatSpec& format = FormatSpec(request.type);
-    ReportRequestText text;
+    ReportRequestText text = HeaderTexts(format, request.destination, values, list, hungarian);
     text.code = outcome.code;
     text.withHeader = settings.reportHeader;
-    if (format.headerStyle == HeaderStyle::AavsoLines)
-    {
-        for (int i = 0; i < MaxReportFiles; ++i)
-        {
-            const int type = format.files[i].observationType;
-            if (format.files[i].extension)
-                text.headers[i] = BuildReportHeader(request.destination, false, values,
-                                                    ComputeStatistics(OfType(list, type), hungarian, type));
-        }
-    }
-    else
-        text.headers[0] = BuildReportHeader(request.destination, true, values, ComputeStatistics(list, hungarian));
 
-    // A report folder that is not there yet (a fresh installation) is made.
-    if (!folder.empty() && !wxDirExists(folder))
-    {
-        wxLogNull quiet;  // a folder that cannot be made gives the writer's message
-        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    }
+    MakeFolder(folder);
     const ReportFiles files = ReportFilesFor(request.type, base);
     ReportRecordRenderer renderer(JdDecimalRule{settings.autoJd, settings.jdDecimals});
     const ReportOutcome written = WriteReport(list, files, request.type, text, renderer, approve);

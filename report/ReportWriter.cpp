@@ -156,6 +156,24 @@ void WriteMailHeader(PendingFile& file, const wxString& header, const ReportRequ
     file.Line(std::string(80, '-'));
 }
 
+using PendingFiles = std::vector<std::unique_ptr<PendingFile>>;
+
+// The check's problems of the files that got observations.
+std::vector<ReportFileProblems> CheckFiles(const PendingFiles& pending, const int* counts)
+{
+    std::vector<ReportFileProblems> found;
+    for (size_t i = 0; i < pending.size(); ++i)
+    {
+        const PendingFile& file = *pending[i];
+        if (!file.Used() || counts[i] == 0)
+            continue;
+        ReportFileProblems problems{file.Path(), CheckReportFile(file.Temporary(), ReportFileKindOf(file.Path()))};
+        if (!problems.problems.empty())
+            found.push_back(std::move(problems));
+    }
+    return found;
+}
+
 ReportOutcome Failed(ReportOutcome::Status status, const wxString& problem = wxString())
 {
     ReportOutcome outcome;
@@ -199,7 +217,7 @@ ReportOutcome WriteReport(const ObservationList& list, const ReportFiles& files,
         return Failed(ReportOutcome::NoObservations);
 
     const ReportFormatSpec& spec = FormatSpec(format);
-    std::vector<std::unique_ptr<PendingFile>> pending;
+    PendingFiles pending;
     for (int i = 0; i < MaxReportFiles; ++i)
     {
         pending.push_back(std::make_unique<PendingFile>(spec.files[i].extension ? files.paths[i] : wxString()));
@@ -240,16 +258,7 @@ ReportOutcome WriteReport(const ObservationList& list, const ReportFiles& files,
     }
     if (approve)
     {
-        std::vector<ReportFileProblems> found;
-        for (int i = 0; i < MaxReportFiles; ++i)
-        {
-            const PendingFile& file = *pending[i];
-            if (!file.Used() || counts[i] == 0)
-                continue;
-            ReportFileProblems problems{file.Path(), CheckReportFile(file.Temporary(), ReportFileKindOf(file.Path()))};
-            if (!problems.problems.empty())
-                found.push_back(std::move(problems));
-        }
+        const std::vector<ReportFileProblems> found = CheckFiles(pending, counts);
         if (!found.empty() && !approve(found))
             return Failed(ReportOutcome::Stopped);
     }

@@ -140,19 +140,7 @@ wxReport::wxReport(wxWindow* parent, const ReportOpening* opening)
     FillMonths();
     m_night->SetValue(LocalDate(ObservationDb::Get().LastObservationTime()));
 
-    // Without the opener's selection, the filter starts from the browser's last special one.
-    m_openingPending = opening != nullptr;
-    if (opening)
-    {
-        m_special = opening->interval;
-        m_duration->SetSelection(DurationSelection(REPORT_AAVSO, opening->duration));
-        if (opening->duration == DURATION_MONTH)
-            m_month->SetSelection(opening->monthEntry);
-        else if (opening->duration == DURATION_SPECIAL)
-            ChooseSpecial();
-    }
-    else
-        m_special.specialFilter = BrowseSettings::ReadSpecialFilter();
+    Open(opening);
     m_previousDuration = GetDuration();
     ShowDateControls();
     FillDevices();
@@ -166,6 +154,23 @@ wxReport::wxReport(wxWindow* parent, const ReportOpening* opening)
     Bind(wxEVT_BUTTON, &wxReport::OnOptions, this, ID_OPTIONS);
     Bind(wxEVT_BUTTON, &wxReport::OnHelp, this, wxID_HELP);
     Bind(wxEVT_BUTTON, &wxReport::OnOk, this, wxID_OK);
+}
+
+void wxReport::Open(const ReportOpening* opening)
+{
+    // Without the opener's selection, the filter starts from the browser's last special one.
+    m_openingPending = opening != nullptr;
+    if (!opening)
+    {
+        m_special.specialFilter = BrowseSettings::ReadSpecialFilter();
+        return;
+    }
+    m_special = opening->interval;
+    m_duration->SetSelection(DurationSelection(REPORT_AAVSO, opening->duration));
+    if (opening->duration == DURATION_MONTH)
+        m_month->SetSelection(opening->monthEntry);
+    else if (opening->duration == DURATION_SPECIAL)
+        ChooseSpecial();
 }
 
 ReportFormat wxReport::GetReportType() const
@@ -321,27 +326,16 @@ bool wxReport::Refuse(const wxString& message, wxWindow* control)
     return false;
 }
 
-void wxReport::OnOk(wxCommandEvent&)
+bool wxReport::GetRequest(ReportRequest& request)
 {
-    const int type = m_type->GetSelection();
     const ReportDuration duration = GetDuration();
-    if (type == wxNOT_FOUND)
-    {
-        Refuse(_("Valid report type has to be selected."), m_type);
-        return;
-    }
+    if (m_type->GetSelection() == wxNOT_FOUND)
+        return Refuse(_("Valid report type has to be selected."), m_type);
     if (duration == DURATION_NONE)
-    {
-        Refuse(_("Valid duration type has to be selected."), m_duration);
-        return;
-    }
+        return Refuse(_("Valid duration type has to be selected."), m_duration);
     if (m_device->GetSelection() == wxNOT_FOUND)
-    {
-        Refuse(_("Valid device has to be selected."), m_device);
-        return;
-    }
+        return Refuse(_("Valid device has to be selected."), m_device);
 
-    ReportRequest request;
     request.type = GetReportType();
     request.duration = duration;
     request.device = GetDevice();
@@ -351,10 +345,7 @@ void wxReport::OnOk(wxCommandEvent&)
     {
         const int entry = m_month->GetSelection();
         if (entry == wxNOT_FOUND || entry >= static_cast<int>(m_months.size()))
-        {
-            Refuse(_("Valid observation date has to be selected."), m_month);
-            return;
-        }
+            return Refuse(_("Valid observation date has to be selected."), m_month);
         request.month = m_months[static_cast<size_t>(entry)];
     }
     else if (duration == DURATION_NIGHT)
@@ -366,7 +357,14 @@ void wxReport::OnOk(wxCommandEvent&)
     }
     else
         request.special = m_special;
+    return true;
+}
 
+void wxReport::OnOk(wxCommandEvent&)
+{
+    ReportRequest request;
+    if (!GetRequest(request))
+        return;
     wxBusyCursor busy;
     const ReportOutcome outcome =
         MakeReport(request, m_settings, ReportFolder(), [this](const std::vector<ReportFileProblems>& problems) {

@@ -14,6 +14,7 @@
 class wxChoice;
 class wxDatePickerCtrl;
 struct ReportOutcome;
+struct ReportRequest;
 struct MailMessage;
 
 class wxReport : public wxDialog
@@ -51,6 +52,8 @@ public:
     void SetMailSender(std::function<bool(const MailMessage&)> sender) { m_sendMail = std::move(sender); }
 
 private:
+    // Preselects the opener's selection (null: the main window's defaults).
+    void Open(const ReportOpening* opening);
     void FillDurations();
     void FillMonths();
     void FillDevices(int selection = -1);
@@ -67,6 +70,8 @@ private:
     // else the observation filter; false when the user cancelled it.
     bool ChooseSpecial();
     bool Refuse(const wxString& message, wxWindow* control);
+    // The request of the choices; false, after saying what is missing, when a choice is not made.
+    bool GetRequest(ReportRequest& request);
     void ShowStatistics(const ReportOutcome& outcome);
     void Send(const ReportOutcome& outcome);
 
