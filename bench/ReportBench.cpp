@@ -129,7 +129,7 @@ Comparison CompareReportWrite(const BenchContext& context)
     const ObservationList list(0, 0, std::move(records));
 
     const std::string tesselBase = context.world.Path("REPORT");
-    const std::string barePath = context.world.Path("bare.extended.aavso");
+    const std::string barePath = context.world.Path("bare.extended.txt");
     const ReportFiles files = ReportFilesFor(REPORT_AAVSO, wxString::FromUTF8(tesselBase.c_str()));
     ReportRequestText text;
     text.code = BenchObserver;

@@ -87,7 +87,7 @@ struct ReportProblem
 // One file of a format.
 struct ReportFileSpec
 {
-    const char* extension;  // ".visual.aavso"
+    const char* extension;  // ".visual.txt"
     ReportFileKind kind;
     int observationType;    // the observation type whose statistics its header shows (HeaderStyle::AavsoLines)
 };
@@ -168,7 +168,7 @@ const ReportFormatSpec& FormatSpec(int format);
 // The row and file of a file kind; null for ReportFileKind::Unknown.
 const ReportFormatSpec* FormatOfKind(ReportFileKind kind);
 
-// The extension of the format's main file (".visual.aavso", ".vsn", ".fed").
+// The extension of the format's main file (".visual.txt", ".vsn", ".fed").
 wxString ReportExtension(int format);
 // "AAVSO", "VSNET" or "DUREN eclipsing", translated.
 wxString ReportFormatName(int format);

@@ -127,7 +127,7 @@ void Import::OnBrowse()
     if (Format() == IMPORT_FILE)
     {
         wxFileDialog dialog(this, _("Open observation file"), wxEmptyString, wxEmptyString,
-                            _("AAVSO report files (*.aavso;*.sum)|*.aavso;*.sum|Any files (*.*)|*.*"),
+                            _("AAVSO report files (*.txt;*.csv;*.tsv;*.aavso;*.sum)|*.txt;*.csv;*.tsv;*.aavso;*.sum|Any files (*.*)|*.*"),
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (dialog.ShowModal() != wxID_OK)
             return;

@@ -80,7 +80,7 @@ bool RenderVisual(ReportRecordRenderer& renderer, const Observation& o, std::str
     LineBuilder b(line);
     b.Text(o.starName, "", NameField);
     b.Plain(FormatNumber(o.jd, decimals + 8, decimals));
-    b.Plain(MagnitudeText(o));
+    b.Plain(AavsoMagnitude(o));
     b.Text(CommentCodes(o), "na", CodesField);
     b.Text(o.comparison, "000", ComparisonField);
     b.Text(o.check, "na", CheckField);
@@ -100,9 +100,8 @@ bool RenderExtended(ReportRecordRenderer& renderer, const Observation& o, std::s
     LineBuilder b(line);
     b.Text(o.starName, "", NameField);
     b.Plain(FormatNumber(o.jd, 12, 4));
-    b.Plain(MagnitudeText(o));
-    b.Plain(o.magnitudeError < 1e-7 ? std::string("na")
-                                    : FormatNumber(o.magnitudeError, o.magnitudePrecision + 3, o.magnitudePrecision));
+    b.Plain(AavsoMagnitude(o));
+    b.Plain(AavsoMagnitudeError(o.magnitudeError));
     b.Text(filter, "na", BandField);
     b.Plain(std::string(o.imager != -1 && o.transformed ? "YES" : "NO"));
     b.Plain(std::string("STD"));
@@ -114,7 +113,7 @@ bool RenderExtended(ReportRecordRenderer& renderer, const Observation& o, std::s
     b.Plain(std::string("na"));
     b.Text(o.chart, "999999", ChartField);
     if (dslr)
-        b.Text("DSLR " + (remarks.empty() ? wxString("na") : remarks), "na", CommentField);
+        b.Text(remarks.empty() ? wxString("DSLR") : "DSLR " + remarks, "na", CommentField);
     else
         b.Text(remarks, "na", CommentField);
     return b.Finish(problem);
@@ -309,8 +308,8 @@ std::unique_ptr<ReportLineChecker> MakeChecker(ReportFileKind kind, double now, 
 extern const ReportFormatSpec AavsoFormat = {
     wxTRANSLATE("AAVSO"),
     wxTRANSLATE("AAVSO"),
-    {{".visual.aavso", ReportFileKind::AavsoVisual, OBS_VISUAL},
-     {".extended.aavso", ReportFileKind::AavsoExtended, OBS_CCD}},
+    {{".visual.txt", ReportFileKind::AavsoVisual, OBS_VISUAL},
+     {".extended.txt", ReportFileKind::AavsoExtended, OBS_CCD}},
     FileOfObservation,
     true,
     {{2, {DESTINATION_KAPA, DESTINATION_AAVSO}}, {1, {DESTINATION_KAPA}}},
@@ -332,6 +331,22 @@ int JdDecimalsForType(const wxString& gcvsType)
             return row.decimals;
     }
     return 2;
+}
+
+std::string AavsoMagnitude(const Observation& o)
+{
+    const int decimals = std::max(o.magnitudePrecision, 1);
+    return (o.fainter ? "<" : "") + FormatNumber(o.magnitude, decimals + 3, decimals);
+}
+
+std::string AavsoMagnitudeError(double error)
+{
+    if (error < 1e-7)
+        return "na";
+    std::string text = FormatNumber(error, 1, 3);
+    while (text.back() == '0' && text[text.size() - 2] != '.')
+        text.pop_back();
+    return text;
 }
 
 bool IsAavsoChart(const wxString& chart)

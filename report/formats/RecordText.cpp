@@ -112,12 +112,6 @@ std::string FormatNumber(double value, int width, int decimals)
     return result;
 }
 
-std::string MagnitudeText(const Observation& o)
-{
-    std::string text = o.fainter ? "<" : "";
-    return text + FormatNumber(o.magnitude, o.magnitudePrecision + 3, o.magnitudePrecision);
-}
-
 UtMoment UtMomentOf(double jd)
 {
     wxAstroTime time;

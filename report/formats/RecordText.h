@@ -54,9 +54,6 @@ bool SpellFields(std::initializer_list<AsciiField> fields, wxString& problem);
 
 // printf's "%*.*f" without leading blanks, with a decimal point whatever the locale.
 std::string FormatNumber(double value, int width, int decimals);
-// The magnitude of Observation::FormatMagnitude ("<" for fainter-than), made
-// without the toolkit's strings.
-std::string MagnitudeText(const Observation& o);
 // The UT calendar date and time of a JD.
 struct UtMoment
 {

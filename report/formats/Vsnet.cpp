@@ -15,12 +15,40 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 
 namespace
 {
+bool IsDigit(wxUniChar c)
+{
+    return c >= '0' && c <= '9';
+}
+
 const char* const GreekNames[] = {"ALPHA", "BETA", "GAMMA", "DELTA", "EPS", "ZETA",    "ETA", "THETA",
                                   "IOTA",  "KAPPA", "LAMBDA", "MU", "NU",  "KSI",     "OMI", "PI",
                                   "RHO",   "SIGMA", "TAU",  "UPS",  "FI",  "CHI",     "PSI", "OMEGA"};
+
+// The catalogue's spellings of the same letters, in the same order.
+const char* const CatalogueGreek[] = {"ALF", "BET", "GAM", "DEL", "EPS", "ZET", "ETA", "TET", "IOT", "KAP", "LAM", "MIU",
+                                      "NIU", "KSI", "OMI", "PI",  "RHO", "SIG", "TAU", "UPS", "PHI", "KHI", "PSI", "OME"};
+static_assert(std::size(CatalogueGreek) == std::size(GreekNames), "one spelling per letter");
+
+// The catalogue's spelling of a leading Greek letter ("BET", "OMI2") in the
+// rule's ("BETA", "OMI2"); MIU and NIU, which are Greek letters for sure, set `sure`.
+wxString RuleSpelling(const wxString& rest, bool& sure)
+{
+    const wxString word = rest.BeforeFirst(' ');
+    for (size_t i = 0; i < std::size(CatalogueGreek); ++i)
+    {
+        wxString digits;
+        if (!word.StartsWith(CatalogueGreek[i], &digits) || !std::all_of(digits.begin(), digits.end(), IsDigit))
+            continue;
+        sure = wxString(CatalogueGreek[i]) == "MIU" || wxString(CatalogueGreek[i]) == "NIU";
+        return GreekNames[i] + rest.Mid(std::strlen(CatalogueGreek[i]));
+    }
+    return rest;
+}
 
 // The stars whose MU or NU is the Greek letter, by Harvard designation.
 const char* const GreekMuNuStars[] = {"0508-16", "0616+22", "1248-56", "1343-41", "1807-21", "2140+58",
@@ -108,14 +136,15 @@ wxString VsnetName(const wxString& name, const wxString& harvard)
         joined.Replace(" ", "");
         return joined;
     }
-    wxString rest = name.Left(name.length() - 3);
+    bool sure = false;
+    wxString rest = RuleSpelling(name.Left(name.length() - 3), sure);
     for (const char* greek : GreekNames)
     {
         if (!rest.StartsWith(greek))
             continue;
         const wxString letter(greek);
         bool lower = true;
-        if (letter == "MU" || letter == "NU")
+        if (!sure && (letter == "MU" || letter == "NU"))
             lower = std::any_of(std::begin(GreekMuNuStars), std::end(GreekMuNuStars),
                                 [&](const char* star) { return harvard == star; });
         if (lower)

@@ -77,8 +77,8 @@ TEST_F(ReportGoldenTest, AavsoMonthGivesTheVisualAndExtendedFiles)
     EXPECT_EQ(outcome.count, 12);
     EXPECT_EQ(outcome.name, "AAVSO monthly");
     EXPECT_EQ(outcome.period, "2014/01");
-    ExpectGolden("ABCJAN14.visual.aavso");
-    ExpectGolden("ABCJAN14.extended.aavso");
+    ExpectGolden("ABCJAN14.visual.txt");
+    ExpectGolden("ABCJAN14.extended.txt");
 }
 
 TEST_F(ReportGoldenTest, VsnetMonthGivesTheVsnFile)
@@ -105,10 +105,10 @@ TEST_F(ReportGoldenTest, WithoutHeadersTheFilesStartWithTheirRecords)
     ASSERT_EQ(Make(REPORT_AAVSO, DESTINATION_AAVSO).status, ReportOutcome::Made);
     const std::string vsn = ReadBytes(folder + "ABCJAN14.vsn");
     EXPECT_EQ(vsn.substr(0, 4), "CARR");
-    const std::string visual = ReadBytes(folder + "ABCJAN14.visual.aavso");
+    const std::string visual = ReadBytes(folder + "ABCJAN14.visual.txt");
     EXPECT_EQ(visual.find("#OBSDATE"), std::string::npos);
     // Fixed decimals: three for every visual estimate (printf rounds the exact
     // .3125 to even), four for photometry.
     EXPECT_NE(visual.find("R CAR,2456660.312,<9.5,"), std::string::npos) << visual;
-    EXPECT_NE(ReadBytes(folder + "ABCJAN14.extended.aavso").find("SS CYG,2456666.4321,"), std::string::npos);
+    EXPECT_NE(ReadBytes(folder + "ABCJAN14.extended.txt").find("SS CYG,2456666.4321,"), std::string::npos);
 }

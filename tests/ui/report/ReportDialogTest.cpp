@@ -260,7 +260,7 @@ TEST_F(ReportDialogTest, TheBrowsersReportButtonOpensTheDialogWithItsFilter)
                           return wxID_OK;
                       }));
         EXPECT_EQ(title, "AAVSO report 2014.01.01 - 2014.02.01 created.");
-        EXPECT_TRUE(wxFileExists(folder + "ABC0000.visual.aavso"));
+        EXPECT_TRUE(wxFileExists(folder + "ABC0000.visual.txt"));
     });
 }
 
@@ -282,8 +282,8 @@ TEST_F(ReportDialogTest, OkWritesTheReportAndShowsItsStatistics)
     EXPECT_EQ(values, (std::vector<wxString>{"14", "2", "7", "8\" refl., 10x50B, 8\" refl. + SBIG ST-8XME"}));
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_TRUE(wxFileExists(folder + "ABC0000.visual.aavso"));
-    EXPECT_TRUE(wxFileExists(folder + "ABC0000.extended.aavso"));
+    EXPECT_TRUE(wxFileExists(folder + "ABC0000.visual.txt"));
+    EXPECT_TRUE(wxFileExists(folder + "ABC0000.extended.txt"));
 
     // The same list on its own, for the picture.
     wxArrayString shownValues;
@@ -324,20 +324,20 @@ TEST_F(ReportDialogTest, TheCheckListsProblemsAndStopSavesNothing)
     wxReport dialog(m_frame, &opening);
     wxTEST_DIALOG(Click(&dialog, wxID_OK),
                   ExpectDialog<ReportProblemsDlg>([](ReportProblemsDlg* problems) {
-                      EXPECT_EQ(Rows(problems->GetList(), 0), std::vector<wxString>{"ABC0000.extended.aavso"});
+                      EXPECT_EQ(Rows(problems->GetList(), 0), std::vector<wxString>{"ABC0000.extended.txt"});
                       EXPECT_EQ(Rows(problems->GetList(), 1), std::vector<wxString>{"8"});  // after R CAR
                       EXPECT_EQ(Rows(problems->GetList(), 2),
                                 std::vector<wxString>{"FILT \"X\" is no AAVSO filter code"});
                       return wxID_CANCEL;
                   }));
     EXPECT_TRUE(dialog.IsShown());
-    EXPECT_FALSE(wxFileExists(folder + "ABC0000.visual.aavso"));
-    EXPECT_FALSE(wxFileExists(folder + "ABC0000.extended.aavso"));
+    EXPECT_FALSE(wxFileExists(folder + "ABC0000.visual.txt"));
+    EXPECT_FALSE(wxFileExists(folder + "ABC0000.extended.txt"));
     dialog.Hide();
 
-    ReportProblemsDlg shown(m_frame, {{folder + "ABC0000.extended.aavso", {{8, "FILT \"X\" is no AAVSO filter code"},
+    ReportProblemsDlg shown(m_frame, {{folder + "ABC0000.extended.txt", {{8, "FILT \"X\" is no AAVSO filter code"},
                                                                              {9, "DATE 2456760.3 lies in the future"}}},
-                                      {folder + "ABC0000.visual.aavso", {{0, "The file holds no observation"}}}});
+                                      {folder + "ABC0000.visual.txt", {{0, "The file holds no observation"}}}});
     Snap(&shown, "report-problems");
 }
 
