@@ -61,7 +61,7 @@ std::vector<ReportProblem> CheckReportText(ReportFileKind kind, const std::strin
             inHeader = line != dashes;
             continue;
         }
-        if (line.empty())
+        if (line.find_first_not_of(' ') == std::string::npos)
         {
             problems.Add(number, _("Empty line"));
             continue;
@@ -76,13 +76,24 @@ std::vector<ReportProblem> CheckReportText(ReportFileKind kind, const std::strin
     return problems.Take();
 }
 
-std::vector<ReportProblem> CheckReportFile(const wxString& path)
+std::vector<ReportProblem> CheckReportName(const wxString& name)
 {
-    return CheckReportFile(path, ReportFileKindOf(path));
+    const ReportFileKind kind = ReportFileKindOf(name);
+    const bool aavso = kind == ReportFileKind::AavsoVisual || kind == ReportFileKind::AavsoExtended ||
+                       name.Lower().EndsWith(".aavso");
+    if (!aavso || name.EndsWith(".txt") || name.EndsWith(".csv") || name.EndsWith(".tsv"))
+        return {};
+    return {{0, _("The AAVSO takes only files whose names end in .txt, .csv or .tsv")}};
 }
 
-std::vector<ReportProblem> CheckReportFile(const wxString& path, ReportFileKind kind)
+std::vector<ReportProblem> CheckReportFile(const wxString& path)
 {
+    return CheckReportFile(path, path);
+}
+
+std::vector<ReportProblem> CheckReportFile(const wxString& path, const wxString& name)
+{
+    std::vector<ReportProblem> problems = CheckReportName(name);
     wxFFile file(path, "rb");
     std::string content;
     if (file.IsOpened())
@@ -97,5 +108,13 @@ std::vector<ReportProblem> CheckReportFile(const wxString& path, ReportFileKind 
     }
     if (!file.IsOpened())
         return {{0, wxString::Format(_("The file %s cannot be read"), path)}};
-    return CheckReportText(kind, content, wxAstroTime().GetJD());
+    ReportFileKind kind = ReportFileKindOf(name);
+    // A file of the old endings is checked as what its ending said.
+    if (kind == ReportFileKind::Unknown && name.EndsWith(".visual.aavso"))
+        kind = ReportFileKind::AavsoVisual;
+    else if (kind == ReportFileKind::Unknown && name.EndsWith(".extended.aavso"))
+        kind = ReportFileKind::AavsoExtended;
+    for (ReportProblem& problem : CheckReportText(kind, content, wxAstroTime().GetJD()))
+        problems.push_back(std::move(problem));
+    return problems;
 }

@@ -20,8 +20,12 @@ ReportFileKind ReportFileKindOf(const wxString& path);
 // eclipsing files: every record's date, magnitude and code, plain ASCII.
 std::vector<ReportProblem> CheckReportText(ReportFileKind kind, const std::string& content, double now);
 
-// The problems of the file at `path` (of the kind its extension says, or of
-// `kind`), checked against the present moment. A file that cannot be read is
-// one problem.
+// The problems of a file's name: the AAVSO takes files ending in ".txt",
+// ".csv" or ".tsv" only.
+std::vector<ReportProblem> CheckReportName(const wxString& name);
+
+// The problems of the file at `path`, checked as the report file `name` (of
+// the kind its extension says) against the present moment: its name, then
+// its content. A file that cannot be read is one problem.
+std::vector<ReportProblem> CheckReportFile(const wxString& path, const wxString& name);
 std::vector<ReportProblem> CheckReportFile(const wxString& path);
-std::vector<ReportProblem> CheckReportFile(const wxString& path, ReportFileKind kind);

@@ -167,7 +167,7 @@ std::vector<ReportFileProblems> CheckFiles(const PendingFiles& pending, const in
         const PendingFile& file = *pending[i];
         if (!file.Used() || counts[i] == 0)
             continue;
-        ReportFileProblems problems{file.Path(), CheckReportFile(file.Temporary(), ReportFileKindOf(file.Path()))};
+        ReportFileProblems problems{file.Path(), CheckReportFile(file.Temporary(), file.Path())};
         if (!problems.problems.empty())
             found.push_back(std::move(problems));
     }

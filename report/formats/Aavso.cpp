@@ -211,13 +211,34 @@ private:
                 m_problems.Add(number, wxString::Format(_("%s is empty (\"na\" stands for a missing value)"),
                                                         m_extended ? ExtendedNames[i] : VisualNames[i]));
         }
+        CheckLengths(number, fields);
         CheckDate(number, fields[1]);
         if (!fields[2].empty() && !IsMagnitude(fields[2]))
             m_problems.Add(number, wxString::Format(_("MAG \"%s\" is no magnitude"), fields[2]));
+        else if (!fields[2].empty() && fields[2].find('.') == std::string::npos)
+            m_problems.Add(number, wxString::Format(_("MAG \"%s\" has no decimal point"), fields[2]));
         if (m_extended)
             CheckExtended(number, fields);
         else
             CheckCommentCodes(number, fields[3]);
+    }
+
+    // The longest fields the AAVSO takes.
+    void CheckLengths(int number, const std::vector<std::string>& fields)
+    {
+        static const struct
+        {
+            size_t field;
+            const char* name;
+            size_t length;
+            bool extendedOnly;
+        } Limits[] = {{0, "STARID", 30, false}, {1, "DATE", 16, false}, {2, "MAG", 8, false}, {3, "MERR", 6, true}};
+        for (const auto& limit : Limits)
+        {
+            if ((m_extended || !limit.extendedOnly) && fields[limit.field].size() > limit.length)
+                m_problems.Add(number, wxString::Format(_("%s \"%s\" is longer than %d characters"), limit.name,
+                                                        fields[limit.field], static_cast<int>(limit.length)));
+        }
     }
 
     void MissingHeaders(int number)
@@ -232,9 +253,11 @@ private:
     void CheckObsType(int number, const std::string& value)
     {
         static const std::set<std::string> visual = {"Visual", "PTG"};
-        static const std::set<std::string> extended = {"CCD", "DSLR", "PEP", "CMOS", "VISDIG", "PTG"};
+        static const std::set<std::string> extended = {"CCD", "DSLR", "PEP"};
         if (!(m_extended ? extended : visual).count(value))
-            m_problems.Add(number, wxString::Format(_("#OBSTYPE \"%s\" is not one of this format's types"), value));
+            m_problems.Add(number, wxString::Format(_("#OBSTYPE \"%s\" does not agree with #TYPE=%s (%s)"), value,
+                                                    m_extended ? "EXTENDED" : "VISUAL",
+                                                    m_extended ? "CCD, DSLR, PEP" : "Visual, PTG"));
     }
 
     void CheckDate(int number, const std::string& date)
@@ -277,6 +300,8 @@ private:
     void CheckExtended(int number, const std::vector<std::string>& fields)
     {
         NumberOrNa(number, "MERR", fields[3]);
+        if (IsNumber(fields[3]) && std::atof(fields[3].c_str()) >= 1)
+            m_problems.Add(number, wxString::Format(_("MERR %s is 1 or more: is it the measured error?"), fields[3]));
         if (!fields[4].empty() &&
             std::none_of(std::begin(FilterCodes), std::end(FilterCodes), [&](const char* f) { return fields[4] == f; }))
             m_problems.Add(number, wxString::Format(_("FILT \"%s\" is no AAVSO filter code"), fields[4]));
@@ -284,6 +309,8 @@ private:
             m_problems.Add(number, wxString::Format(_("TRANS \"%s\" is neither YES nor NO"), fields[5]));
         if (fields[6] != "STD" && fields[6] != "DIF" && fields[6] != "ABS")
             m_problems.Add(number, wxString::Format(_("MTYPE \"%s\" is none of STD, DIF and ABS"), fields[6]));
+        else if (fields[6] == "DIF" && (fields[7] == "na" || fields[7].empty()))
+            m_problems.Add(number, _("MTYPE DIF needs a comparison star (CNAME)"));
         NumberOrNa(number, "CMAG", fields[8]);
         NumberOrNa(number, "KMAG", fields[10]);
         NumberOrNa(number, "AMASS", fields[11]);
