@@ -54,13 +54,15 @@ std::vector<ReportProblem> CheckReportText(ReportFileKind kind, const std::strin
         std::string line = lines[i];
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (!IsAscii(line))
-            problems.Add(number, _("The line holds characters outside plain ASCII"));
         if (inHeader)
         {
+            if ((!format || !format->latin1Header) && !IsAscii(line))
+                problems.Add(number, _("The line holds characters outside plain ASCII"));
             inHeader = line != dashes;
             continue;
         }
+        if (!IsAscii(line))
+            problems.Add(number, _("The line holds characters outside plain ASCII"));
         if (line.find_first_not_of(' ') == std::string::npos)
         {
             problems.Add(number, _("Empty line"));

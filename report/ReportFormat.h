@@ -159,6 +159,7 @@ struct ReportFormatSpec
     int sortKey;                // of monthly and nightly reports (db/ObservationList.h)
     int specialSortKey;
     HeaderStyle headerStyle;
+    bool latin1Header;  // the header keeps its letters in Latin-1; else every line is ASCII
     RecordRenderer render;
     LineCheckerMaker checker;
 };

@@ -3,6 +3,8 @@
 
 #include <wx/ffile.h>
 
+#include <string>
+
 wxString MailSubject(const wxString& body)
 {
     return body.BeforeFirst('\n');
@@ -13,9 +15,14 @@ bool PutFilesInBody(wxString& body, const std::vector<wxString>& files)
     for (const wxString& path : files)
     {
         wxFFile file(path, "rb");
-        wxString content;
-        if (!file.IsOpened() || !file.ReadAll(&content, wxConvUTF8))
+        const wxFileOffset length = file.IsOpened() ? file.Length() : -1;
+        std::string bytes(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+        if (length < 0 || file.Read(bytes.data(), bytes.size()) != bytes.size())
             return false;
+        // Bytes that are UTF-8 read as UTF-8; the eclipsing file's header is Latin-1.
+        wxString content = wxString::FromUTF8(bytes.data(), bytes.size());
+        if (content.empty() && !bytes.empty())
+            content = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
         content.Replace("\r\n", "\n");
         body += "\n" + wxString('-', 80) + "\n" + content;
     }

@@ -71,6 +71,13 @@ public:
         AppendAsciiKeepingBreaks(line, text);
         Line(line);
     }
+    // A header line in Latin-1.
+    void Latin1Line(const wxString& text)
+    {
+        std::string line;
+        AppendLatin1(line, text);
+        Line(line);
+    }
 
     // Writes what is buffered and closes the file. False when a write failed.
     bool Close()
@@ -147,12 +154,17 @@ void WriteAavsoHeader(PendingFile& file, const ReportFileSpec& spec, const wxStr
         file.TextLine(header);
 }
 
-void WriteMailHeader(PendingFile& file, const wxString& header, const ReportRequestText& text)
+void WriteMailHeader(PendingFile& file, const wxString& header, const ReportRequestText& text, bool latin1)
 {
     if (!text.withHeader)
         return;
     for (const wxString& piece : wxSplit(header, '\n', '\0'))
-        file.TextLine(piece);
+    {
+        if (latin1)
+            file.Latin1Line(piece);
+        else
+            file.TextLine(piece);
+    }
     file.Line(std::string(80, '-'));
 }
 
@@ -232,7 +244,7 @@ ReportOutcome WriteReport(const ObservationList& list, const ReportFiles& files,
         if (spec.headerStyle == HeaderStyle::AavsoLines)
             WriteAavsoHeader(*pending[i], spec.files[i], text.headers[i], list, text, renderer);
         else
-            WriteMailHeader(*pending[i], text.headers[i], text);
+            WriteMailHeader(*pending[i], text.headers[i], text, spec.latin1Header);
     }
 
     int counts[MaxReportFiles] = {};

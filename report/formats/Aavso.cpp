@@ -346,6 +346,7 @@ extern const ReportFormatSpec AavsoFormat = {
     SORT_BY_HARVARD,
     SORT_BY_HARVARD,
     HeaderStyle::AavsoLines,
+    false,
     RenderAavso,
     MakeChecker,
 };

@@ -68,6 +68,7 @@ extern const ReportFormatSpec EclipsingFormat = {
     SORT_BY_HARVARD,
     SORT_AS_QUERIED,
     HeaderStyle::MailText,
+    true,
     RenderEclipsing,
     RecordChecker<CheckEclipsingRecord>,
 };

@@ -121,6 +121,7 @@ extern const ReportFormatSpec VsnetFormat = {
     SORT_AS_QUERIED,
     SORT_AS_QUERIED,
     HeaderStyle::MailText,
+    false,
     RenderVsnet,
     RecordChecker<CheckVsnetRecord>,
 };

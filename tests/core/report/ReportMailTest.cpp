@@ -127,3 +127,26 @@ TEST_F(ReportMailTest, AFailingMailProgramIsReportedAndTheFilesStay)
     EXPECT_FALSE(SendMail(ComposeReportMail(outcome, DESTINATION_VSNET_OBS, settings)));
     EXPECT_TRUE(wxFileExists(folder + "ABCJAN14.vsn"));
 }
+
+TEST_F(ReportMailTest, TheEclipsingMailKeepsTheHungarianLettersOfItsFile)
+{
+    settings.attachment = false;
+    settings.reportHeader = true;
+    ReportRequest request;
+    request.type = REPORT_ECLIPSING;
+    request.device = DEVICE_MAIL;
+    request.destination = DESTINATION_KAPA;
+    request.month = {2014, 1};
+    const ReportOutcome outcome = MakeReport(request, settings, folder);
+    ASSERT_EQ(outcome.status, ReportOutcome::Made);
+    StandInXdgEmail xdgEmail(env, 0);
+    EXPECT_TRUE(SendMail(ComposeReportMail(outcome, DESTINATION_KAPA, settings)));
+
+    // The Latin-1 header of the file reads as the same letters in the body,
+    // which was once spelled "eszlelesek" in the file.
+    const wxString body = xdgEmail.Arguments()[4];
+    const wxString title = wxString::FromUTF8("ABC észlelések - 2014/01");
+    EXPECT_TRUE(body.StartsWith(title + "\n")) << body;
+    EXPECT_TRUE(body.Contains("\n" + wxString('-', 80) + "\n" + title + "\n")) << body;
+    EXPECT_TRUE(body.Contains(wxString::FromUTF8("Készült: "))) << body;
+}
