@@ -161,15 +161,28 @@ ReportOutcome MakeReport(const ReportRequest& request, const ReportSettings& set
     return outcome;
 }
 
-MailMessage ComposeReportMail(const ReportOutcome& outcome, ReportDestination destination, const ReportSettings& settings)
+MailMessage ComposeReportMail(const ReportOutcome& outcome, ReportDestination destination,
+                              const ReportSettings& settings, bool* attachedForLength)
 {
     MailMessage mail;
     mail.recipient = DestinationAddress(destination);
     mail.body = outcome.mailBody;
     mail.subject = MailSubject(mail.body);
+    if (attachedForLength)
+        *attachedForLength = false;
     if (settings.attachment)
+    {
         mail.attachments = outcome.files;
-    else
-        PutFilesInBody(mail.body, outcome.files);
+        return mail;
+    }
+    wxString body = mail.body;
+    if (PutFilesInBody(body, outcome.files) && body.utf8_str().length() <= MaxMailBodyBytes)
+    {
+        mail.body = body;
+        return mail;
+    }
+    mail.attachments = outcome.files;
+    if (attachedForLength)
+        *attachedForLength = true;
     return mail;
 }

@@ -39,7 +39,14 @@ void ReportInterval(const ReportRequest& request, double& from, double& to);
 ReportOutcome MakeReport(const ReportRequest& request, const ReportSettings& settings, const wxString& folder,
                          const ApproveProblems& approve = {});
 
+// The longest mail body (bytes of UTF-8) that goes to the mail program: the
+// body is one argument of the mail helper, and Linux takes at most 128 KiB in one.
+constexpr size_t MaxMailBodyBytes = 100000;
+
 // The mail of a made report: to the destination's address, the subject from
 // the body's first line; the files attached, or with attachments off put
-// into the body.
-MailMessage ComposeReportMail(const ReportOutcome& outcome, ReportDestination destination, const ReportSettings& settings);
+// into the body. Files that would make the body longer than
+// MaxMailBodyBytes are attached instead, and `attachedForLength` (when
+// given) says so.
+MailMessage ComposeReportMail(const ReportOutcome& outcome, ReportDestination destination,
+                              const ReportSettings& settings, bool* attachedForLength = nullptr);

@@ -409,7 +409,12 @@ void wxReport::ShowStatistics(const ReportOutcome& outcome)
 
 void wxReport::Send(const ReportOutcome& outcome)
 {
-    const MailMessage mail = ComposeReportMail(outcome, GetDestination(), m_settings);
+    bool attachedForLength = false;
+    const MailMessage mail = ComposeReportMail(outcome, GetDestination(), m_settings, &attachedForLength);
+    if (attachedForLength)
+        wxMessageBox(_("The report is too long to go in the text of a mail: its files are attached to the mail "
+                       "instead."),
+                     GetTitle(), wxOK | wxICON_INFORMATION, this);
     if (!m_sendMail(mail))
         wxMessageBox(_("Creating mail was failed, however report files are saved successfully into report "
                        "folder.\n\nPlease check weather default mail application is exist and properly configured, "
