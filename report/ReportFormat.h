@@ -156,6 +156,9 @@ struct ReportFormatSpec
     DeviceDestinations monthDestinations;  // month and special reports
     DeviceDestinations nightDestinations;
     const char* starCondition;  // of monthly and nightly reports
+    // The stars of the other programme, whose observations another format
+    // reports (null: none); a monthly or nightly report counts them.
+    const char* otherProgramme;
     int sortKey;                // of monthly and nightly reports (db/ObservationList.h)
     int specialSortKey;
     HeaderStyle headerStyle;

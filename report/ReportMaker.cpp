@@ -9,6 +9,7 @@
 #include "report/ReportHeader.h"
 
 #include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
@@ -122,6 +123,10 @@ ReportOutcome MakeReport(const ReportRequest& request, const ReportSettings& set
         request.duration == DURATION_SPECIAL ? request.special.starCondition : ReportStarCondition(request.type);
     const ObservationList list =
         ObservationDb::Get().Query(from, to, condition, ReportSortKey(request.type, request.duration), observer);
+    const char* other = FormatSpec(request.type).otherProgramme;
+    if (other && request.duration != DURATION_SPECIAL)
+        outcome.otherProgramme =
+            static_cast<int>(ObservationDb::Get().Query(from, to, other, SORT_AS_QUERIED, observer).size());
     if (list.empty())
         return outcome;
 
@@ -159,6 +164,16 @@ ReportOutcome MakeReport(const ReportRequest& request, const ReportSettings& set
                            ? BuildReportHeader(request.destination, true, values, outcome.statistics)
                            : text.headers[0];
     return outcome;
+}
+
+wxString OtherProgrammeNote(const ReportOutcome& outcome)
+{
+    if (outcome.otherProgramme == 0)
+        return wxString();
+    return wxString::Format(wxPLURAL("%d observation of an eclipsing-programme star goes to the eclipsing report",
+                                     "%d observations of eclipsing-programme stars go to the eclipsing report",
+                                     outcome.otherProgramme),
+                            outcome.otherProgramme);
 }
 
 MailMessage ComposeReportMail(const ReportOutcome& outcome, ReportDestination destination,

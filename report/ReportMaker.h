@@ -48,5 +48,10 @@ constexpr size_t MaxMailBodyBytes = 100000;
 // into the body. Files that would make the body longer than
 // MaxMailBodyBytes are attached instead, and `attachedForLength` (when
 // given) says so.
+// What the report says of the observations it left out for the other
+// programme ("3 observations of eclipsing-programme stars go to the eclipsing
+// report"); empty when there are none.
+wxString OtherProgrammeNote(const ReportOutcome& outcome);
+
 MailMessage ComposeReportMail(const ReportOutcome& outcome, ReportDestination destination,
                               const ReportSettings& settings, bool* attachedForLength = nullptr);

@@ -50,6 +50,9 @@ struct ReportOutcome
     std::vector<wxString> files;  // the report files that exist, main first
     ObservationStatistics statistics;  // in the user interface's language
     wxString mailBody;
+    // Observations of the period left out because their stars belong to the
+    // other programme (monthly and nightly reports).
+    int otherProgramme = 0;
 };
 
 // The problems the check found in one file of a report.

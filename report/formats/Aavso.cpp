@@ -343,6 +343,7 @@ extern const ReportFormatSpec AavsoFormat = {
     // A nightly report goes to the AAVSO, by file.
     {{1, {DESTINATION_AAVSO}}, {0, {}}},
     "%FU",
+    "%E",
     SORT_BY_HARVARD,
     SORT_BY_HARVARD,
     HeaderStyle::AavsoLines,

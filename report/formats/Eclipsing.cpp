@@ -65,6 +65,7 @@ extern const ReportFormatSpec EclipsingFormat = {
     Destinations,
     Destinations,
     "%E",
+    nullptr,
     SORT_BY_HARVARD,
     SORT_AS_QUERIED,
     HeaderStyle::MailText,

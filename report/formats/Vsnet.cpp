@@ -118,6 +118,7 @@ extern const ReportFormatSpec VsnetFormat = {
     Destinations,
     Destinations,
     "%FU",
+    "%E",
     SORT_AS_QUERIED,
     SORT_AS_QUERIED,
     HeaderStyle::MailText,

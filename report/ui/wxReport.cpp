@@ -57,6 +57,12 @@ void Fill(wxChoice* choice, const wxString& items)
         choice->Append(item);
 }
 
+// A message and, when there is one, its note on a line of its own.
+wxString Joined(const wxString& message, const wxString& note)
+{
+    return note.empty() ? message : message + "\n\n" + note;
+}
+
 wxDateTime LocalDate(const wxAstroTime& time)
 {
     int year = 0;
@@ -373,7 +379,8 @@ void wxReport::OnOk(wxCommandEvent&)
     switch (outcome.status)
     {
     case ReportOutcome::NoObservations:
-        wxMessageBox(_("No reportable observations in this date range"), Caption(), wxOK | wxICON_INFORMATION, this);
+        wxMessageBox(Joined(_("No reportable observations in this date range"), OtherProgrammeNote(outcome)), Caption(),
+                     wxOK | wxICON_INFORMATION, this);
         break;
     case ReportOutcome::CannotCreate:
         wxMessageBox(_("Report file cannot be created.") + "\n\n" + outcome.problem, Caption(),
@@ -402,7 +409,8 @@ void wxReport::ShowStatistics(const ReportOutcome& outcome)
     wxArrayString values = outcome.statistics.Texts();
     values.RemoveAt(2);
     wxPlist list(this, wxString::Format(_("%s report %s created."), outcome.name, outcome.period),
-                 TESSEL_ART_ICON_REPORT, _("Statistical data of the selected observations"),
+                 TESSEL_ART_ICON_REPORT,
+                 Joined(_("Statistical data of the selected observations"), OtherProgrammeNote(outcome)),
                  SplitList(_("Observations total|Inner sanctums|Observed stars|Instruments|")), values);
     list.ShowModal();
 }

@@ -77,6 +77,9 @@ TEST_F(ReportGoldenTest, AavsoMonthGivesTheVisualAndExtendedFiles)
     EXPECT_EQ(outcome.count, 12);
     EXPECT_EQ(outcome.name, "AAVSO monthly");
     EXPECT_EQ(outcome.period, "2014/01");
+    // The two estimates of eclipsing-programme stars are the eclipsing report's, and the report says so.
+    EXPECT_EQ(outcome.otherProgramme, 2);
+    EXPECT_EQ(OtherProgrammeNote(outcome), "2 observations of eclipsing-programme stars go to the eclipsing report");
     ExpectGolden("ABCJAN14.visual.txt");
     ExpectGolden("ABCJAN14.extended.txt");
 }
@@ -93,6 +96,8 @@ TEST_F(ReportGoldenTest, EclipsingMonthGivesTheFedFileWithTheHungarianHeader)
     const ReportOutcome outcome = Make(REPORT_ECLIPSING, DESTINATION_KAPA);
     ASSERT_EQ(outcome.status, ReportOutcome::Made) << outcome.problem;
     EXPECT_EQ(outcome.count, 2);
+    EXPECT_EQ(outcome.otherProgramme, 0);
+    EXPECT_EQ(OtherProgrammeNote(outcome), "");
     ExpectGolden("ABCJAN14.fed");
 }
 
