@@ -6,6 +6,7 @@
 #include "report/ReportFormat.h"
 
 #include <wx/ffile.h>
+#include <wx/arrstr.h>
 #include <wx/intl.h>
 
 #include <algorithm>
@@ -78,6 +79,42 @@ std::vector<ReportProblem> CheckReportText(ReportFileKind kind, const std::strin
     return problems.Take();
 }
 
+std::vector<MarkedLine> MarkFaultyLines(const wxString& text, const std::vector<ReportProblem>& problems)
+{
+    std::vector<MarkedLine> lines;
+    wxArrayString pieces = wxSplit(text, '\n', '\0');
+    if (!pieces.empty() && pieces.Last().empty())
+        pieces.RemoveAt(pieces.size() - 1);
+    for (size_t i = 0; i < pieces.size(); ++i)
+    {
+        MarkedLine line;
+        line.number = static_cast<int>(i) + 1;
+        line.text = pieces[i];
+        if (line.text.EndsWith("\r"))
+            line.text.RemoveLast();
+        line.faulty = std::any_of(problems.begin(), problems.end(),
+                                  [&](const ReportProblem& problem) { return problem.line == line.number; });
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+bool ReadReportBytes(const wxString& path, std::string& bytes)
+{
+    wxFFile file(path, "rb");
+    const wxFileOffset length = file.IsOpened() ? file.Length() : -1;
+    bytes.assign(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    return length >= 0 && file.Read(bytes.data(), bytes.size()) == bytes.size();
+}
+
+wxString ReadReportText(const wxString& path)
+{
+    std::string bytes;
+    if (!ReadReportBytes(path, bytes))
+        return wxString();
+    return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+}
+
 std::vector<ReportProblem> CheckReportName(const wxString& name)
 {
     const ReportFileKind kind = ReportFileKindOf(name);
@@ -96,19 +133,8 @@ std::vector<ReportProblem> CheckReportFile(const wxString& path)
 std::vector<ReportProblem> CheckReportFile(const wxString& path, const wxString& name)
 {
     std::vector<ReportProblem> problems = CheckReportName(name);
-    wxFFile file(path, "rb");
     std::string content;
-    if (file.IsOpened())
-    {
-        const wxFileOffset length = file.Length();
-        if (length > 0)
-        {
-            content.resize(static_cast<size_t>(length));
-            if (file.Read(content.data(), content.size()) != content.size())
-                content.clear();
-        }
-    }
-    if (!file.IsOpened())
+    if (!ReadReportBytes(path, content))
         return {{0, wxString::Format(_("The file %s cannot be read"), path)}};
     ReportFileKind kind = ReportFileKindOf(name);
     // A file of the old endings is checked as what its ending said.

@@ -20,6 +20,21 @@ ReportFileKind ReportFileKindOf(const wxString& path);
 // eclipsing files: every record's date, magnitude and code, plain ASCII.
 std::vector<ReportProblem> CheckReportText(ReportFileKind kind, const std::string& content, double now);
 
+// One line of a checked file as the check shows it.
+struct MarkedLine
+{
+    int number = 0;  // 1 for the first
+    wxString text;   // without its line end
+    bool faulty = false;
+};
+// The lines of a file's text (as ReadReportText gives it), those with a problem marked.
+std::vector<MarkedLine> MarkFaultyLines(const wxString& text, const std::vector<ReportProblem>& problems);
+// The bytes of a file; false when it cannot be read.
+bool ReadReportBytes(const wxString& path, std::string& bytes);
+// The text of a report file, its bytes read as Latin-1 (report files are
+// ASCII, the eclipsing header Latin-1); empty when it cannot be read.
+wxString ReadReportText(const wxString& path);
+
 // The problems of a file's name: the AAVSO takes files ending in ".txt",
 // ".csv" or ".tsv" only.
 std::vector<ReportProblem> CheckReportName(const wxString& name);

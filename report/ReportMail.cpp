@@ -1,7 +1,7 @@
 // A report as a mail: its subject, and its files in the body.
 #include "report/ReportMail.h"
 
-#include <wx/ffile.h>
+#include "report/ReportCheck.h"
 
 #include <string>
 
@@ -14,10 +14,8 @@ bool PutFilesInBody(wxString& body, const std::vector<wxString>& files)
 {
     for (const wxString& path : files)
     {
-        wxFFile file(path, "rb");
-        const wxFileOffset length = file.IsOpened() ? file.Length() : -1;
-        std::string bytes(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-        if (length < 0 || file.Read(bytes.data(), bytes.size()) != bytes.size())
+        std::string bytes;
+        if (!ReadReportBytes(path, bytes))
             return false;
         // Bytes that are UTF-8 read as UTF-8; the eclipsing file's header is Latin-1.
         wxString content = wxString::FromUTF8(bytes.data(), bytes.size());

@@ -179,7 +179,8 @@ std::vector<ReportFileProblems> CheckFiles(const PendingFiles& pending, const in
         const PendingFile& file = *pending[i];
         if (!file.Used() || counts[i] == 0)
             continue;
-        ReportFileProblems problems{file.Path(), CheckReportFile(file.Temporary(), file.Path())};
+        ReportFileProblems problems{file.Path(), CheckReportFile(file.Temporary(), file.Path()),
+                                    ReadReportText(file.Temporary())};
         if (!problems.problems.empty())
             found.push_back(std::move(problems));
     }

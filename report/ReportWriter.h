@@ -60,6 +60,7 @@ struct ReportFileProblems
 {
     wxString path;
     std::vector<ReportProblem> problems;
+    wxString text;  // the file's text as it would be saved (ReadReportText)
 };
 // Shown the problems of the files about to be saved; true to save them anyway.
 using ApproveProblems = std::function<bool(const std::vector<ReportFileProblems>&)>;

@@ -134,3 +134,15 @@ TEST(ReportCheckTest, VsnetAndEclipsingRecordsAreChecked)
     ASSERT_EQ(eclipsing.size(), 1u);
     EXPECT_EQ(eclipsing[0].line, 1);
 }
+
+TEST(ReportCheckTest, TheFaultyLinesAreMarkedInTheFilesText)
+{
+    const auto lines = MarkFaultyLines("#TYPE=VISUAL\r\nR CAR,x\r\nSS CYG,y\r\n", {{0, "whole file"}, {2, "bad"}});
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "#TYPE=VISUAL");
+    EXPECT_FALSE(lines[0].faulty);
+    EXPECT_EQ(lines[1].number, 2);
+    EXPECT_EQ(lines[1].text, "R CAR,x");
+    EXPECT_TRUE(lines[1].faulty);
+    EXPECT_FALSE(lines[2].faulty);
+}

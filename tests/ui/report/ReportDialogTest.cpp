@@ -328,6 +328,10 @@ TEST_F(ReportDialogTest, TheCheckListsProblemsAndStopSavesNothing)
                       EXPECT_EQ(Rows(problems->GetList(), 1), std::vector<wxString>{"8"});  // after R CAR
                       EXPECT_EQ(Rows(problems->GetList(), 2),
                                 std::vector<wxString>{"FILT \"X\" is no AAVSO filter code"});
+                      // The file as it would be saved, the faulty line marked in its place.
+                      const wxString text = problems->GetText()->GetValue();
+                      EXPECT_TRUE(text.StartsWith("      1  #TYPE=EXTENDED\n")) << text;
+                      EXPECT_TRUE(text.Contains("\n>>    8  T CRB,2456674.4000,10.1,")) << text;
                       return wxID_CANCEL;
                   }));
     EXPECT_TRUE(dialog.IsShown());
