@@ -71,12 +71,18 @@ void WriteBare(const std::vector<ObsRow>& rows, const std::string& path)
         out += ',';
         if (o.fainter)
             out += '<';
-        AppendNumber(out, o.magnitude, o.magnitudePrecision + 3, o.magnitudePrecision);
+        // At least one decimal; the error with the decimals it needs, at most three.
+        const int decimals = o.magnitudePrecision > 0 ? o.magnitudePrecision : 1;
+        AppendNumber(out, o.magnitude, decimals + 3, decimals);
         out += ',';
         if (o.magnitudeError < 1e-7)
             out += "na";
         else
-            AppendNumber(out, o.magnitudeError, o.magnitudePrecision + 3, o.magnitudePrecision);
+        {
+            AppendNumber(out, o.magnitudeError, 1, 3);
+            while (out.back() == '0' && out[out.size() - 2] != '.')
+                out.pop_back();
+        }
         out += ',';
         AppendText(out, o.colour, "na");
         out += o.transformed ? ",YES,STD," : ",NO,STD,";
