@@ -100,6 +100,16 @@ CatalogueChoice ResolveCatalogue(const wxString& languageFile)
     return choice;
 }
 
+bool IsHungarian(const wxString& languageFile)
+{
+    return ResolveCatalogue(languageFile).domain == "magyar";
+}
+
+bool IsHungarianInterface()
+{
+    return IsHungarian(VConfig::Get().Read(cfg::LanguageFile));
+}
+
 bool LoadCatalogues(wxTranslations& translations, const wxString& languageFile)
 {
     const CatalogueChoice choice = ResolveCatalogue(languageFile);

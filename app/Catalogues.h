@@ -19,6 +19,12 @@ struct CatalogueChoice
 // that file name found under the "locale" folder, if there is one.
 CatalogueChoice ResolveCatalogue(const wxString& languageFile);
 
+// True when `languageFile` names the Hungarian catalogue, "magyar", bare or in
+// its folder ("magyar.mo", "hu_HU/magyar.mo"), as the loader resolves it.
+bool IsHungarian(const wxString& languageFile);
+// True when the user interface speaks Hungarian (LanguageFile).
+bool IsHungarianInterface();
+
 // Adds to the translations the chosen catalogue and the toolkit's "wxstd"
 // catalogue of the same folder, both read from that folder whatever the
 // system's language; true when the chosen one loaded.

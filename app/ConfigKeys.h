@@ -3,6 +3,8 @@
 
 #include <wx/string.h>
 
+#include <optional>
+
 // A key names its path in the store and the value read when it is missing.
 // Its type says how the value is stored; VConfig reads and writes each type
 // (VConfig::Read / VConfig::Write), so no other code handles the stored text.
@@ -21,12 +23,27 @@ struct FlagKey
     Rule rule = OnOnlyWhenYes;
 };
 
+// The values a whole number may take; a stored number outside them reads as
+// `outside` (older releases read a bad number so, not as the nearest end).
+struct WholeRange
+{
+    long lowest;
+    long highest;
+    long outside;
+};
+
 // A whole number, stored as decimal text ("%ld") and read as a plain
-// text-to-integer conversion ("4abc" reads 4, "abc" reads 0).
+// text-to-integer conversion ("4abc" reads 4, "abc" reads 0), then kept
+// within its range when it has one.
 struct WholeKey
 {
+    WholeKey(const wxString& name, long def, std::optional<WholeRange> range = std::nullopt)
+        : name(name), def(def), range(range)
+    {
+    }
     wxString name;
-    long def = 0;
+    long def;
+    std::optional<WholeRange> range;
 };
 
 // A number, stored with "." as the decimal separator and read accepting "."
@@ -66,13 +83,13 @@ inline const FlagKey AutoDateAdvance{"Features/AutoDateAdvance"};
 inline const FlagKey AutoScope{"Features/AutoScope"};
 inline const FlagKey AskChart{"Features/AskChart"};
 inline const FlagKey ImagerInComment{"Features/ImagerInComment"};
-inline const WholeKey TimeSet{"Features/TimeSet", 0};  // 0 local, 1 JD, 2 UT
+inline const WholeKey TimeSet{"Features/TimeSet", 0, WholeRange{0, 2, 1}};  // 0 local, 1 JD, 2 UT; else JD
 inline const FlagKey FastInput{"Features/FastInput"};
 inline const FlagKey InitialsByMail{"Features/InitialsByMail"};
 inline const FlagKey Attachment{"Features/Attachment", true, FlagKey::OffOnlyWhenNo};
 inline const FlagKey ReportHeader{"Features/ReportHeader"};
 inline const FlagKey AutoJD{"Features/AutoJD"};
-inline const WholeKey JDDec{"Features/JDDec", 2};
+inline const WholeKey JDDec{"Features/JDDec", 2, WholeRange{1, 4, 2}};  // decimals of a reported JD
 
 // Folders and list dates ("%Y.%m.%d")
 inline const TextKey DataPath{"Directories/DataPath", ""};

@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 
 namespace
@@ -161,7 +162,10 @@ long VConfig::Read(const WholeKey& key) const
     wxString text;
     if (!wxFileConfig::Read(key.name, &text))
         return key.def;
-    return std::atol(text.utf8_str());
+    const long value = std::atol(text.utf8_str());
+    if (key.range && (value < key.range->lowest || value > key.range->highest))
+        return key.range->outside;
+    return value;
 }
 
 void VConfig::Write(const WholeKey& key, long value)
@@ -294,6 +298,15 @@ wxArrayString SplitList(const wxString& text)
     return items;
 }
 
+namespace
+{
+locale_t CNumbers()
+{
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(0));
+    return cLocale;
+}
+}  // namespace
+
 double ParseNumber(const wxString& text)
 {
     // The number ends at a second separator of either kind, so taking the
@@ -302,8 +315,17 @@ double ParseNumber(const wxString& text)
     const size_t comma = digits.find(',');
     if (comma != std::string::npos)
         digits[comma] = '.';
-    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(0));
-    return strtod_l(digits.c_str(), nullptr, cLocale);
+    return strtod_l(digits.c_str(), nullptr, CNumbers());
+}
+
+wxString FormatDecimal(double value, int decimals, int width)
+{
+    // uselocale switches this thread only, so no other thread sees the C locale.
+    const locale_t previous = uselocale(CNumbers());
+    char number[400];  // holds any double with up to a few dozen decimals
+    std::snprintf(number, sizeof number, "%*.*f", width, decimals, value);
+    uselocale(previous);
+    return wxString::FromAscii(number);
 }
 
 wxString DefaultLongitude(int offsetMinutesEast)

@@ -55,7 +55,8 @@ public:
     // A flag: "Yes" or "No" (what other texts mean is the key's rule).
     bool Read(const FlagKey& key) const;
     void Write(const FlagKey& key, bool on);
-    // A whole number: "%ld", read as a plain text-to-integer conversion.
+    // A whole number: "%ld", read as a plain text-to-integer conversion and
+    // kept within the key's range; written as given.
     long Read(const WholeKey& key) const;
     void Write(const WholeKey& key, long value);
     // A number: written with ".", read with "." or "," (ParseNumber).
@@ -75,8 +76,6 @@ public:
     void Write(const WholeKey& key, const wxString&) = delete;
     void Write(const NumberKey& key, const char*) = delete;
     void Write(const NumberKey& key, const wxString&) = delete;
-
-    const wxString& GetProgramFolder() const { return m_programFolder; }
 
     // Where the settings file is: $TESSEL_CONFIG or the XDG place.
     static wxString ConfigFileName();
@@ -113,6 +112,9 @@ wxArrayString SplitList(const wxString& text);
 // A number with '.' or ',' as the decimal separator, whatever the locale;
 // a text that is no number gives 0.
 double ParseNumber(const wxString& text);
+// The number as printf's "%*.*f" writes it in the C locale: always a '.',
+// `decimals` places, padded with spaces on the left to `width` characters.
+wxString FormatDecimal(double value, int decimals, int width = 0);
 
 // Default station longitude: 'E' (or 'W' west of Greenwich) and the time
 // zone's meridian, the offset in minutes times 0.25 degrees, "%c%3.1f".

@@ -1,6 +1,8 @@
 // Julian Date, civil time in the computer's time zone, sidereal time and the Moon's phase.
 #include "astro/wxAstroTime.h"
 
+#include "app/VConfig.h"
+
 #include <cmath>
 #include <ctime>
 
@@ -273,11 +275,7 @@ void wxAstroTime::GetLocal(int& year, int& month, int& day, int& hour, int& minu
 wxString wxAstroTime::Format(int flags) const
 {
     if (flags == FORMAT_JD)
-    {
-        wxString text = wxString::Format("%12.4f", m_jd);
-        text.Replace(",", ".");
-        return text;
-    }
+        return FormatDecimal(m_jd, 4, 12);
     int year, month, day, hour, minute, second;
     if (flags & FORMAT_LOCAL)
         GetLocal(year, month, day, hour, minute, second);

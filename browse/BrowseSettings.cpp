@@ -18,35 +18,25 @@ LightCurveOptions ReadOptions(const wxString& defaultFilters)
 }
 }  // namespace
 
-namespace BrowseSettings
+void BrowseSettings::Load()
 {
-int ReadDateSelect()
-{
-    return static_cast<int>(VConfig::Get().Read(cfg::DateSelect));
+    const VConfig& config = VConfig::Get();
+    dateSelect = static_cast<int>(config.Read(cfg::DateSelect));
+    specialFilter = ReadSpecialFilter();
+    showCharts = config.Read(cfg::UseCharts);
 }
 
-wxString ReadSpecialFilter()
-{
-    return VConfig::Get().Read(cfg::DateSelectSpec);
-}
-
-void SaveBrowserState(int dateSelect, const wxString& specialFilter)
+void BrowseSettings::Save() const
 {
     VConfig& config = VConfig::Get();
     config.Write(cfg::DateSelect, static_cast<long>(dateSelect));
     config.Write(cfg::DateSelectSpec, specialFilter);
 }
 
-bool HungarianStatistics()
+wxString BrowseSettings::ReadSpecialFilter()
 {
-    return VConfig::Get().Read(cfg::LanguageFile) == "magyar.mo";
+    return VConfig::Get().Read(cfg::DateSelectSpec);
 }
-
-bool ShowCharts()
-{
-    return VConfig::Get().Read(cfg::UseCharts);
-}
-}  // namespace BrowseSettings
 
 namespace FilterProfiles
 {

@@ -1,24 +1,25 @@
 // Every setting of the observation browser, the filter profiles and the light-curve options.
 #pragma once
 
+#include "app/StoredSettings.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
-// The browser's own keys.
-namespace BrowseSettings
+// The browser's settings.
+struct BrowseSettings : StoredSettings<BrowseSettings>
 {
-// The interval choice of the last session ("ObsBrowser/DateSelect").
-int ReadDateSelect();
-// The last "Special..." filter string ("ObsBrowser/DateSelectSpec").
-wxString ReadSpecialFilter();
-// What Close stores: the choice, and the special filter string when the
-// choice is "Special..." (an empty string otherwise).
-void SaveBrowserState(int dateSelect, const wxString& specialFilter);
-// Whether the statistics are written in Hungarian (LanguageFile "magyar.mo").
-bool HungarianStatistics();
-// Whether the lists show the Chart column ("Features/UseCharts").
-bool ShowCharts();
-}  // namespace BrowseSettings
+    int dateSelect = 0;      // the interval choice of the last session ("ObsBrowser/DateSelect")
+    wxString specialFilter;  // the last "Special..." filter string ("ObsBrowser/DateSelectSpec")
+    // Read only: the folder options page sets it.
+    bool showCharts = false;  // the lists show the Chart column ("Features/UseCharts")
+
+    void Load();
+    // Writes the choice and the special filter string (what Close stores:
+    // the string only with the choice "Special...", an empty one otherwise).
+    void Save() const;
+    static wxString ReadSpecialFilter();
+};
 
 // Named filter profiles, kept as "Profiles/" + name = filter string.
 namespace FilterProfiles

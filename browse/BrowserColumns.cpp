@@ -1,6 +1,7 @@
 // What the browser's list shows in its columns and how its rows are chosen.
 #include "browse/BrowserColumns.h"
 
+#include "app/VConfig.h"
 #include "browse/InstrumentNames.h"
 
 #include <wx/intl.h>
@@ -25,18 +26,13 @@ wxString BrowserCellText(const Observation& o, int column, InstrumentNames& inst
     case COLUMN_VARIABLE:
         return o.starName;
     case COLUMN_JD:
-    {
-        wxString text = wxString::Format("%12.4f", o.jd);
-        text.Replace(",", ".");
-        return text;
-    }
+        return FormatDecimal(o.jd, 4, 12);
     case COLUMN_MAGNITUDE:
     {
         // The list keeps the digits in their column: "< 9.5" above "<12.3".
-        wxString text = wxString::Format("%s%*.*f", o.fainter ? "<" : "", o.magnitudePrecision + 3,
-                                         o.magnitudePrecision, o.magnitude);
+        wxString text = (o.fainter ? "<" : "") + FormatDecimal(o.magnitude, o.magnitudePrecision,
+                                                               o.magnitudePrecision + 3);
         text.Trim(false);
-        text.Replace(",", ".");
         if (o.type == OBS_CCD)
             text << " " << o.colour;
         return text.Trim(true);

@@ -33,9 +33,7 @@ int ToInt(const wxString& text)
 // A JD with six decimals and always a '.', whatever the locale.
 wxString JdText(double jd)
 {
-    wxString text = wxString::Format("%f", jd);
-    text.Replace(",", ".");
-    return text;
+    return FormatDecimal(jd, 6);
 }
 }  // namespace
 

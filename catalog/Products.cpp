@@ -58,15 +58,9 @@ std::vector<ProductCategory> ReadProducts(wxInputStream& stream, int type)
     // never reaches the end of a stream that holds a byte that is no UTF-8.
     const std::string bytes = ReadAllBytes(stream);
     wxString maker;
-    for (size_t at = 0; at < bytes.size();)
+    std::string raw;
+    for (size_t at = 0; NextTextLine(bytes, at, raw);)
     {
-        size_t end = bytes.find('\n', at);
-        if (end == std::string::npos)
-            end = bytes.size();
-        std::string raw = bytes.substr(at, end - at);
-        at = end + 1;
-        if (!raw.empty() && raw.back() == '\r')
-            raw.pop_back();
         const wxString line = DecodeTextLine(raw);
         const wxArrayString fields = ProductFields(line);
         if (fields.empty() || !IsOfType(fields, type))

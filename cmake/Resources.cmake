@@ -1,5 +1,5 @@
 # Builds the run-time resources into ${TESSEL_RESOURCE_DIR}:
-#   tessel.data           zip of resources/data (validation, alias and product lists)
+#   tessel.data           zip of resources/data (validation, alias and product lists, star elements)
 #   tessel_en.htb         help book zipped from resources/help
 #   webupdate/tessel.webupdate.local.xml  the local update script
 #   locale/<dir>/<n>.mo   translation catalogues compiled from resources/locale/<dir>/<n>.po

@@ -140,16 +140,14 @@ bool UpgradeLegacyStars(const wxString& folder, BasePercentageReporter& progress
     int id = 0;
     return ImportRecords(path, reader, progress, "  Number of stars = %d",
                          [&](wxSQLite3Database& database, const std::vector<char>& record) {
-                             const LegacyStar star = ReadLegacyStar(record);
-                             wxSQLite3Statement st = database.PrepareStatement(
-                                 "insert into star(id,name,harvard,auid,type,source) values(?1,?2,?3,?4,?5,?6)");
-                             st.Bind(1, ++id);
-                             st.Bind(2, star.name.Upper());
-                             st.Bind(3, star.harvard == "9999+99" ? wxString() : star.harvard);
-                             st.Bind(4, wxString());
-                             st.Bind(5, star.type);
-                             st.Bind(6, star.source.empty() ? wxString(starsource::User) : star.source);
-                             st.ExecuteUpdate();
+                             const LegacyStar old = ReadLegacyStar(record);
+                             VStar star;
+                             star.id = ++id;
+                             star.name = old.name.Upper();
+                             star.harvard = old.harvard == "9999+99" ? wxString() : old.harvard;
+                             star.type = old.type;
+                             star.source = old.source;
+                             VStarDb::InsertRow(database, star);
                          });
 }
 

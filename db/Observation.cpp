@@ -6,7 +6,6 @@
 #include "db/VStarDb.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace
 {
@@ -40,12 +39,9 @@ void Observation::SetMagnitudeText(const wxString& typed)
 
 wxString Observation::FormatMagnitude() const
 {
-    char number[64];
-    std::snprintf(number, sizeof number, "%*.*f", magnitudePrecision + 3, magnitudePrecision, magnitude);
     // The mark goes right before the digits: a report reads "<8.3", never "< 8.3".
-    wxString text(number);
+    wxString text = FormatDecimal(magnitude, magnitudePrecision, magnitudePrecision + 3);
     text.Trim(false);
-    text.Replace(",", ".");
     return fainter ? "<" + text : text;
 }
 

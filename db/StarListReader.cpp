@@ -33,21 +33,29 @@ std::string ReadAllBytes(wxInputStream& in)
     return bytes;
 }
 
+bool NextTextLine(const std::string& bytes, size_t& at, std::string& line)
+{
+    if (at >= bytes.size())
+        return false;
+    size_t end = bytes.find('\n', at);
+    if (end == std::string::npos)
+        end = bytes.size();
+    line.assign(bytes, at, end - at);
+    at = end + 1;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
 StarListReader::StarListReader(wxInputStream& in) : m_text(ReadAllBytes(in))
 {
 }
 
 bool StarListReader::Next(wxArrayString& fields)
 {
-    while (m_at < m_text.size())
+    std::string line;
+    while (NextTextLine(m_text, m_at, line))
     {
-        size_t end = m_text.find('\n', m_at);
-        if (end == std::string::npos)
-            end = m_text.size();
-        std::string line = m_text.substr(m_at, end - m_at);
-        m_at = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
         if (line.empty())
             continue;
         if (line[0] == ';')

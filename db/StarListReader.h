@@ -11,6 +11,9 @@ class wxInputStream;
 wxString DecodeTextLine(const std::string& bytes);
 // Every byte left in the stream.
 std::string ReadAllBytes(wxInputStream& in);
+// The line of `bytes` that starts at `at`, without its "\n" or "\r\n", and
+// `at` moved to the next line; false when `at` is at the end.
+bool NextTextLine(const std::string& bytes, size_t& at, std::string& line);
 
 // Lines end in "\n" (a "\r" before it is dropped). ";Count:N" gives the number
 // of data lines, for the progress; any other line starting with ";" is a

@@ -13,10 +13,6 @@
 
 #include <memory>
 
-namespace
-{
-const char* const DateFormat = "%Y.%m.%d";
-
 std::unique_ptr<wxFSFile> OpenList(const wxString& name)
 {
     const wxString location = VConfig::Get().GetDataArchivePath(name);
@@ -28,6 +24,10 @@ std::unique_ptr<wxFSFile> OpenList(const wxString& name)
         file.reset();
     return file;
 }
+
+namespace
+{
+const char* const DateFormat = "%Y.%m.%d";
 
 // Lists are dated by whole days, so a list applied on the day it was made
 // counts as current. An entry without a date counts as an old one.

@@ -3,7 +3,13 @@
 
 #include <wx/string.h>
 
+#include <memory>
+
 class BasePercentageReporter;
+class wxFSFile;
+
+// The entry `name` of the data archive tessel.data, nullptr when it cannot be read.
+std::unique_ptr<wxFSFile> OpenList(const wxString& name);
 
 // Applies validation.txt and aliases.txt of tessel.data when they are newer
 // (by whole days) than the lists applied last (Directories/ValidationFileDate

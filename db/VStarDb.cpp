@@ -272,33 +272,6 @@ int VStarDb::NextId()
     return db::NextId("star");
 }
 
-int VStarDb::Insert(VStar& star)
-{
-    const wxString source = star.source.empty() ? wxString(starsource::User) : star.source;
-    int id = -1;
-    const int inserted = db::InTransaction([&](wxSQLite3Database& db) {
-        id = db::NextId("star");
-        if (id < 0)
-            return -1;
-        wxSQLite3Statement st =
-            db.PrepareStatement("insert into star(id,name,harvard,auid,type,source) values(?1,?2,?3,?4,?5,?6)");
-        st.Bind(1, id);
-        st.Bind(2, star.name);
-        st.Bind(3, star.harvard);
-        st.Bind(4, star.auid);
-        st.Bind(5, star.type);
-        st.Bind(6, source);
-        const int changed = st.ExecuteUpdate();
-        return changed > 0 ? changed : -1;
-    });
-    if (inserted > 0)
-    {
-        star.id = id;
-        star.source = source;
-    }
-    return inserted;
-}
-
 namespace
 {
 const char* const UpdateStar = "update star set name=?2,harvard=?3,auid=?4,type=?5,source=?6 where id=?1";
@@ -313,6 +286,31 @@ void BindStar(wxSQLite3Statement& st, const VStar& star)
     st.Bind(6, star.source.empty() ? wxString(starsource::User) : star.source);
 }
 }  // namespace
+
+int VStarDb::InsertRow(wxSQLite3Database& database, const VStar& star)
+{
+    wxSQLite3Statement st =
+        database.PrepareStatement("insert into star(id,name,harvard,auid,type,source) values(?1,?2,?3,?4,?5,?6)");
+    BindStar(st, star);
+    return st.ExecuteUpdate();
+}
+
+int VStarDb::Insert(VStar& star)
+{
+    VStar row = star;
+    if (row.source.empty())
+        row.source = starsource::User;
+    const int inserted = db::InTransaction([&](wxSQLite3Database& db) {
+        row.id = db::NextId("star");
+        if (row.id < 0)
+            return -1;
+        const int changed = InsertRow(db, row);
+        return changed > 0 ? changed : -1;
+    });
+    if (inserted > 0)
+        star = row;
+    return inserted;
+}
 
 int VStarDb::Update(const VStar& star)
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class BasePercentageReporter;
+class wxSQLite3Database;
 class wxInputStream;
 
 // Bits of the flags of VStarDb::Find.
@@ -36,6 +37,9 @@ public:
     // Stores a new star under the next id, which the record receives. An empty
     // source is stored as "U".
     int Insert(VStar& star);
+    // The row of the star as it is, id included, in the caller's transaction
+    // (an empty source stored as "U"); throws wxSQLite3Exception on failure.
+    static int InsertRow(wxSQLite3Database& database, const VStar& star);
     // Name, designations, type and source of the row with the record's id.
     int Update(const VStar& star);
     // Update, and the star `from` merged into the record's star (its

@@ -19,7 +19,6 @@ wxMemDb::wxMemDb(size_t recordLength) : m_length(recordLength)
 
 bool wxMemDb::Load(const wxString& fileName)
 {
-    m_fileName = fileName;
     m_count = 0;
     m_next = 0;
     m_version = 1;

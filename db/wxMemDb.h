@@ -25,12 +25,9 @@ public:
 
     size_t Count() const { return m_count; }
     int Version() const { return m_version; }
-    size_t RecordLength() const { return m_length; }
-    const wxString& FileName() const { return m_fileName; }
 
 private:
     size_t m_length;
-    wxString m_fileName;
     size_t m_count = 0;
     size_t m_next = 0;
     int m_version = 1;

@@ -1,15 +1,13 @@
 // Time handling of the observation entry.
 #include "entry/EntryTime.h"
 
-#include "app/ConfigKeys.h"
-#include "app/VConfig.h"
+#include "entry/NewObservationSettings.h"
 
 #include <cmath>
 
 int ReadTimeMode()
 {
-    const long mode = VConfig::Get().Read(cfg::TimeSet);
-    return mode == TIME_LOCAL || mode == TIME_UT ? static_cast<int>(mode) : TIME_JD;
+    return NewObservationSettings::Loaded().timeSet;
 }
 
 wxString TimeLabel(const wxAstroTime& time, int form)

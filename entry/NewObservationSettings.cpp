@@ -10,8 +10,9 @@ void NewObservationSettings::Load()
     autoScope = config.Read(cfg::AutoScope);
     askChart = config.Read(cfg::AskChart);
     imagerInComment = config.Read(cfg::ImagerInComment);
-    const long stored = config.Read(cfg::TimeSet);
-    timeSet = stored == TIME_LOCAL || stored == TIME_UT ? static_cast<int>(stored) : TIME_JD;
+    timeSet = static_cast<int>(config.Read(cfg::TimeSet));
+    useCharts = config.Read(cfg::UseCharts);
+    fastInput = config.Read(cfg::FastInput);
 }
 
 void NewObservationSettings::Save() const
@@ -21,6 +22,10 @@ void NewObservationSettings::Save() const
     config.Write(cfg::AutoScope, autoScope);
     config.Write(cfg::AskChart, askChart);
     config.Write(cfg::ImagerInComment, imagerInComment);
-    const long mode = timeSet == TIME_LOCAL || timeSet == TIME_UT ? timeSet : TIME_JD;
-    config.Write(cfg::TimeSet, mode);
+    config.Write(cfg::TimeSet, static_cast<long>(timeSet));
+}
+
+void NewObservationSettings::SaveFastInput(bool on)
+{
+    VConfig::Get().Write(cfg::FastInput, on);
 }

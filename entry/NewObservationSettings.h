@@ -1,7 +1,9 @@
 // The settings of the observation entry dialog kept on the "New Observation" page.
 #pragma once
 
-struct NewObservationSettings
+#include "app/StoredSettings.h"
+
+struct NewObservationSettings : StoredSettings<NewObservationSettings>
 {
     // How the observation time is typed; the values are those stored in
     // Features/TimeSet.
@@ -17,10 +19,15 @@ struct NewObservationSettings
     bool askChart = false;         // ask for a chart when a star has none
     bool imagerInComment = false;  // CCD: the imager's name goes into the comment
     int timeSet = TIME_LOCAL;
+    // Read only: the folder options page sets it.
+    bool useCharts = false;  // the dialog has a chart field
+    // Kept by the dialog itself (SaveFastInput), not by the page.
+    bool fastInput = false;  // the simplified visual form
 
     // A time mode stored as anything but 0 or 2 reads as JD, as older
-    // releases treated it.
+    // releases treated it (the range of Features/TimeSet).
     void Load();
-    // Writes every key.
+    // Writes every key of the page.
     void Save() const;
+    static void SaveFastInput(bool on);
 };

@@ -1,6 +1,7 @@
 // Making a report from the dialog's choices.
 #include "report/ReportMaker.h"
 
+#include "app/Catalogues.h"
 #include "app/CurrentObserver.h"
 #include "astro/wxAstroTime.h"
 #include "db/DateCategory.h"

@@ -1,6 +1,7 @@
 // One observation as one line of a report file.
 #include "report/ReportRecord.h"
 
+#include "app/VConfig.h"
 #include "db/Observation.h"
 #include "db/StarNaming.h"
 #include "db/VScopeDb.h"
@@ -58,7 +59,5 @@ bool ReportRecordRenderer::Render(int format, const wxString& code, const Observ
 
 wxString DescribeObservation(const Observation& o)
 {
-    wxString jd = wxString::Format("%.4f", o.jd);
-    jd.Replace(",", ".");
-    return (o.starName.empty() ? wxString("?") : o.starName) + " " + jd;
+    return (o.starName.empty() ? wxString("?") : o.starName) + " " + FormatDecimal(o.jd, 4);
 }

@@ -111,11 +111,6 @@ int TakeSpecialReportNumber()
     return static_cast<int>(number);
 }
 
-bool IsHungarianInterface()
-{
-    return VConfig::Get().Read(cfg::LanguageFile).EndsWith("magyar.mo");
-}
-
 wxString ReportFolder()
 {
     return VConfig::Get().GetPath(PATH_REPORT, wxEmptyString);

@@ -62,8 +62,5 @@ void WriteReportDestination(ReportDuration duration, ReportFormat type, int entr
 // The number of the next special report; the one after it is stored at once.
 int TakeSpecialReportNumber();
 
-// True when the user interface speaks Hungarian ("magyar.mo").
-bool IsHungarianInterface();
-
 // The report folder with its trailing separator.
 wxString ReportFolder();

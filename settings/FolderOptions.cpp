@@ -13,36 +13,33 @@ namespace
 const char* const ChangedTitle = "Configuration changed";
 }  // namespace
 
-FolderOptions LoadFolderOptions()
+void FolderOptions::Load()
 {
     const VConfig& config = VConfig::Get();
-    FolderOptions options;
-    options.reportFolder = config.GetPath(PATH_REPORT, wxEmptyString);
-    options.databaseFolder = config.GetPath(PATH_DATABASE, wxEmptyString);
-    options.useTooltips = config.Read(cfg::UseTooltips);
-    options.useCharts = config.Read(cfg::UseCharts);
-    return options;
+    reportFolder = config.GetPath(PATH_REPORT, wxEmptyString);
+    databaseFolder = config.GetPath(PATH_DATABASE, wxEmptyString);
+    useTooltips = config.Read(cfg::UseTooltips);
+    useCharts = config.Read(cfg::UseCharts);
 }
 
-FolderSaveResult SaveFolderOptions(FolderOptions& options, const wxString& loadedDatabaseFolder, bool noMove,
-                                   FolderPrompts& prompts)
+FolderSaveResult FolderOptions::Save(const wxString& loadedDatabaseFolder, bool noMove, FolderPrompts& prompts)
 {
-    options.reportFolder = NormalizeFolder(options.reportFolder);
-    if (!EnsureFolder(options.reportFolder))
+    reportFolder = NormalizeFolder(reportFolder);
+    if (!EnsureFolder(reportFolder))
         return FolderSaveResult::ReportFolderInvalid;
-    options.databaseFolder = NormalizeFolder(options.databaseFolder);
-    if (noMove && !options.databaseFolder.empty() && !wxDirExists(options.databaseFolder) &&
-        !VConfig::Get().Read(cfg::DataPath).empty() && !prompts.AskCreateDatabaseFolder(options.databaseFolder))
+    databaseFolder = NormalizeFolder(databaseFolder);
+    if (noMove && !databaseFolder.empty() && !wxDirExists(databaseFolder) &&
+        !VConfig::Get().Read(cfg::DataPath).empty() && !prompts.AskCreateDatabaseFolder(databaseFolder))
         return FolderSaveResult::DatabaseFolderDeclined;
-    if (!EnsureFolder(options.databaseFolder))
+    if (!EnsureFolder(databaseFolder))
         return FolderSaveResult::DatabaseFolderInvalid;
 
     VConfig& config = VConfig::Get();
-    config.Write(cfg::ReportPath, options.reportFolder);
-    wxRpt::Get().Log(RPT_QUIET, ChangedTitle, wxString::Format("Report folder moved to '%s'", options.reportFolder));
+    config.Write(cfg::ReportPath, reportFolder);
+    wxRpt::Get().Log(RPT_QUIET, ChangedTitle, wxString::Format("Report folder moved to '%s'", reportFolder));
 
     bool stayed = false;
-    if (!SameFolder(options.databaseFolder, loadedDatabaseFolder))
+    if (!SameFolder(databaseFolder, loadedDatabaseFolder))
     {
         // Whatever happens, the next use of the database opens it afresh
         // in the folder configured then.
@@ -51,26 +48,26 @@ FolderSaveResult SaveFolderOptions(FolderOptions& options, const wxString& loade
         {
             // The setting follows as soon as the files are copied, before
             // the old ones go.
-            const auto switched = [&] { config.Write(cfg::DataPath, options.databaseFolder); };
+            const auto switched = [&] { config.Write(cfg::DataPath, databaseFolder); };
             if (prompts.AskMoveDatabase() &&
-                !MoveDatabaseFiles(loadedDatabaseFolder, options.databaseFolder, prompts, switched))
+                !MoveDatabaseFiles(loadedDatabaseFolder, databaseFolder, prompts, switched))
             {
                 stayed = true;
-                options.databaseFolder = loadedDatabaseFolder;
+                databaseFolder = loadedDatabaseFolder;
                 prompts.TellDatabaseStays(loadedDatabaseFolder);
             }
             else
             {
                 wxRpt::Get().Log(RPT_QUIET, ChangedTitle,
                                  wxString::Format("Data folder moved from '%s' to '%s'", loadedDatabaseFolder,
-                                                  options.databaseFolder));
+                                                  databaseFolder));
             }
         }
     }
     if (!stayed)
-        config.Write(cfg::DataPath, options.databaseFolder);
-    config.Write(cfg::UseTooltips, options.useTooltips);
-    config.Write(cfg::UseCharts, options.useCharts);
+        config.Write(cfg::DataPath, databaseFolder);
+    config.Write(cfg::UseTooltips, useTooltips);
+    config.Write(cfg::UseCharts, useCharts);
     return stayed ? FolderSaveResult::DatabaseStayed : FolderSaveResult::Saved;
 }
 

@@ -1,20 +1,10 @@
 // The settings of the folder options page, decided and stored without windows.
 #pragma once
 
+#include "app/StoredSettings.h"
 #include "settings/DatabaseMove.h"
 
 #include <wx/string.h>
-
-struct FolderOptions
-{
-    wxString reportFolder;
-    wxString databaseFolder;
-    bool useTooltips = false;
-    bool useCharts = false;
-};
-
-// The folders in use (each ending with a separator) and the two features.
-FolderOptions LoadFolderOptions();
 
 // What saving asks and tells; the folder page answers with message boxes.
 class FolderPrompts : public MovePrompts
@@ -38,18 +28,29 @@ enum class FolderSaveResult
     DatabaseStayed          // all but the database folder was stored
 };
 
-// Makes missing folders, then stores the options. At start-up (`noMove`) a
-// database folder that does not exist, while another one was configured
-// (an unplugged drive, a renamed folder), is made only when the user agrees:
-// a new, empty log must not silently take the place of the missing one. When the database folder
-// changed (compared as folders, not as texts) the database connection is
-// closed, and unless `noMove` (at start-up, before any database is in use)
-// the user is asked whether to move the database files along. The folders
-// of `options` come back as stored: normalised, and after DatabaseStayed
-// the database folder is `loadedDatabaseFolder` again. The diagnostic
-// report gets a "Configuration changed" entry for each folder set.
-FolderSaveResult SaveFolderOptions(FolderOptions& options, const wxString& loadedDatabaseFolder, bool noMove,
-                                   FolderPrompts& prompts);
+// The folder options page's settings.
+struct FolderOptions : StoredSettings<FolderOptions>
+{
+    wxString reportFolder;
+    wxString databaseFolder;
+    bool useTooltips = false;
+    bool useCharts = false;
+
+    // The folders in use (each ending with a separator) and the two features.
+    void Load();
+    // Makes missing folders, then stores the options. At start-up (`noMove`)
+    // a database folder that does not exist, while another one was configured
+    // (an unplugged drive, a renamed folder), is made only when the user
+    // agrees: a new, empty log must not silently take the place of the
+    // missing one. When the database folder changed (compared as folders, not
+    // as texts) the database connection is closed, and unless `noMove` (at
+    // start-up, before any database is in use) the user is asked whether to
+    // move the database files along. The folders come back as stored:
+    // normalised, and after DatabaseStayed the database folder is
+    // `loadedDatabaseFolder` again. The diagnostic report gets a
+    // "Configuration changed" entry for each folder set.
+    FolderSaveResult Save(const wxString& loadedDatabaseFolder, bool noMove, FolderPrompts& prompts);
+};
 
 // True when Directories/DataPath or Directories/Report names a folder that
 // does not exist (an empty setting means the default and is never missing).

@@ -7,11 +7,14 @@ offending include, when
     includes a header from a ui/ or main/ folder;
   - a file outside shell/ includes a header of shell/, the top that starts the
     program and opens every dialog;
-  - a file of db/ includes a header of settings/ or of a ui/ folder;
+  - an include points up the floors: every folder stands on one floor of
+    FLOORS, and a file may include only headers of its own floor or below;
   - the include graph between folders (app, app/ui, db, ...) has a cycle;
   - the include graph between files has a cycle (a header and its source
     file count as one unit, so that a.cpp -> b.h and b.cpp -> a.h is a cycle).
-Usage: check_layering.py [repository root]; exit status 1 on a violation.
+Usage: check_layering.py [--graph] [repository root]; exit status 1 on a
+violation. --graph lists the floors from the ground up and the include edges
+between folders, marking any edge that points up.
 """
 import os
 import re
@@ -22,6 +25,16 @@ SOURCE_SUFFIXES = (".h", ".cpp")
 # resources hold no C++; build folders hold generated files.
 SKIPPED_TOP = {"tests", "bench", "tools", "resources", "cmake", ".git", ".ci"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+
+# The floors from the ground up. The display-free folders come first, the
+# ui/ folders above all of them (a dialog may use any core logic, core logic
+# no dialog), and shell/ on top of each half. A subfolder that is not listed
+# stands on the floor of its nearest listed parent folder.
+FLOORS = (
+    "app", "astro", "db", "settings", "entry", "catalog", "browse", "report", "import", "fuzz", "shell",
+    "app/ui", "settings/ui", "astro/ui", "db/ui", "catalog/ui", "entry/ui", "browse/ui", "report/ui", "import/ui",
+    "shell/ui", "shell/main",
+)
 
 
 def source_files(root, skipped=SKIPPED_TOP):
@@ -64,6 +77,21 @@ def is_ui_folder(folder):
     return "ui" in parts or "main" in parts
 
 
+def floor_of(folder, floors=FLOORS):
+    """The position of folder's floor in floors, or None when neither it nor a parent folder is listed."""
+    while True:
+        if folder in floors:
+            return floors.index(folder)
+        if "/" not in folder:
+            return None
+        folder = folder.rsplit("/", 1)[0]
+
+
+def points_up(source_folder, header_folder, floors=FLOORS):
+    low, high = floor_of(source_folder, floors), floor_of(header_folder, floors)
+    return low is not None and high is not None and high > low
+
+
 def cycles(nodes, arcs):
     """The strongly connected components with more than one node (Tarjan)."""
     index, low, stack, on_stack, found = {}, {}, [], set(), []
@@ -98,10 +126,11 @@ def cycles(nodes, arcs):
     return found
 
 
-def check(root):
+def check(root, floors=FLOORS):
     """The list of violations, each one line naming the include."""
     files, edges = include_edges(root)
-    problems = []
+    problems = [f"folder {folder} stands on no floor: add it to FLOORS in tools/check_layering.py"
+                for folder in sorted({folder_of(f) for f in files}) if floor_of(folder, floors) is None]
 
     def where(source, header, line):
         return f"{source}:{line} includes {header}"
@@ -112,8 +141,8 @@ def check(root):
             problems.append(f"core file includes a user-interface header: {where(source, header, line)}")
         if header_folder.split("/")[0] == "shell" and source_folder.split("/")[0] != "shell":
             problems.append(f"include up into the shell: {where(source, header, line)}")
-        if source_folder == "db" and (header_folder.split("/")[0] == "settings" or is_ui_folder(header_folder)):
-            problems.append(f"db/ includes a settings or user-interface header: {where(source, header, line)}")
+        if points_up(source_folder, header_folder, floors):
+            problems.append(f"include up the floors, {source_folder} -> {header_folder}: {where(source, header, line)}")
 
     folder_arcs, folder_witness = {}, {}
     unit_arcs, unit_witness = {}, {}
@@ -154,8 +183,10 @@ def main(argv):
     args = [a for a in argv[1:] if not a.startswith("--")]
     root = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     if "--graph" in argv:
-        for (a, b), count in sorted(folder_graph(root).items()):
-            print(f"{a} -> {b} ({count})")
+        # Unlisted folders are reported by the check itself; here they sort with the ground.
+        print("floors, from the ground up: " + ", ".join(FLOORS))
+        for (a, b), count in sorted(folder_graph(root).items(), key=lambda e: (floor_of(e[0][0]) or 0, e[0])):
+            print(f"{a} -> {b} ({count})" + ("  UP THE FLOORS" if points_up(a, b) else ""))
         return 0
     problems = check(root)
     for problem in problems:

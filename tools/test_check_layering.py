@@ -21,6 +21,7 @@ SOUND_TREE = {
     "db/Table.cpp": '#include "db/Table.h"\n',
     "db/Other.h": "",
     "db/Other.cpp": '#include "db/Other.h"\n#include "db/Table.h"\n',
+    "catalog/Stars.h": '#include "db/Table.h"\n',
     "settings/Options.h": '#include "db/Table.h"\n',
     "catalog/ui/Dlg.cpp": '#include "app/ui/Buttons.h"\n#include "db/Table.h"\n',
     "shell/ui/Frame.cpp": '#include "catalog/ui/Dlg.h"\n',
@@ -56,7 +57,12 @@ class CheckLayeringTest(unittest.TestCase):
             # (file, include added, words the message must hold)
             ("db/Table.cpp", "app/ui/Buttons.h", ["core file includes a user-interface header",
                                                   "db/Table.cpp:2 includes app/ui/Buttons.h"]),
-            ("db/Table.cpp", "settings/Options.h", ["db/ includes a settings", "db/Table.cpp:2 includes"]),
+            ("db/Table.cpp", "settings/Options.h", ["include up the floors, db -> settings", "db/Table.cpp:2 includes"]),
+            # Up the floors without closing a cycle: only the floors catch these.
+            ("settings/Options.h", "catalog/Stars.h", ["include up the floors, settings -> catalog",
+                                                       "settings/Options.h:1 includes catalog/Stars.h"]),
+            ("app/ui/Buttons.h", "catalog/ui/Dlg.h", ["include up the floors, app/ui -> catalog/ui",
+                                                      "app/ui/Buttons.h:2 includes catalog/ui/Dlg.h"]),
             ("app/Config.cpp", "db/Table.h", ["cycle between folders app, db", "app/Config.cpp:2 includes db/Table.h"]),
             ("db/Table.cpp", "db/Other.h", ["cycle between files", "db/Table.cpp:2 includes db/Other.h"]),
             ("catalog/ui/Dlg.cpp", "shell/ui/Frame.h", ["include up into the shell", "catalog/ui/Dlg.cpp:3"]),
@@ -73,6 +79,24 @@ class CheckLayeringTest(unittest.TestCase):
                 for word in words:
                     self.assertIn(word, problems)
 
+    def test_a_folder_without_a_floor_fails_and_a_listed_parent_gives_one(self):
+        tree = dict(SOUND_TREE)
+        tree["plan/Night.h"] = '#include "app/Config.h"\n'
+        tree["catalog/formats/Gcvs.h"] = '#include "catalog/Stars.h"\n'
+        write_tree(self.root, tree)
+        self.assertEqual(check_layering.check(self.root),
+                         ["folder plan stands on no floor: add it to FLOORS in tools/check_layering.py"])
+
+    def test_the_graph_shows_the_floors_and_marks_an_edge_up(self):
+        tree = dict(SOUND_TREE)
+        tree["db/Table.cpp"] += '#include "catalog/Stars.h"\n'
+        write_tree(self.root, tree)
+        script = [sys.executable, os.path.join(HERE, "check_layering.py"), "--graph", self.root]
+        lines = subprocess.run(script, capture_output=True, text=True, check=True).stdout.splitlines()
+        self.assertEqual(lines[0], "floors, from the ground up: " + ", ".join(check_layering.FLOORS))
+        self.assertIn("db -> catalog (1)  UP THE FLOORS", lines)
+        self.assertIn("catalog -> db (1)", lines)
+
     def test_a_back_edge_added_to_the_program_fails_the_script(self):
         # The real sources, with the observer dialogs including the main frame again.
         for folder, _, files in os.walk(ROOT):
@@ -87,12 +111,27 @@ class CheckLayeringTest(unittest.TestCase):
         script = [sys.executable, os.path.join(HERE, "check_layering.py"), self.root]
         self.assertEqual(subprocess.run(script, capture_output=True).returncode, 0)
 
-        with open(os.path.join(self.root, "catalog/ui/MakeObserverCurrent.cpp"), "a", encoding="utf-8") as out:
-            out.write('#include "shell/ui/TesselFrame.h"\n')
-        run = subprocess.run(script, capture_output=True, text=True)
-        self.assertEqual(run.returncode, 1)
-        self.assertIn("catalog/ui/MakeObserverCurrent.cpp", run.stdout)
-        self.assertIn("cycle between folders", run.stdout)
+        cases = [
+            # (file, include added, words the output must hold)
+            ("catalog/ui/MakeObserverCurrent.cpp", "shell/ui/TesselFrame.h",
+             ["catalog/ui/MakeObserverCurrent.cpp", "cycle between folders"]),
+            # Up the floors, closing no cycle: the settings stand below the entry logic.
+            ("settings/DatabaseCheck.cpp", "entry/NormalizeStarName.h",
+             ["include up the floors, settings -> entry: settings/DatabaseCheck.cpp:"]),
+        ]
+        for source, header, words in cases:
+            with self.subTest(edge=f"{source} -> {header}"):
+                path = os.path.join(self.root, source)
+                with open(path, encoding="utf-8") as text:
+                    original = text.read()
+                with open(path, "a", encoding="utf-8") as out:
+                    out.write(f'#include "{header}"\n')
+                run = subprocess.run(script, capture_output=True, text=True)
+                with open(path, "w", encoding="utf-8") as out:
+                    out.write(original)
+                self.assertEqual(run.returncode, 1)
+                for word in words:
+                    self.assertIn(word, run.stdout)
 
 
 if __name__ == "__main__":

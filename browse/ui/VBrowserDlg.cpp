@@ -2,6 +2,7 @@
 #include "browse/ui/VBrowserDlg.h"
 
 #include "app/ArtIds.h"
+#include "app/Catalogues.h"
 #include "app/FrameServices.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
@@ -69,7 +70,7 @@ VBrowserDlg::VBrowserDlg(wxWindow* parent)
     SetToolTips(this, ToolTips);
     BindEvents();
 
-    m_choice = BrowseSettings::ReadDateSelect();
+    m_choice = BrowseSettings::Loaded().dateSelect;
     FillIntervalChoice();
     if (m_choice < 0 || m_choice >= static_cast<int>(m_intervalChoice->GetCount()))
         m_choice = 0;
@@ -268,14 +269,14 @@ void VBrowserDlg::UpdateLightCurve(bool force)
     if (!force && name == m_plottedStar && !m_plottedStar.empty())
         return;
     m_plottedStar = name;
-    m_lightCurve = ObservationDb::Get().ByStarName(name);
+    const ObservationList lightCurve = ObservationDb::Get().ByStarName(name);
     // The points are made once here; the plot asks for them at every paint.
     m_points.clear();
-    m_points.reserve(m_lightCurve.size());
-    for (const Observation& o : m_lightCurve)
+    m_points.reserve(lightCurve.size());
+    for (const Observation& o : lightCurve)
         m_points.push_back(LightCurvePoint(o));
     m_plot->SetDataSource(this);
-    const LightCurveAxes axes = ChooseLightCurveAxes(m_lightCurve);
+    const LightCurveAxes axes = ChooseLightCurveAxes(lightCurve);
     m_plot->GetXAxis().SetRange(axes.jd.min, axes.jd.max);
     m_plot->GetXAxis().SetTicks(axes.jd.step, 10, *wxBLACK);
     m_plot->GetYAxis().SetRange(axes.magnitude.min, axes.magnitude.max);
@@ -386,7 +387,7 @@ void VBrowserDlg::OnReport(wxCommandEvent&)
 void VBrowserDlg::OnStatistics(wxCommandEvent&)
 {
     const ObservationStatistics statistics =
-        ComputeStatistics(m_observations, BrowseSettings::HungarianStatistics(), -1);
+        ComputeStatistics(m_observations, IsHungarianInterface(), -1);
     wxPlist list(this, _("Statistics of Observations"), TESSEL_ART_ICON_BROWSE,
                  _("Statistical data of the selected observations"),
                  SplitList(_("Observations total|Inner sanctums|'Fainter than' observations|Observed stars|"
@@ -471,7 +472,10 @@ void VBrowserDlg::OnCharHook(wxKeyEvent& event)
 
 void VBrowserDlg::OnClose(wxCommandEvent&)
 {
-    BrowseSettings::SaveBrowserState(m_choice, m_choice == CHOICE_SPECIAL ? m_interval.specialFilter : wxString());
+    BrowseSettings state;
+    state.dateSelect = m_choice;
+    state.specialFilter = m_choice == CHOICE_SPECIAL ? m_interval.specialFilter : wxString();
+    state.Save();
     SaveColumns(m_list, ColumnPrefix);
     FinishDialog(this, wxID_OK);
 }

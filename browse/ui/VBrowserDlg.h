@@ -48,9 +48,7 @@ public:
     std::optional<ReportOpening> GetReportOpening() const;
 
     const ObservationList& GetObservations() const { return m_observations; }
-    const ObservationList& GetLightCurve() const { return m_lightCurve; }
     const wxString& GetPlottedStar() const { return m_plottedStar; }
-    const BrowserInterval& GetInterval() const { return m_interval; }
     myOBListCtrl* GetList() const { return m_list; }
     VPlotCtrl* GetPlot() const { return m_plot; }
     wxCollapsiblePane* GetPane() const { return m_pane; }
@@ -86,7 +84,6 @@ private:
     void OnCloseWindow(wxCloseEvent& event);
 
     ObservationList m_observations;
-    ObservationList m_lightCurve;
     std::vector<VPlotData> m_points;  // of the light curve, in its order
     int m_choice = 0;
     BrowserInterval m_interval;

@@ -40,8 +40,6 @@ public:
 
     double GetMin() const { return m_min; }
     double GetMax() const { return m_max; }
-    bool HasTicks() const { return m_ticks; }
-    bool HasLabels() const { return m_labels; }
 
     std::vector<double> GetTickValues() const;
     // The offset of the value from the min end, in pixels of the band.

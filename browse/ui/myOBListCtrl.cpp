@@ -13,7 +13,7 @@
 myOBListCtrl::myOBListCtrl(wxWindow* parent, wxWindowID id)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES),
-      m_charts(BrowseSettings::ShowCharts())
+      m_charts(BrowseSettings::Loaded().showCharts)
 {
     m_evenRow.SetBackgroundColour(RowColour(0));
     m_oddRow.SetBackgroundColour(RowColour(1));

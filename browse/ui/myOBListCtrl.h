@@ -16,7 +16,6 @@ public:
     void CreateColumns(const wxString& prefix);
     // The list to show (not owned; null shows nothing); redraws the rows.
     void SetObservations(const ObservationList* observations);
-    bool ShowsCharts() const { return m_charts; }
 
     // The first selected row, -1 without a selection.
     long SelectedRow() const;

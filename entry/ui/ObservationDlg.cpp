@@ -11,22 +11,17 @@
 #include "catalog/ui/VStarCtrl.h"
 #include "catalog/ui/VStarEvent.h"
 #include "db/VStarDb.h"
-#include "entry/ui/myJdEditCtrl.h"
-#include "entry/ui/myTimeEvent.h"
-#include "entry/ui/wxTimeCtrl.h"
+#include "entry/NewObservationSettings.h"
 
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/datectrl.h>
-#include <wx/dateevt.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
-#include <wx/spinbutt.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -174,37 +169,10 @@ wxSizer* ObservationDlg::MakeFields()
 {
     auto* grid = new wxFlexGridSizer(2, 6, 10);
     grid->AddGrowableCol(1);
-    AddTimeRows(grid);
+    m_timeFields.AddRows(grid, AddLabel(grid, ID_TIME_LABEL, _("&Date/Time")), [this] { Relayout(); });
     AddStarRows(grid);
     AddDetailRows(grid);
     return grid;
-}
-
-void ObservationDlg::AddTimeRows(wxFlexGridSizer* grid)
-{
-    m_timeLabel = AddLabel(grid, ID_TIME_LABEL, _("&Date/Time"));
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    m_date = new wxDatePickerCtrl(this, ID_DATE, wxDefaultDateTime, wxDefaultPosition, wxSize(150, -1),
-                                  wxDP_DROPDOWN | wxDP_SHOWCENTURY, wxDefaultValidator, "datectrl");
-    row->Add(m_date, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    m_timeCtrl = new wxTimeCtrl(this, ID_TIME, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "time");
-    row->Add(m_timeCtrl, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    m_jdCtrl = new myJdEditCtrl(this, ID_JD, wxDefaultPosition, wxSize(130, -1), 0, "jdedit");
-    row->Add(m_jdCtrl, 0, wxALIGN_CENTER_VERTICAL);
-    m_spin = new wxSpinButton(this, ID_SPIN, wxDefaultPosition, wxDefaultSize,
-                              wxSP_VERTICAL | wxSP_ARROW_KEYS | wxSP_WRAP);
-    row->Add(m_spin, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    m_zone = new wxStaticText(this, ID_ZONE, "TZTZ");
-    row->Add(m_zone, 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(row, 0, wxEXPAND);
-
-    grid->AddSpacer(0);
-    auto* jdRow = new wxBoxSizer(wxHORIZONTAL);
-    m_jdLabel = new wxStaticText(this, ID_JD_LABEL, "8888888.8888");
-    jdRow->Add(m_jdLabel, 0, wxALIGN_CENTER_VERTICAL);
-    m_jdCaption = new wxStaticText(this, wxID_ANY, "JD");
-    jdRow->Add(m_jdCaption, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
-    grid->Add(jdRow, 0, wxEXPAND);
 }
 
 void ObservationDlg::AddStarRows(wxFlexGridSizer* grid)
@@ -332,15 +300,10 @@ void ObservationDlg::BindEvents()
     }, ID_CCD);
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
         m_simplified = m_simplifiedBox->GetValue();
-        VConfig::Get().Write(cfg::FastInput, m_simplified);
+        NewObservationSettings::SaveFastInput(m_simplified);
         if (m_type == OBS_VISUAL)
             ApplySimplified(m_simplified);
     }, ID_SIMPLIFIED);
-    Bind(wxEVT_DATE_CHANGED, &ObservationDlg::OnDateChanged, this, ID_DATE);
-    Bind(wxEVT_MYTIME_CHANGED, &ObservationDlg::OnTimeChanged, this, ID_TIME);
-    Bind(wxEVT_TEXT_ENTER, &ObservationDlg::OnJdEnter, this, ID_JD);
-    Bind(wxEVT_SPIN_UP, &ObservationDlg::OnSpin, this, ID_SPIN);
-    Bind(wxEVT_SPIN_DOWN, &ObservationDlg::OnSpin, this, ID_SPIN);
     Bind(wxEVT_VSTAR_DATA, &ObservationDlg::OnStarData, this, ID_STAR);
     Bind(wxEVT_VSTAR_NAME, &ObservationDlg::OnStarName, this, ID_STAR);
     Bind(wxEVT_CHAR_HOOK, &ObservationDlg::OnCharHook, this);
@@ -368,35 +331,27 @@ bool ObservationDlg::TransferDataToWindow()
 void ObservationDlg::Initialise()
 {
     m_dstConfirmed = false;
-    m_timeMode = TIME_LOCAL;
-    VConfig& config = VConfig::Get();
-    const bool visual = config.Read(cfg::UserVisualMode(GetCurrentObserver()));
+    const bool visual = VConfig::Get().Read(cfg::UserVisualMode(GetCurrentObserver()));
     (visual ? m_visual : m_ccd)->SetValue(true);
     m_observations->RestoreColumnWidths(ObservationListPrefix);
     SetEditing(false);
-    m_autoDateAdvance = config.Read(cfg::AutoDateAdvance);
-    m_simplified = config.Read(cfg::FastInput);
+    const NewObservationSettings settings = NewObservationSettings::Loaded();
+    m_timeFields.SetAutoDateAdvance(settings.autoDateAdvance);
+    m_simplified = settings.fastInput;
     m_simplifiedBox->SetValue(m_simplified);
-    m_useCharts = config.Read(cfg::UseCharts);
-    m_askChart = config.Read(cfg::AskChart);
+    m_useCharts = settings.useCharts;
+    m_askChart = settings.askChart;
     m_chartLabel->Enable(m_useCharts);
     m_chart->Enable(m_useCharts);
     SetMode(visual ? OBS_VISUAL : OBS_CCD);
     if (visual && m_simplified)
         ApplySimplified(true);
-    m_timeMode = -1;
-    ApplyTimeMode();
-    m_time.SetNow();
-    int year, month, day, hour, minute, second;
-    m_time.GetLocal(year, month, day, hour, minute, second);
-    m_time.SetLocal(year, month, day, hour, minute, 0);
-    SyncTime(TimeSource::Observation);
-    m_midnightOffset = MidnightOffset();
+    m_timeFields.Start();
     m_autoScopeDone = false;
     if (m_modifyMode && m_observationId != -1)
         BeginModify();
     else
-        (m_timeMode == TIME_JD ? static_cast<wxWindow*>(m_jdCtrl) : m_date)->SetFocus();
+        m_timeFields.FocusDate();
 }
 
 void ObservationDlg::SetMode(ObservationType type)
@@ -444,10 +399,8 @@ void ObservationDlg::FocusFirstField()
 {
     if (m_simplified)
         m_star->SetFocus();
-    else if (m_timeMode == TIME_JD)
-        m_jdCtrl->SetFocus();
     else
-        m_timeCtrl->SetFocus();
+        m_timeFields.FocusTime();
 }
 
 void ObservationDlg::Relayout()

@@ -2,33 +2,25 @@
 // after another, and modifying a stored observation.
 #pragma once
 
-#include "astro/wxAstroTime.h"
-#include "entry/EntryTime.h"
 #include "entry/ObservationForm.h"
 #include "entry/ui/ModeFields.h"
 #include "entry/ui/ObservationListPanel.h"
+#include "entry/ui/TimeFields.h"
 
 #include <wx/dialog.h>
 
-class myJdEditCtrl;
 class VScope;
 class VStarCtrl;
 class VStarEvent;
-class myTimeEvent;
 class wxBitmapButton;
 class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
 class wxChoice;
-class wxDateEvent;
-class wxDatePickerCtrl;
 class wxFlexGridSizer;
 class wxRadioButton;
-class wxSpinButton;
-class wxSpinEvent;
 class wxStaticText;
 class wxTextCtrl;
-class wxTimeCtrl;
 
 // Every press of the default button ("Insert") checks and stores one
 // observation and lists it under "Observations", from where it can be
@@ -48,20 +40,20 @@ public:
         ID_EDIT = ObservationListPanel::ID_EDIT,
         ID_OPTIONS = 106,
         ID_INSTRUMENT = 107,
-        ID_TIME = 108,
-        ID_DATE = 109,
-        ID_SPIN = 110,
+        ID_TIME = TimeFields::ID_TIME,
+        ID_DATE = TimeFields::ID_DATE,
+        ID_SPIN = TimeFields::ID_SPIN,
         ID_STAR = 111,
-        ID_JD = 112,
+        ID_JD = TimeFields::ID_JD,
         ID_LIST = ObservationListPanel::ID_LIST,
         ID_BAND = 114,
         ID_MAGNITUDE = 115,
         ID_COMP_STAR = 116,
-        ID_ZONE = 117,
+        ID_ZONE = TimeFields::ID_ZONE,
         ID_COMMENTS = 118,
         ID_CHART = 119,
-        ID_TIME_LABEL = 120,
-        ID_JD_LABEL = 121,
+        ID_TIME_LABEL = TimeFields::ID_TIME_LABEL,
+        ID_JD_LABEL = TimeFields::ID_JD_LABEL,
         ID_VARIABLE_LABEL = 123,
         ID_HARVARD = 124,
         ID_MAGNITUDE_LABEL = 125,
@@ -105,13 +97,6 @@ public:
     bool TransferDataToWindow() override;
 
 private:
-    enum class TimeSource
-    {
-        Observation,  // the observation time shows in the controls
-        Controls,     // the date and time controls set it
-        Jd            // the JD member sets it
-    };
-
     // The column widths of the observations list are kept under this name.
     static constexpr const char* ObservationListPrefix = "ObsNew";
 
@@ -122,7 +107,6 @@ private:
     void CreateControls();
     wxSizer* MakeTypeRow();
     wxSizer* MakeFields();
-    void AddTimeRows(wxFlexGridSizer* grid);
     void AddStarRows(wxFlexGridSizer* grid);
     void AddDetailRows(wxFlexGridSizer* grid);
     wxSizer* MakeButtons();
@@ -155,23 +139,14 @@ private:
     void UpdateCaption();
     void Relayout();
 
-    // Time (ObservationDlgTime.cpp).
-    void ApplyTimeMode();
-    void SyncTime(TimeSource source);
-    void ReadObservationClock(int& year, int& month, int& day, int& hour, int& minute, int& second) const;
-    void CommitJd();
-    void OnDateChanged(wxDateEvent& event);
-    void OnTimeChanged(myTimeEvent& event);
-    void OnJdEnter(wxCommandEvent& event);
-    void OnSpin(wxSpinEvent& event);
-
     // Saving and the list (ObservationDlgSave.cpp).
     void OnSave(wxCommandEvent& event);
     ObservationForm ReadForm() const;
     void FocusField(EntryField field);
     bool Confirm(const wxString& message, const wxString& caption, long style);
     bool AskChart(ObservationForm& form);
-    bool Store(Observation& record);
+    // Stores the record; false, with the reason shown, when it was not.
+    bool Store(const Observation& record);
     void ShowInList(const Observation& record, const ObservationForm& form);
     void BeginModify();
     void FillFromRecord(const Observation& record);
@@ -197,22 +172,15 @@ private:
     bool m_modifyMode = false;
     wxString m_modifyCaption;
     wxArrayString m_otherObservers;
-    double m_midnightOffset = 0;
     bool m_dstConfirmed = false;
-    bool m_syncing = false;
-    bool m_autoDateAdvance = false;
     bool m_simplified = false;
     bool m_useCharts = false;
     bool m_askChart = false;
-    int m_timeMode = -1;
-    wxAstroTime m_time;
-    double m_jd = 0;
     wxString m_harvard;
     wxString m_auid;
     ObservationType m_type = OBS_UNSET;
     bool m_autoScopeDone = false;
     bool m_editing = false;
-    DateAdvance m_dateAdvance;
     wxString m_imagerText;
     bool m_initialised = false;
 
@@ -221,14 +189,7 @@ private:
     wxStaticText* m_observer;
     wxBitmapButton* m_observerButton;
     wxCheckBox* m_simplifiedBox;
-    wxStaticText* m_timeLabel;
-    wxDatePickerCtrl* m_date;
-    wxTimeCtrl* m_timeCtrl;
-    myJdEditCtrl* m_jdCtrl;
-    wxSpinButton* m_spin;
-    wxStaticText* m_zone;
-    wxStaticText* m_jdLabel;
-    wxStaticText* m_jdCaption;
+    TimeFields m_timeFields;
     VStarCtrl* m_star;
     wxStaticText* m_harvardLabel;
     wxStaticText* m_auidLabel;

@@ -12,16 +12,14 @@
 #include "catalog/ui/VStarCtrl.h"
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
+#include "entry/NewObservationSettings.h"
 #include "entry/ui/NewObservationOptions.h"
 #include "entry/ui/VisualFlagsDlg.h"
-#include "entry/ui/myJdEditCtrl.h"
-#include "entry/ui/wxTimeCtrl.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/listctrl.h>
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/datectrl.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
@@ -32,7 +30,7 @@
 wxArrayString ObservationDlg::OtherObservers()
 {
     wxArrayString codes;
-    for (const wxString& code : SplitUsers(VConfig::Get().Read(cfg::Users)))
+    for (const wxString& code : ReadObservers())
     {
         if (code != GetCurrentObserver())
             codes.Add(code);
@@ -87,13 +85,12 @@ void ObservationDlg::OnOptions(wxCommandEvent&)
 {
     if (!ShowNewObservationOptions(this))
         return;
-    VConfig& config = VConfig::Get();
-    m_autoDateAdvance = config.Read(cfg::AutoDateAdvance);
-    m_askChart = config.Read(cfg::AskChart);
+    const NewObservationSettings settings = NewObservationSettings::Loaded();
+    m_timeFields.SetAutoDateAdvance(settings.autoDateAdvance);
+    m_askChart = settings.askChart;
     if (m_type == OBS_CCD)
         OnInstrumentChanged();
-    ApplyTimeMode();
-    SyncTime(TimeSource::Observation);
+    m_timeFields.ApplyMode();
 }
 
 void ObservationDlg::OnNewScope(wxCommandEvent&)
@@ -170,27 +167,10 @@ static bool IsWithin(const wxWindow* focus, const wxWindow* control)
 // error of a measurement, by the order the fields are made in.
 bool ObservationDlg::HandleTab(bool backward)
 {
-    const wxWindow* focus = FindFocus();
-    if (IsWithin(focus, m_timeCtrl))
-    {
-        // The time field keeps Tab for itself; leaving it forward skips the JD.
-        if (backward)
-            m_date->SetFocus();
-        else
-            m_star->SetFocus();
+    wxWindow* focus = FindFocus();
+    if (m_timeFields.HandleTab(focus, backward, m_star))
         return true;
-    }
-    if (IsWithin(focus, m_jdCtrl))
-    {
-        CommitJd();
-        // The spin button is for the mouse; the arrow keys step the JD itself.
-        if (!backward)
-        {
-            m_star->SetFocus();
-            return true;
-        }
-    }
-    else if (IsWithin(focus, m_magnitude))
+    if (IsWithin(focus, m_magnitude))
         AutoSelectScope();
     return false;
 }
@@ -198,8 +178,8 @@ bool ObservationDlg::HandleTab(bool backward)
 bool ObservationDlg::HandleEnter()
 {
     // Buttons, the list and the JD field (which takes its value) keep their own Enter.
-    const wxWindow* focus = FindFocus();
-    if (!focus || dynamic_cast<const wxButton*>(focus) || IsWithin(focus, m_observations->GetList()) || IsWithin(focus, m_jdCtrl))
+    wxWindow* focus = FindFocus();
+    if (!focus || dynamic_cast<const wxButton*>(focus) || IsWithin(focus, m_observations->GetList()) || m_timeFields.KeepsEnter(focus))
         return false;
     wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
     click.SetEventObject(m_ok);

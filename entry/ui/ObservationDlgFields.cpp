@@ -14,6 +14,7 @@
 #include "entry/ImagerText.h"
 #include "entry/InstrumentChoices.h"
 #include "entry/MagnitudeRules.h"
+#include "entry/NewObservationSettings.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -65,7 +66,7 @@ void ObservationDlg::OnInstrumentChanged()
 
 void ObservationDlg::UpdateImagerText(const VScope& imager)
 {
-    if (!VConfig::Get().Read(cfg::ImagerInComment))
+    if (!NewObservationSettings::Loaded().imagerInComment)
     {
         RemoveImagerFromComments();
         return;
@@ -86,7 +87,7 @@ void ObservationDlg::RemoveImagerFromComments()
 
 void ObservationDlg::AutoSelectScope()
 {
-    if (m_type != OBS_VISUAL || m_autoScopeDone || !VConfig::Get().Read(cfg::AutoScope))
+    if (m_type != OBS_VISUAL || m_autoScopeDone || !NewObservationSettings::Loaded().autoScope)
         return;
     const int tenths = MagnitudeTenths(m_magnitude->GetValue());
     if (tenths != 0)
@@ -174,7 +175,7 @@ void ObservationDlg::ClearFields()
     for (wxTextCtrl* field : {m_compStar, m_compMag, m_checkStar, m_checkMag, m_error, m_firstComp, m_secondComp,
                               m_remarks, m_magnitude})
         field->ChangeValue(wxEmptyString);
-    const bool keepImager = VConfig::Get().Read(cfg::ImagerInComment) && !m_imagerText.empty();
+    const bool keepImager = NewObservationSettings::Loaded().imagerInComment && !m_imagerText.empty();
     m_comments->ChangeValue(keepImager ? m_imagerText : wxString());
     m_harvardLabel->SetLabel(wxEmptyString);
     m_auidLabel->SetLabel(wxEmptyString);

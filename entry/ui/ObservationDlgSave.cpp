@@ -6,17 +6,15 @@
 #include "catalog/ui/VChartDlg.h"
 #include "catalog/ui/VStarCtrl.h"
 #include "catalog/ui/VStarDlg.h"
-#include "db/DatabaseBusy.h"
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
 #include "db/VStarDataDb.h"
 #include "entry/InstrumentChoices.h"
 #include "entry/MagnitudeRules.h"
-#include "entry/ui/myJdEditCtrl.h"
+#include "entry/SaveObservation.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/datectrl.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
@@ -32,8 +30,8 @@ ObservationForm ObservationDlg::ReadForm() const
 {
     ObservationForm form;
     form.type = m_type;
-    form.timeMode = m_timeMode;
-    form.jd = m_time.GetJD();
+    form.timeMode = m_timeFields.GetMode();
+    form.jd = m_timeFields.GetTime().GetJD();
     form.starName = m_star->GetValue();
     form.magnitude = m_magnitude->GetValue();
     form.comments = m_comments->GetValue();
@@ -63,8 +61,8 @@ void ObservationDlg::FocusField(EntryField field)
     switch (field)
     {
         case EntryField::Time:
-            control = m_timeMode == TIME_JD ? static_cast<wxWindow*>(m_jdCtrl) : m_date;
-            break;
+            m_timeFields.FocusDate();
+            return;
         case EntryField::StarName:
             control = m_star;
             break;
@@ -102,11 +100,7 @@ bool ObservationDlg::Confirm(const wxString& message, const wxString& caption, l
 
 void ObservationDlg::OnSave(wxCommandEvent&)
 {
-    // A time or JD still being typed counts as typed.
-    if (m_timeMode == TIME_JD)
-        CommitJd();
-    else
-        SyncTime(TimeSource::Controls);
+    m_timeFields.Commit();
     ObservationForm form = ReadForm();
     m_harvard = m_harvardLabel->GetLabel();
     m_auid = m_auidLabel->GetLabel();
@@ -149,7 +143,7 @@ void ObservationDlg::OnSave(wxCommandEvent&)
     }
     if (m_useCharts && m_askChart && !m_simplified && form.chart.empty())
         AskChart(form);
-    Observation record = BuildObservation(form);
+    const Observation record = BuildObservation(form);
     if (!Store(record))
         return;
     if (m_modifyMode)
@@ -172,56 +166,35 @@ bool ObservationDlg::AskChart(ObservationForm& form)
     return true;
 }
 
-bool ObservationDlg::Store(Observation& record)
+bool ObservationDlg::Store(const Observation& record)
 {
-    ObservationDb& table = ObservationDb::Get();
-    int result;
-    if (m_editing)
+    const SaveOutcome outcome = SaveObservation(record, m_editing ? m_observationId : -1, m_useCharts, [this] {
+        return Confirm(_("You have entered same observation yet. Do You like to update that observation with "
+                         "the new data?"),
+                       _("Duplicated Observation"), wxYES_NO | wxICON_EXCLAMATION);
+    });
+    if (outcome.result == SaveResult::Declined)
+        m_star->SetFocus();
+    else if (!outcome.Stored())
     {
-        record.id = m_observationId;
-        result = table.Update(record);
-    }
-    else
-    {
-        const int duplicate = table.FindDuplicate(record);
-        if (duplicate == -1)
-            result = table.Insert(record);
-        else if (Confirm(_("You have entered same observation yet. Do You like to update that observation with "
-                           "the new data?"),
-                         _("Duplicated Observation"), wxYES_NO | wxICON_EXCLAMATION))
-        {
-            record.id = duplicate;
-            result = table.Update(record);
-        }
-        else
-        {
-            m_star->SetFocus();
-            return false;
-        }
-    }
-    // An update that changed no row found the observation gone.
-    if (result <= 0)
-    {
-        // Another program writing to the file is worth naming: waiting helps then.
         const wxString message =
-            IsDatabaseBusy()
+            outcome.result == SaveResult::Busy
                 ? _("The database is busy: another program (perhaps Tessel started a second time) is writing to it. "
                     "The observation was not stored; the fields keep what you typed, so try again in a moment.")
                 : _("The observation could not be stored in the database. Nothing was changed; the fields keep "
                     "what you typed.");
         wxMessageBox(message, MessageCaption(), wxOK | wxICON_ERROR, this);
-        return false;
     }
-    m_observationId = record.id;
-    RememberStarData(record, m_useCharts);
-    return true;
+    else
+        m_observationId = outcome.id;
+    return outcome.Stored();
 }
 
 void ObservationDlg::ShowInList(const Observation& record, const ObservationForm& form)
 {
     wxAstroTime time;
     time.SetJD(record.jd);
-    const wxString when = TimeLabel(time, m_timeMode);
+    const wxString when = TimeLabel(time, m_timeFields.GetMode());
     m_observations->ShowRow(m_editedRow, m_observationId, when, m_harvard.empty() ? m_auid : m_harvard,
                             form.starName, wxString(form.magnitude).Trim(false) + " " + form.band, form.instrument);
     m_editedRow = -1;
@@ -252,8 +225,7 @@ void ObservationDlg::BeginModify()
     m_editedRow = row;
     SetEditing(true);
     m_star->ChangeValue(record.GetStar().name);
-    m_time.SetJD(record.jd);
-    SyncTime(TimeSource::Observation);
+    m_timeFields.SetJD(record.jd);
     m_chart->ChangeValue(record.chart);
     if (!record.chart.empty())
         VStarDataDb::Get().Remember(record.star, STARDATA_CHART, wxEmptyString, record.chart);

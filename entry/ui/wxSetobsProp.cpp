@@ -1,7 +1,7 @@
 // The "New Observation" settings page.
 #include "entry/ui/wxSetobsProp.h"
 
-#include "app/VConfig.h"
+#include "app/ConfigKeys.h"
 #include "app/ui/ConfigUi.h"
 #include "entry/NewObservationSettings.h"
 
@@ -94,7 +94,7 @@ void wxSetobsProp::Load()
         m_timeJd->SetValue(true);
         break;
     }
-    EnableAskChart(VConfig::Get().Read(cfg::UseCharts));
+    EnableAskChart(settings.useCharts);
 }
 
 bool wxSetobsProp::Save()

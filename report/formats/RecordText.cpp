@@ -1,13 +1,13 @@
 // What the record renderers of the formats share.
 #include "report/formats/RecordText.h"
 
+#include "app/VConfig.h"
 #include "astro/wxAstroTime.h"
 #include "db/Observation.h"
 #include "report/AsciiText.h"
 
 #include <wx/intl.h>
 
-#include <cstdio>
 
 const char* const NameField = wxTRANSLATE("The star name");
 const char* const ChartField = wxTRANSLATE("The chart");
@@ -100,16 +100,7 @@ bool SpellFields(std::initializer_list<AsciiField> fields, wxString& problem)
 
 std::string FormatNumber(double value, int width, int decimals)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
-    std::string result(text);
-    result.erase(0, result.find_first_not_of(' '));
-    for (char& c : result)
-    {
-        if (c == ',')
-            c = '.';
-    }
-    return result;
+    return FormatDecimal(value, decimals, width).Trim(false).utf8_string();
 }
 
 UtMoment UtMomentOf(double jd)

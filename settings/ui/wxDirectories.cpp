@@ -125,7 +125,7 @@ wxString wxDirectories::GetTitle() const
 
 void wxDirectories::Load()
 {
-    const FolderOptions options = LoadFolderOptions();
+    const FolderOptions options = FolderOptions::Loaded();
     m_report->ChangeValue(options.reportFolder);
     m_database->ChangeValue(options.databaseFolder);
     m_loadedDatabase = options.databaseFolder;
@@ -142,7 +142,7 @@ bool wxDirectories::Save()
     options.useCharts = m_useCharts->GetValue();
 
     PagePrompts prompts(this, GetTitle());
-    const FolderSaveResult result = SaveFolderOptions(options, m_loadedDatabase, m_noMove, prompts);
+    const FolderSaveResult result = options.Save(m_loadedDatabase, m_noMove, prompts);
     if (!Check(result == FolderSaveResult::ReportFolderInvalid,
                _("Cannot create Tessel Report folder. Change the folder name to be valid, or select an existing."),
                GetTitle(), m_report))

@@ -8,7 +8,7 @@
 extern const char* const FixtureStarNames[];
 extern const int FixtureStarCount;
 
-// Writes tessel.data (validation.txt, aliases.txt, products.txt) holding a
+// Writes tessel.data (validation.txt, aliases.txt, products.txt, elements.txt) holding a
 // few well-known stars and their aliases (MIRA, BETELGEUSE, HIP 27989 ...)
 // into `folder` and points TESSEL_RESOURCES at it until the object goes.
 class DataArchiveFixture

@@ -10,6 +10,7 @@
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
 #include "db/VStarDb.h"
+#include "support/NewStar.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +24,6 @@ struct Instruments
     int ccd = -1;         // "ST-8" CCD camera
     int dslr = -1;        // "Canon" DSLR camera
 };
-
-inline int AddStar(const wxString& name, const wxString& harvard, const wxString& auid, const wxString& type,
-                   const wxString& source)
-{
-    VStar star;
-    star.name = name;
-    star.harvard = harvard;
-    star.auid = auid;
-    star.type = type;
-    star.source = source;
-    EXPECT_GT(VStarDb::Get().Insert(star), 0) << name;
-    return star.id;
-}
 
 inline int AddInstrument(const wxString& name, int type, const wxString& parameter, const wxString& product)
 {
@@ -103,13 +91,13 @@ inline Instruments StoreJanuary2014()
     in.ccd = AddInstrument("ST-8", SCOPE_CCD, "BVRI", "SBIG ST-8XME");
     in.dslr = AddInstrument("Canon", SCOPE_DSLR, "RGB", "");
 
-    const int rcar = AddStar("R CAR", "0930-62", "000-BBJ-123", "M", "F");
-    const int sscyg = AddStar("SS CYG", "2138+43", "000-BCP-220", "UGSS", "F");
-    const int mucep = AddStar("MU CEP", "2140+58", "000-BCP-244", "SRC", "F");
-    const int asassn = AddStar("ASASSN-14AA", "", "000-BLG-310", "UG", "U");
-    const int nsv = AddStar("NSV 1234", "0512+08", "", "", "U");
-    const int v1234 = AddStar("V1234 SGR", "1815-25", "000-BDA-001", "N", "F");
-    const int rzcas = AddStar("RZ CAS", "0235+69", "000-BCL-007", "EA", "E");
+    const int rcar = NewStar("R CAR").Harvard("0930-62").Auid("000-BBJ-123").Type("M").Add();
+    const int sscyg = NewStar("SS CYG").Harvard("2138+43").Auid("000-BCP-220").Type("UGSS").Add();
+    const int mucep = NewStar("MU CEP").Harvard("2140+58").Auid("000-BCP-244").Type("SRC").Add();
+    const int asassn = NewStar("ASASSN-14AA").Auid("000-BLG-310").Type("UG").Source("U").Add();
+    const int nsv = NewStar("NSV 1234").Harvard("0512+08").Source("U").Add();
+    const int v1234 = NewStar("V1234 SGR").Harvard("1815-25").Auid("000-BDA-001").Type("N").Add();
+    const int rzcas = NewStar("RZ CAS").Harvard("0235+69").Auid("000-BCL-007").Type("EA").Source("E").Add();
 
     // Visual estimates.
     Observation o = Visual(rcar, 2456660.31250, "<9.5", in.reflector);

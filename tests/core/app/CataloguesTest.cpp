@@ -1,5 +1,6 @@
 // Choosing and loading the translation catalogues named by LanguageFile.
 #include "app/Catalogues.h"
+#include "app/VConfig.h"
 #include "support/TestEnv.h"
 
 #include <wx/translation.h>
@@ -33,6 +34,36 @@ TEST_F(CataloguesTest, ResolvesTheLanguageFileSetting)
         EXPECT_EQ(choice.language, c.language) << c.setting;
         EXPECT_EQ(choice.domain, c.domain) << c.setting;
         EXPECT_EQ(choice.folder, c.folder) << c.setting;
+    }
+}
+
+TEST_F(CataloguesTest, TheInterfaceIsHungarianWhenTheMagyarCatalogueIsChosen)
+{
+    const struct
+    {
+        const char* setting;  // nullptr: key missing
+        bool hungarian;
+    } cases[] = {
+        {"magyar.mo", true},
+        {"hu_HU/magyar.mo", true},
+        {"hu_HU\\magyar.mo", true},
+        {"hu_HU/LC_MESSAGES/magyar.mo", true},
+        {"hu_HU/magyar", true},  // the loader adds ".mo"
+        {nullptr, false},
+        {"english.mo", false},
+        {"en_EN/english.mo", false},
+        {"", false},
+        {"xmagyar.mo", false},
+        {"magyar.mo.bak", false},
+        {"../magyar.mo", false},  // outside the locale folder: never loaded
+    };
+    for (const auto& c : cases)
+    {
+        if (c.setting)
+            VConfig::Get().Write(cfg::LanguageFile, c.setting);
+        else
+            VConfig::Get().DeleteEntry(cfg::LanguageFile.name);
+        EXPECT_EQ(IsHungarianInterface(), c.hungarian) << (c.setting ? c.setting : "(missing)");
     }
 }
 

@@ -1,5 +1,6 @@
 // The configuration store: keys and defaults, folders, and the shared parsers.
 #include "app/VConfig.h"
+#include "support/CommaLocale.h"
 #include "support/TestEnv.h"
 
 #include <wx/ffile.h>
@@ -91,12 +92,39 @@ TEST_F(VConfigTest, FlagsReadTheirStoredTextByTheKeysRule)
 TEST_F(VConfigTest, NumbersReadAsPlainIntegerConversion)
 {
     VConfig& config = VConfig::Get();
-    config.Write(cfg::JDDec.name, "4abc");
-    EXPECT_EQ(config.Read(cfg::JDDec), 4);
-    config.Write(cfg::JDDec.name, "abc");
-    EXPECT_EQ(config.Read(cfg::JDDec), 0);
-    config.Write(cfg::JDDec, -12L);
-    EXPECT_EQ(config.Read(cfg::JDDec.name, ""), "-12");
+    const WholeKey number{"Test/Whole", 3};
+    config.Write(number.name, "4abc");
+    EXPECT_EQ(config.Read(number), 4);
+    config.Write(number.name, "abc");
+    EXPECT_EQ(config.Read(number), 0);
+    config.Write(number, -12L);
+    EXPECT_EQ(config.Read(number.name, ""), "-12");
+    EXPECT_EQ(config.Read(number), -12);
+}
+
+TEST_F(VConfigTest, NumbersOutsideTheirRangeReadAsTheKeyDeclares)
+{
+    VConfig& config = VConfig::Get();
+    const struct
+    {
+        WholeKey key;
+        const char* stored;  // nullptr: key missing
+        long read;
+    } cases[] = {
+        {cfg::JDDec, nullptr, 2}, {cfg::JDDec, "1", 1}, {cfg::JDDec, "4", 4},    {cfg::JDDec, "0", 2},
+        {cfg::JDDec, "5", 2},     {cfg::JDDec, "-3", 2}, {cfg::JDDec, "abc", 2}, {cfg::JDDec, "3abc", 3},
+        {cfg::TimeSet, nullptr, 0}, {cfg::TimeSet, "0", 0}, {cfg::TimeSet, "2", 2}, {cfg::TimeSet, "3", 1},
+        {cfg::TimeSet, "-1", 1},    {cfg::TimeSet, "abc", 0},
+    };
+    for (const auto& c : cases)
+    {
+        config.DeleteEntry(c.key.name);
+        if (c.stored)
+            config.Write(c.key.name, c.stored);
+        EXPECT_EQ(config.Read(c.key), c.read) << c.key.name << "=" << (c.stored ? c.stored : "(missing)");
+        // Reading leaves the stored text as it was.
+        EXPECT_EQ(config.Read(c.key.name, "(missing)"), c.stored ? c.stored : "(missing)");
+    }
 }
 
 TEST_F(VConfigTest, DecimalNumbersAndListsKeepTheirStoredForm)
@@ -260,6 +288,36 @@ TEST(ConfigParsers, ParseNumberAcceptsEitherSeparator)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(ParseNumber(c.text), c.value) << c.text;
+}
+
+namespace
+{
+struct DecimalCase
+{
+    double value;
+    int decimals, width;
+    const char* text;
+};
+const DecimalCase decimalCases[] = {
+    {2456293.5, 4, 0, "2456293.5000"},       {2456293.5, 4, 12, "2456293.5000"}, {2456293.5, 4, 14, "  2456293.5000"},
+    {2456293.50005, 6, 0, "2456293.500050"}, {9.5, 1, 4, " 9.5"},                {12.34, 1, 4, "12.3"},
+    {-0.25, 2, 0, "-0.25"},                  {8.0, 3, 6, " 8.000"},              {7.6, 0, 3, "  8"},
+};
+}  // namespace
+
+TEST(ConfigParsers, FormatDecimalWritesAPointPaddedOnTheLeft)
+{
+    for (const DecimalCase& c : decimalCases)
+        EXPECT_EQ(FormatDecimal(c.value, c.decimals, c.width), c.text) << c.text;
+}
+
+TEST(ConfigParsers, FormatDecimalWritesAPointUnderACommaLocale)
+{
+    const CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    for (const DecimalCase& c : decimalCases)
+        EXPECT_EQ(FormatDecimal(c.value, c.decimals, c.width), c.text) << c.text;
 }
 
 TEST(ConfigParsers, DefaultStationFollowsTheZoneMeridian)

@@ -1,8 +1,8 @@
 // Calendar, civil time and summer time of wxAstroTime, in fixed time zones.
 #include "astro/wxAstroTime.h"
+#include "support/CommaLocale.h"
 #include "support/TestEnv.h"
 
-#include <clocale>
 #include <cmath>
 #include <ctime>
 #include <ostream>
@@ -110,18 +110,12 @@ TEST(AstroTimeCalendar, Format)
 
 TEST(AstroTimeCalendar, FormatWritesAPointUnderACommaLocale)
 {
-    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    bool found = false;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "hu_HU.UTF-8", "hu_HU.utf8"})
-        if ((found = std::setlocale(LC_NUMERIC, name) != nullptr))
-            break;
-    if (!found)
+    const CommaLocale comma;
+    if (!comma.Active())
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     wxAstroTime t;
     t.SetJD(2456293.5);
-    const wxString text = t.Format(wxAstroTime::FORMAT_JD);
-    std::setlocale(LC_NUMERIC, previous.c_str());
-    EXPECT_EQ("2456293.5000", text);
+    EXPECT_EQ("2456293.5000", t.Format(wxAstroTime::FORMAT_JD));
 }
 
 TEST(AstroTimeCalendar, IsValidDate)

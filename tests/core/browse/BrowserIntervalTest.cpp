@@ -10,7 +10,7 @@ namespace
 class BrowserIntervalTest : public ObservationFixture
 {
 protected:
-    BrowserIntervalTest() { AddStar(1, "R CAR", "M"); }
+    BrowserIntervalTest() { NewStar("R CAR").Id(1).Type("M").Add(); }
     ~BrowserIntervalTest() override { FixDateCategoryClock(0); }
 
     static double Local(int year, int month, int day, int hour)

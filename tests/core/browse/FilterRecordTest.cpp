@@ -3,9 +3,9 @@
 #include "browse/BrowseSettings.h"
 #include "browse/FilterRecord.h"
 #include "browse/VFilterProfile.h"
+#include "support/CommaLocale.h"
 #include "support/TestEnv.h"
 
-#include <clocale>
 
 namespace
 {
@@ -40,17 +40,14 @@ TEST_F(FilterRecordTest, EncodesBothHalves)
 
 TEST_F(FilterRecordTest, DatesKeepTheirPointUnderACommaLocale)
 {
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "hu_HU.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma";
+    const CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
     FilterRecord record;
     record.dateMode = FILTER_BETWEEN_DATES;
     record.fromJd = 2456293.5;
     record.toJd = 2456294.5;
-    const wxString text = record.Encode();
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    EXPECT_EQ(text, "1|2456293.500050|2456294.500050|");
+    EXPECT_EQ(record.Encode(), "1|2456293.500050|2456294.500050|");
 }
 
 TEST_F(FilterRecordTest, ParsesWhatItEncodesAndCommas)
@@ -113,6 +110,25 @@ TEST_F(FilterRecordTest, ProfilesAreKeptByName)
     FilterRecord missing;
     EXPECT_FALSE(VFilterProfile("Novae").Parse(missing));
     EXPECT_EQ(missing.dateMode, -1);
+}
+
+TEST_F(FilterRecordTest, BrowserSettingsLoadAsSaved)
+{
+    EXPECT_EQ(BrowseSettings::Loaded().dateSelect, 0);
+    EXPECT_EQ(BrowseSettings::Loaded().specialFilter, "");
+    VConfig::Get().Write(cfg::UseCharts, true);
+    BrowseSettings saved;
+    saved.dateSelect = 5;
+    saved.specialFilter = "0|1|1|1|";
+    saved.Save();
+    EXPECT_EQ(VConfig::Get().Read(cfg::DateSelect.name, ""), "5");
+    EXPECT_TRUE(VConfig::Get().Read(cfg::UseCharts));  // the folder options own it
+
+    const BrowseSettings loaded = BrowseSettings::Loaded();
+    EXPECT_EQ(loaded.dateSelect, 5);
+    EXPECT_EQ(loaded.specialFilter, "0|1|1|1|");
+    EXPECT_EQ(BrowseSettings::ReadSpecialFilter(), "0|1|1|1|");
+    EXPECT_TRUE(loaded.showCharts);
 }
 
 TEST_F(FilterRecordTest, LightCurveDefaultsDifferBetweenBrowserAndPage)

@@ -13,8 +13,8 @@ class ChartEditsTest : public TesselTest
 protected:
     void SetUp() override
     {
-        AddStar(1, "R CAR", "F");
-        AddStar(2, "T CRB", "F");
+        NewStar("R CAR").Id(1).Add();
+        NewStar("T CRB").Id(2).Add();
         AddAlias("ETA ARG", 1);
         AddStarData(1, 0, "", "X27ABC");
         // The star's comparison stars stay apart from its chart.

@@ -7,17 +7,6 @@ using namespace startest;
 
 namespace
 {
-void AddStar(int id, const wxString& name, const wxString& harvard, const wxString& auid)
-{
-    Exec("insert into star(id,name,harvard,auid,type,source) values(?1,?2,?3,?4,'M','F')",
-         [&](wxSQLite3Statement& st) {
-             st.Bind(1, id);
-             st.Bind(2, name);
-             st.Bind(3, harvard);
-             st.Bind(4, auid);
-         });
-}
-
 wxString Column(const ChartListModel& model, int column)
 {
     wxString all;
@@ -31,11 +20,11 @@ class ChartListModelTest : public TesselTest
 protected:
     void SetUp() override
     {
-        AddStar(1, "T CRB", "1557+26", "000-BBM-212");
-        AddStar(2, "R CAR", "0930-62", "000-BBD-123");
-        AddStar(3, "NEW STAR", "", "000-BPX-001");
-        AddStar(4, "OLD STAR", "", "");
-        AddStar(5, "NO CHART", "0100+01", "");
+        NewStar("T CRB").Id(1).Harvard("1557+26").Auid("000-BBM-212").Type("M").Add();
+        NewStar("R CAR").Id(2).Harvard("0930-62").Auid("000-BBD-123").Type("M").Add();
+        NewStar("NEW STAR").Id(3).Auid("000-BPX-001").Type("M").Add();
+        NewStar("OLD STAR").Id(4).Type("M").Add();
+        NewStar("NO CHART").Id(5).Harvard("0100+01").Type("M").Add();
         AddStarData(1, 0, "", "981015");
         AddStarData(2, 0, "", "X27ABC");
         AddStarData(3, 0, "", "X27ABC");

@@ -5,6 +5,7 @@
 #include "db/Database.h"
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
+#include "support/NewObservation.h"
 #include "support/TestEnv.h"
 
 namespace
@@ -147,15 +148,6 @@ protected:
         VScopeDb::Destroy();
     }
 
-    static void AddObservation(const wxString& observer)
-    {
-        ASSERT_EQ(db::Modify("insert into observation(id,observer,status,type,star,jd,magnitude,scope,fainter_flag,"
-                             "uncertain_flag) values((select ifnull(max(id),0)+1 from observation),?1,0,0,1,"
-                             "2456000.5,10,1,0,0)",
-                             [&](wxSQLite3Statement& st) { st.Bind(1, observer); }),
-                  1);
-    }
-
     static int Instruments(const wxString& observer) { return static_cast<int>(VScopeDb::Get().List(ScopeFilter::All, observer).size()); }
 
     // Two observers, each with personal data, two observations and the naked eye.
@@ -167,8 +159,8 @@ protected:
         {
             config.Write(cfg::UserName(code), "Name of " + code);
             config.Write(cfg::UserLongitude(code), "E19.1");
-            AddObservation(code);
-            AddObservation(code);
+            NewObservation().Observer(code).Add();
+            NewObservation().Observer(code).Add();
             ASSERT_EQ(VScopeDb::Get().EnsureNakedEye(code), 1);
         }
     }

@@ -4,6 +4,7 @@
 #include "db/Database.h"
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
+#include "support/NewObservation.h"
 #include "support/TestEnv.h"
 
 namespace
@@ -22,19 +23,6 @@ protected:
         return scope;
     }
 
-    // An observation row that names instruments as scope and imager.
-    static void AddObservation(const wxString& observer, int scope, int imager)
-    {
-        ASSERT_EQ(db::Modify("insert into observation(id,observer,status,type,star,jd,magnitude,scope,instrument,"
-                             "fainter_flag,uncertain_flag) values((select ifnull(max(id),0)+1 from observation),"
-                             "?1,0,0,1,2456000.5,9.5,?2,?3,0,0)",
-                             [&](wxSQLite3Statement& st) {
-                                 st.Bind(1, observer);
-                                 st.Bind(2, scope);
-                                 st.Bind(3, imager);
-                             }),
-                  1);
-    }
 };
 }  // namespace
 
@@ -80,9 +68,9 @@ TEST_F(ScopeListTest, ObservationsCountAsScopeOrImagerOfTheObserverOnly)
     ASSERT_EQ(AddScope(dob), ScopeAddResult::Added);
     ASSERT_EQ(AddScope(cam), ScopeAddResult::Added);
     ASSERT_EQ(AddScope(spare), ScopeAddResult::Added);
-    AddObservation("ABC", dob.id, cam.id);
-    AddObservation("ABC", dob.id, -1);
-    AddObservation("XYZ", spare.id, -1);  // the same id under another code is not this observer's use
+    NewObservation().Magnitude(9.5).Scope(dob.id).Imager(cam.id).Add();
+    NewObservation().Magnitude(9.5).Scope(dob.id).Imager(-1).Add();
+    NewObservation().Observer("XYZ").Magnitude(9.5).Scope(spare.id).Imager(-1).Add();  // the same id under another code is not this observer's use
 
     EXPECT_EQ(ObservationDb::Get().CountWithInstrument(dob.id), 2);
     EXPECT_EQ(ObservationDb::Get().CountWithInstrument(cam.id), 1);

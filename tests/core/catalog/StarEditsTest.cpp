@@ -13,14 +13,14 @@ class StarEditsTest : public TesselTest
 protected:
     void SetUp() override
     {
-        AddStar(1, "R CAR", "F", "M");
-        AddStar(2, "MY STAR", "U", "?");
-        AddStar(3, "OTHER STAR", "U", "EA");
+        NewStar("R CAR").Id(1).Type("M").Add();
+        NewStar("MY STAR").Id(2).Type("?").Source("U").Add();
+        NewStar("OTHER STAR").Id(3).Type("EA").Source("U").Add();
         AddAlias("ETA ARG", 1);
         AddAlias("MY ALIAS", 2);
-        AddObservation(10, 2);
-        AddObservation(11, 2);
-        AddObservation(12, 1);
+        NewObservation(2).Id(10).Magnitude(8.1).Add();
+        NewObservation(2).Id(11).Magnitude(8.1).Add();
+        NewObservation(1).Id(12).Magnitude(8.1).Add();
         AddStarData(2, 0, "", "X27");
     }
 
@@ -39,9 +39,9 @@ TEST_F(StarEditsTest, OnlyTheUsersStarsWithoutObservationsMayBeDeleted)
     EXPECT_EQ(CheckStarDelete(stars.GetById(3)), StarDeleteCheck::Ok);
     EXPECT_EQ(CheckStarDelete(stars.GetById(99)), StarDeleteCheck::Missing);
     // A star an import made is the observer's to complete, and to delete.
-    AddStar(4, "IMPORTED", "I");
+    NewStar("IMPORTED").Id(4).Source("I").Add();
     EXPECT_EQ(CheckStarDelete(stars.GetById(4)), StarDeleteCheck::Ok);
-    AddObservation(13, 4);
+    NewObservation(4).Id(13).Magnitude(8.1).Add();
     EXPECT_EQ(CheckStarDelete(stars.GetById(4)), StarDeleteCheck::HasObservations);
 }
 
@@ -49,7 +49,7 @@ TEST_F(StarEditsTest, CompletingAnImportedStarMakesItTheUsers)
 {
     // The import's closing message asks for this; a star left "I" stays out
     // of the browser's default list and of the month's reports.
-    AddStar(4, "N CYG 1975", "I");
+    NewStar("N CYG 1975").Id(4).Source("I").Add();
     const VStar imported = VStarDb::Get().GetById(4);
     EXPECT_TRUE(IsUserStar(imported));
     StarFields fields = FieldsOf(imported);

@@ -7,18 +7,6 @@ using namespace startest;
 
 namespace
 {
-void AddListedStar(int id, const wxString& name, const wxString& harvard, const wxString& auid, const wxString& type)
-{
-    Exec("insert into star(id,name,harvard,auid,type,source) values(?1,?2,?3,?4,?5,'F')",
-         [&](wxSQLite3Statement& st) {
-             st.Bind(1, id);
-             st.Bind(2, name);
-             st.Bind(3, harvard);
-             st.Bind(4, auid);
-             st.Bind(5, type);
-         });
-}
-
 wxString Column(const StarListModel& model, int column)
 {
     wxString all;
@@ -32,11 +20,11 @@ using StarListModelTest = TesselTest;
 
 TEST_F(StarListModelTest, SortsByTheClickedColumnAndReversesOnTheSecondClick)
 {
-    AddListedStar(1, "T CRB", "1557+26", "000-BBM-212", "NR");
-    AddListedStar(2, "R CAR", "0930-62", "000-BBD-123", "M");
-    AddListedStar(3, "SS CYG", "2138+43", "000-BCP-306", "UGSS");
-    AddListedStar(4, "MY STAR", "", "", "?");
-    AddListedStar(5, "AA STAR", "", "", "?");
+    NewStar("T CRB").Id(1).Harvard("1557+26").Auid("000-BBM-212").Type("NR").Add();
+    NewStar("R CAR").Id(2).Harvard("0930-62").Auid("000-BBD-123").Type("M").Add();
+    NewStar("SS CYG").Id(3).Harvard("2138+43").Auid("000-BCP-306").Type("UGSS").Add();
+    NewStar("MY STAR").Id(4).Type("?").Add();
+    NewStar("AA STAR").Id(5).Type("?").Add();
 
     StarListModel model;
     model.Reload();
@@ -67,8 +55,8 @@ TEST_F(StarListModelTest, SortsByTheClickedColumnAndReversesOnTheSecondClick)
 
 TEST_F(StarListModelTest, FindsTheRowOfAStarAfterAReload)
 {
-    AddListedStar(1, "T CRB", "1557+26", "", "NR");
-    AddListedStar(2, "R CAR", "0930-62", "", "M");
+    NewStar("T CRB").Id(1).Harvard("1557+26").Type("NR").Add();
+    NewStar("R CAR").Id(2).Harvard("0930-62").Type("M").Add();
     StarListModel model;
     model.Reload();
     EXPECT_EQ(model.FindRow(1), 1);
@@ -77,7 +65,7 @@ TEST_F(StarListModelTest, FindsTheRowOfAStarAfterAReload)
     EXPECT_EQ(model.FindRow(9), -1);
     EXPECT_FALSE(model.GetStar(5).Exists());
 
-    AddListedStar(3, "A STAR", "0001+00", "", "");
+    NewStar("A STAR").Id(3).Harvard("0001+00").Add();
     model.Reload();
     EXPECT_EQ(model.GetCount(), 3);
     EXPECT_EQ(model.FindRow(1), 2);
@@ -85,11 +73,11 @@ TEST_F(StarListModelTest, FindsTheRowOfAStarAfterAReload)
 
 TEST_F(StarListModelTest, FindsTheStarATypedTextNames)
 {
-    AddListedStar(1, "SS CYG", "2138+43", "000-BCP-306", "UGSS");
-    AddListedStar(2, "R CAR", "0930-62", "000-BBD-123", "M");
-    AddListedStar(3, "OMI CET", "0214-03", "000-BBG-654", "M");
-    AddListedStar(4, "SS CAM", "0405+73", "", "ZAND");
-    AddListedStar(5, "R CAS", "2353+50", "", "M");
+    NewStar("SS CYG").Id(1).Harvard("2138+43").Auid("000-BCP-306").Type("UGSS").Add();
+    NewStar("R CAR").Id(2).Harvard("0930-62").Auid("000-BBD-123").Type("M").Add();
+    NewStar("OMI CET").Id(3).Harvard("0214-03").Auid("000-BBG-654").Type("M").Add();
+    NewStar("SS CAM").Id(4).Harvard("0405+73").Type("ZAND").Add();
+    NewStar("R CAS").Id(5).Harvard("2353+50").Type("M").Add();
     AddAlias("MIRA", 3);
     StarListModel model;
     model.Reload();  // by Harvard designation: OMI CET, R CAR, SS CAM, SS CYG, R CAS

@@ -4,6 +4,7 @@
 #include "core/db/ObservationFixture.h"
 #include "core/import/ImportTestSupport.h"
 #include "db/DatabaseBusy.h"
+#include "entry/SaveObservation.h"
 #include "import/FileImport.h"
 #include "import/ImportFormats.h"
 #include "support/KillDuring.h"
@@ -81,7 +82,7 @@ class BusyDatabaseTest : public ObservationFixture
 protected:
     void SetUp() override
     {
-        AddStar(1, "R CAR");
+        NewStar("R CAR").Id(1).Add();
         Store(Make(1, 2456000.5));
     }
     static long long Rows() { return db::ScalarOr("select count(*) from observation", {}, -1); }
@@ -119,6 +120,7 @@ TEST_F(BusyDatabaseTest, ALongWriteOfAnotherProcessRefusesTheObservationAndTheFi
     EXPECT_EQ(file.stored, 0);
     EXPECT_TRUE(file.problem.Contains("locked")) << file.problem;
     EXPECT_TRUE(IsDatabaseBusy()) << "the entry dialog names the other program";
+    EXPECT_EQ(SaveObservation(o, -1, false, [] { return true; }).result, SaveResult::Busy);
 
     EXPECT_TRUE(other.Finish());
     EXPECT_FALSE(IsDatabaseBusy());

@@ -53,7 +53,7 @@ using DatabaseBackupTest = TesselTest;
 
 TEST_F(DatabaseBackupTest, ACopyBesideTheDatabaseHoldsItsRows)
 {
-    AddStar(1, "R CAR");
+    NewStar("R CAR").Id(1).Source("U").Add();
     EXPECT_EQ(BackUpDatabase("the import"), "");
     const std::vector<DatabaseBackup::Copy> copies = ListDatabaseBackups();
     ASSERT_EQ(copies.size(), 1u);
@@ -74,7 +74,7 @@ TEST_F(DatabaseBackupTest, AnEmptyLogIsNotCopied)
 
 TEST_F(DatabaseBackupTest, OnlyTheNewestCopiesStayAndOtherFilesAreLeftAlone)
 {
-    AddStar(1, "R CAR");
+    NewStar("R CAR").Id(1).Source("U").Add();
     wxFFile(GetDatabaseFilePath() + ".backup-notes.txt", "w").Write("mine");
     DatabaseBackup backup(GetDatabase(), GetDatabaseFilePath(), MinuteClock());
     for (int i = 0; i < 7; ++i)
@@ -98,7 +98,7 @@ TEST_F(DatabaseBackupTest, OnlyTheNewestCopiesStayAndOtherFilesAreLeftAlone)
 
 TEST_F(DatabaseBackupTest, ACopyThatFailsLeavesNothingAndStopsTheOperation)
 {
-    AddStar(1, "R CAR");
+    NewStar("R CAR").Id(1).Source("U").Add();
     wxString stopped;
     {
         FileSizeLimit full(FullDisk);
@@ -115,11 +115,11 @@ TEST_F(DatabaseBackupTest, ACopyThatFailsLeavesNothingAndStopsTheOperation)
 
 TEST_F(DatabaseBackupTest, RestorePutsTheCopyBackAfterCopyingTheCurrentDatabase)
 {
-    AddStar(1, "R CAR");
+    NewStar("R CAR").Id(1).Source("U").Add();
     ASSERT_EQ(BackUpDatabase("the import"), "");
     const DatabaseBackup::Copy before = ListDatabaseBackups().front();
-    AddStar(2, "SS CYG");
-    AddObservation(1, 2);
+    NewStar("SS CYG").Id(2).Source("U").Add();
+    NewObservation(2).Id(1).Magnitude(8.1).Add();
 
     EXPECT_EQ(RestoreDatabaseBackup(before.path), "");
     EXPECT_EQ(Scalar("select count(*) from star"), 1);
@@ -135,7 +135,7 @@ TEST_F(DatabaseBackupTest, RestorePutsTheCopyBackAfterCopyingTheCurrentDatabase)
 
 TEST_F(DatabaseBackupTest, ACopyThatIsNoDatabaseIsNotPutBack)
 {
-    AddStar(1, "R CAR");
+    NewStar("R CAR").Id(1).Source("U").Add();
     const wxString damaged = GetDatabaseFilePath() + ".backup-20260101-120000";
     wxFFile(damaged, "w").Write("not a database, only notes");
     ASSERT_EQ(ListDatabaseBackups().size(), 1u);
@@ -147,7 +147,7 @@ TEST_F(DatabaseBackupTest, ACopyThatIsNoDatabaseIsNotPutBack)
 
 TEST_F(DatabaseBackupTest, ADatabaseThatNoLongerOpensIsSetAsideAndReplacedByTheCopy)
 {
-    AddStar(1, "R CAR");
+    NewStar("R CAR").Id(1).Source("U").Add();
     ASSERT_EQ(BackUpDatabase("the import"), "");
     const wxString copy = ListDatabaseBackups().front().path;
     CloseDatabase();
@@ -175,7 +175,7 @@ TEST_F(DatabaseBackupTest, ADatabaseThatNoLongerOpensIsSetAsideAndReplacedByTheC
 TEST_F(DatabaseBackupTest, AnUpgradeStartsFromACopyAndStopsWhenTheCopyFails)
 {
     // A version 1 file: no indexes yet.
-    AddStar(1, "R CAR");
+    NewStar("R CAR").Id(1).Source("U").Add();
     Exec("update prefs set value='1' where id='db_version'");
     GetDatabase().ExecuteUpdate("drop index star_name");
     CloseDatabase();

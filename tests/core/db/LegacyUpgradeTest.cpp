@@ -92,7 +92,7 @@ TEST_F(LegacyUpgradeTest, InstrumentsAndObservationsOfEachObserver)
     dobson.Text(0, 16, "Dobson 30cm").Number<int32_t>(16, 3).Number<int16_t>(20, 1).Text(32, 16, "300/1500");
     naked.Text(0, 16, "n/e").Number<int32_t>(16, 5).Number<int16_t>(20, 0);
     ASSERT_TRUE(WriteLegacyFile(File("ABC.scope"), {dobson, naked}));
-    startest::AddStar(1, "SS CYG");
+    NewStar("SS CYG").Id(1).Source("U").Add();
     // Both file versions: an archive of version 1, the current file of version 2 with a short last record.
     ASSERT_TRUE(WriteLegacyFile(File("ABC1999.arch"),
                                 {LegacyObservationRecordOf("ss cyg", 2451000.5, " <11.5 ", "", "Dobson 30cm",

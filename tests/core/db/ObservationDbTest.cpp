@@ -4,13 +4,14 @@
 #include "astro/wxAstroTime.h"
 #include "db/DateCategory.h"
 #include "db/ScopeStatistics.h"
+#include "support/NewObservation.h"
 
 namespace
 {
 class ObservationDbTest : public ObservationFixture
 {
 protected:
-    ObservationDbTest() { AddStar(1, "R CAR", "M"); }
+    ObservationDbTest() { NewStar("R CAR").Id(1).Type("M").Add(); }
 };
 
 // A record with a value in every column, none of them the new-record value.
@@ -151,10 +152,7 @@ TEST_F(ObservationDbTest, TheReachIsReadOnceWhenFirstNeededAndCountsEachObservat
     // Choosing the observer reads no observations (a long log does not slow
     // the start): a row stored behind its back after it still counts.
     EXPECT_EQ(VScopeDb::Get().LoadReach(false), ReachWarning::None);
-    ASSERT_EQ(db::Modify("insert into observation(id,observer,status,type,star,jd,magnitude,scope,fainter_flag,"
-                         "uncertain_flag) values(99,'ABC',0,0,1,2456302.5,13.0,?1,0,0)",
-                         [&](wxSQLite3Statement& st) { st.Bind(1, scope.id); }),
-              1);
+    NewObservation().Id(99).Jd(2456302.5).Magnitude(13.0).Scope(scope.id).Add();
 
     o = Make(2, 2456301.5, 9.04);
     o.scope = scope.id;
@@ -283,7 +281,7 @@ TEST_F(ObservationDbTest, DuplicateIsTheSameMomentToFourDecimals)
 
 TEST_F(ObservationDbTest, DuplicateNeedsSameObserverStarAndBand)
 {
-    AddStar(2, "U GEM");
+    NewStar("U GEM").Id(2).Add();
     const double jd = 2456293.5123;
     const int visual = Store(Make(1, jd));
     const int v = Store(Make(1, jd, 10, "", "V"));
@@ -308,9 +306,9 @@ TEST_F(ObservationDbTest, DuplicateNearestWins)
 
 TEST_F(ObservationDbTest, LastStarNameLikeFindsTheLastObservedMatch)
 {
-    AddStar(2, "R CAS");
-    AddStar(3, "RCB");    // never observed
-    AddStar(4, "R%CEN");  // '%' in a name is only itself
+    NewStar("R CAS").Id(2).Add();
+    NewStar("RCB").Id(3).Add();    // never observed
+    NewStar("R%CEN").Id(4).Add();  // '%' in a name is only itself
     Store(Make(2, 2456300.5));
     Store(Make(1, 2456310.5));
     Store(Make(2, 2456305.5, 10, "XYZ"));

@@ -5,6 +5,7 @@
 #include "db/Database.h"
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
+#include "support/NewStar.h"
 #include "support/TestEnv.h"
 
 class ObservationFixture : public TesselTest
@@ -25,23 +26,6 @@ protected:
         ObservationDb::Destroy();
         VScopeDb::Destroy();
         return ObservationDb::Get();
-    }
-
-    // A star row written directly, as the catalogue would hold it.
-    static void AddStar(int id, const wxString& name, const wxString& type = wxEmptyString,
-                        const wxString& source = "F", const wxString& harvard = wxEmptyString,
-                        const wxString& auid = wxEmptyString)
-    {
-        ASSERT_EQ(db::Modify("insert into star(id,name,harvard,auid,type,source) values(?1,?2,?3,?4,?5,?6)",
-                             [&](wxSQLite3Statement& st) {
-                                 st.Bind(1, id);
-                                 st.Bind(2, name);
-                                 st.Bind(3, harvard);
-                                 st.Bind(4, auid);
-                                 st.Bind(5, type);
-                                 st.Bind(6, source);
-                             }),
-                  1);
     }
 
     static Observation Make(int star, double jd, double magnitude = 10.0, const wxString& observer = wxEmptyString,

@@ -12,7 +12,7 @@ using ObservationFullDiskTest = ObservationFixture;
 
 TEST_F(ObservationFullDiskTest, AFullDiskRefusesTheObservationAndSavingGoesOnOnceSpaceIsFree)
 {
-    AddStar(1, "R LEO");
+    NewStar("R LEO").Id(1).Add();
     for (int i = 0; i < 5; ++i)
         Store(Make(1, 2456000.5 + i));
     CloseDatabase();

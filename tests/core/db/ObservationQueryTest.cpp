@@ -1,5 +1,6 @@
 // The observation query: which observations of an interval and star condition it lists, and in what order.
 #include "core/db/ObservationFixture.h"
+#include "support/NewObservation.h"
 
 #include <set>
 
@@ -10,14 +11,14 @@ class ObservationQueryTest : public ObservationFixture
 protected:
     ObservationQueryTest()
     {
-        AddStar(1, "R CAR", "M", "F", "0930-62", "000-BBC-001");
-        AddStar(2, "U GEM", "UGSS", "U", "", "000-BBC-002");
-        AddStar(3, "BET PER", "EA:", "F");
-        AddStar(4, "V1 CAS", "EA+BY", "U");
-        AddStar(5, "W UMA", "EW/KE", "E");
-        AddStar(6, "GK PER", "NA", "F");
-        AddStar(7, "NEW ONE", "EA", "I");  // made by an import
-        AddStar(8, "UGEC", "UGSU+E:", "F");
+        NewStar("R CAR").Id(1).Harvard("0930-62").Auid("000-BBC-001").Type("M").Add();
+        NewStar("U GEM").Id(2).Auid("000-BBC-002").Type("UGSS").Source("U").Add();
+        NewStar("BET PER").Id(3).Type("EA:").Add();
+        NewStar("V1 CAS").Id(4).Type("EA+BY").Source("U").Add();
+        NewStar("W UMA").Id(5).Type("EW/KE").Source("E").Add();
+        NewStar("GK PER").Id(6).Type("NA").Add();
+        NewStar("NEW ONE").Id(7).Type("EA").Source("I").Add();  // made by an import
+        NewStar("UGEC").Id(8).Type("UGSU+E:").Add();
         for (int star = 1; star <= 8; ++star)
             ids[star] = Store(Make(star, 2456300.5 + star));
         ids[9] = Store(Make(99, 2456310.5));  // its star was deleted
@@ -93,9 +94,7 @@ TEST_F(ObservationQueryTest, ListComesInIdOrderThenInTheRequestedOne)
 {
     GetDatabase().ExecuteUpdate("delete from observation");
     // Stored out of JD order, and the row with the highest id first.
-    ASSERT_EQ(db::Modify("insert into observation(id,observer,status,type,star,jd,magnitude,scope,fainter_flag,"
-                         "uncertain_flag) values(50,'ABC',0,0,1,2456320.5,9.0,1,0,0)"),
-              1);
+    NewObservation().Id(50).Jd(2456320.5).Magnitude(9.0).Add();
     const int a = Store(Make(2, 2456310.5));
     const int b = Store(Make(1, 2456305.5));
     const int c = Store(Make(3, 2456315.5));

@@ -62,7 +62,7 @@ TEST_F(ReleaseUpgradeTest, SettingsOf200StayWhereTheyAre)
 TEST_F(ReleaseUpgradeTest, TheDatabaseIsCopiedFirstAndPutBackWhenTheUpgradeFails)
 {
     GetDatabase();  // an existing database of the older release
-    startest::AddStar(1, "SS CYG");
+    NewStar("SS CYG").Id(1).Source("U").Add();
     CloseDatabase();
     VConfig::Get().Write(cfg::Users, "ABC");
     const wxString folder = VConfig::Get().GetPath(PATH_DATABASE, wxEmptyString);

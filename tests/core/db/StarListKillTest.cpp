@@ -39,10 +39,10 @@ using StarListKillTest = TesselTest;
 
 TEST_F(StarListKillTest, KilledListUpdateIsWhollyAppliedOrNotAtAllAndAppliesAgain)
 {
-    AddStar(1, "R LEO", "U");
-    AddStar(2, "MY STAR", "U");
-    AddObservation(1, 1);
-    AddObservation(2, 2);
+    NewStar("R LEO").Id(1).Source("U").Add();
+    NewStar("MY STAR").Id(2).Source("U").Add();
+    NewObservation(1).Id(1).Magnitude(8.1).Add();
+    NewObservation(2).Id(2).Magnitude(8.1).Add();
     const std::string list = GeneratedList();
 
     const faults::DatabaseSnapshot snapshot;

@@ -33,8 +33,8 @@ using StarListUpdateTest = TesselTest;
 
 TEST_F(StarListUpdateTest, AStarOfTheEclipsingProgrammeStaysInItWhenTheListNamesIt)
 {
-    AddStar(1, "RZ CAS", "E", "EA/SD");
-    AddStar(2, "U CEP", "F", "EA/SD");
+    NewStar("RZ CAS").Id(1).Type("EA/SD").Source("E").Add();
+    NewStar("U CEP").Id(2).Type("EA/SD").Source("F").Add();
     ASSERT_TRUE(ApplyValidation("000-BBD-001|RZ CAS|0235+69|EA/SD\n000-BBD-002|U CEP|0053+81|EA/SD\n"));
     const VStar rz = VStarDb::Get().GetById(1);
     EXPECT_EQ(rz.source, "E");  // was made "F", and the eclipsing report lost it
@@ -44,9 +44,9 @@ TEST_F(StarListUpdateTest, AStarOfTheEclipsingProgrammeStaysInItWhenTheListNames
 
 TEST_F(StarListUpdateTest, ListedStarsAreConfirmedOrAdded)
 {
-    AddStar(1, "R LEO", "U", "M");
-    AddStar(2, "SS CYG", "E", "UGSS");
-    AddStar(3, "T CRB", "I", "NR");
+    NewStar("R LEO").Id(1).Type("M").Source("U").Add();
+    NewStar("SS CYG").Id(2).Type("UGSS").Source("E").Add();
+    NewStar("T CRB").Id(3).Type("NR").Source("I").Add();
     RecordingReporter progress;
     ListStream list(";Count:3\n"
                     "000-BBD-123|R LEO|0942+11\n"      // no type: keeps its own
@@ -77,9 +77,9 @@ TEST_F(StarListUpdateTest, ListedStarsAreConfirmedOrAdded)
 
 TEST_F(StarListUpdateTest, AStarStoredUnderAnAliasIsRenamedAndKeepsItsObservations)
 {
-    AddStar(1, "MIRA", "U");
-    AddObservation(1, 1);
-    AddObservation(2, 1);
+    NewStar("MIRA").Id(1).Source("U").Add();
+    NewObservation(1).Id(1).Magnitude(8.1).Add();
+    NewObservation(1).Id(2).Magnitude(8.1).Add();
     ASSERT_TRUE(ApplyValidation("|OMI CET|0214-03|M\n", "MIRA|OMI CET\nHD 14386|OMI CET\n"));
 
     VStarDb& stars = VStarDb::Get();
@@ -93,11 +93,11 @@ TEST_F(StarListUpdateTest, AStarStoredUnderAnAliasIsRenamedAndKeepsItsObservatio
 
 TEST_F(StarListUpdateTest, FurtherStarsUnderAliasesAreMergedWithAllTheyCarry)
 {
-    AddStar(1, "MIRA", "U");
-    AddStar(2, "HD 14386", "U");
-    AddObservation(1, 1);
-    AddObservation(2, 2);
-    AddObservation(3, 2);
+    NewStar("MIRA").Id(1).Source("U").Add();
+    NewStar("HD 14386").Id(2).Source("U").Add();
+    NewObservation(1).Id(1).Magnitude(8.1).Add();
+    NewObservation(2).Id(2).Magnitude(8.1).Add();
+    NewObservation(2).Id(3).Magnitude(8.1).Add();
     AddStarData(1, 0, "", "chart of the first");
     AddStarData(2, 0, "", "chart of the second");  // the star that stays keeps its own
     AddStarData(2, 6, "V", "8.9");
@@ -124,7 +124,7 @@ TEST_F(StarListUpdateTest, StarsThatLeaveTheListStayOnlyWhenTheObserverUsedThem)
     const int observed = stars.Find("S AND").id;
     const int charted = stars.Find("T AND").id;
     const int unused = stars.Find("U AND").id;
-    AddObservation(1, observed);
+    NewObservation(observed).Id(1).Magnitude(8.1).Add();
     AddStarData(charted, 0, "", "chart");
     AddAlias("HD 1", unused);
 
@@ -139,16 +139,16 @@ TEST_F(StarListUpdateTest, StarsThatLeaveTheListStayOnlyWhenTheObserverUsedThem)
 
 TEST_F(StarListUpdateTest, UserNamesWithoutTheirBlankAreTidied)
 {
-    AddStar(1, "RCAR", "U");
-    AddStar(2, "NSV1234", "U");
-    AddStar(3, "MYSTAR", "U");
-    AddStar(4, "rrlyr", "U");
+    NewStar("RCAR").Id(1).Source("U").Add();
+    NewStar("NSV1234").Id(2).Source("U").Add();
+    NewStar("MYSTAR").Id(3).Source("U").Add();
+    NewStar("rrlyr").Id(4).Source("U").Add();
     // An older alias list made "RR LYR" an alias of this very star: it is
     // renamed, not merged into itself (which would delete it).
     AddAlias("RR LYR", 4);
-    AddObservation(1, 1);
-    AddObservation(2, 1);
-    AddObservation(3, 4);
+    NewObservation(1).Id(1).Magnitude(8.1).Add();
+    NewObservation(1).Id(2).Magnitude(8.1).Add();
+    NewObservation(4).Id(3).Magnitude(8.1).Add();
     LogCatcher log;
     ASSERT_TRUE(ApplyValidation("|R CAR|0929-62|M\n"));
 
@@ -169,9 +169,9 @@ TEST_F(StarListUpdateTest, UserNamesWithoutTheirBlankAreTidied)
 
 TEST_F(StarListUpdateTest, AFailedUpdateChangesNothing)
 {
-    AddStar(1, "R LEO", "F");
-    AddStar(2, "MIRA", "U");
-    AddObservation(1, 2);
+    NewStar("R LEO").Id(1).Add();
+    NewStar("MIRA").Id(2).Source("U").Add();
+    NewObservation(2).Id(1).Magnitude(8.1).Add();
     GetDatabase().ExecuteUpdate("create trigger refuse before insert on star when new.name='BAD STAR' "
                                 "begin select raise(abort,'refused'); end");
 
@@ -184,10 +184,10 @@ TEST_F(StarListUpdateTest, AFailedUpdateChangesNothing)
 
 TEST_F(StarListUpdateTest, AliasListReplacesTheAliasesAndMergesStarsStoredUnderThem)
 {
-    AddStar(1, "OMI CET", "F");
-    AddStar(2, "MIRA", "U");
-    AddStar(3, "BETELGEUSE", "U");
-    AddObservation(1, 2);
+    NewStar("OMI CET").Id(1).Add();
+    NewStar("MIRA").Id(2).Source("U").Add();
+    NewStar("BETELGEUSE").Id(3).Source("U").Add();
+    NewObservation(2).Id(1).Magnitude(8.1).Add();
     AddStarData(2, 0, "", "chart");
     AddAlias("OLD ALIAS", 1);
     RecordingReporter progress;
@@ -217,8 +217,8 @@ TEST_F(StarListUpdateTest, AliasListReplacesTheAliasesAndMergesStarsStoredUnderT
 
 TEST_F(StarListUpdateTest, ARepeatedAliasKeepsItsFirstLineAndTheRestIsApplied)
 {
-    AddStar(1, "R CAR", "F");
-    AddStar(2, "T CRB", "F");
+    NewStar("R CAR").Id(1).Add();
+    NewStar("T CRB").Id(2).Add();
     AddAlias("STALE", 1);
     ASSERT_TRUE(ApplyAliases("HD 1|R CAR\nHD 1|T CRB\nHD 2|T CRB\n"));
 

@@ -171,8 +171,8 @@ TEST_F(SmallListsTest, AListTheDatabaseCannotStoreIsReportedAndNotDated)
 
 TEST_F(SmallListsTest, AnUpdateStartsFromACopyAndStopsWhenTheCopyFails)
 {
-    AddStar(1, "R CAR", "F", "M");
-    AddObservation(1, 1);
+    NewStar("R CAR").Id(1).Type("M").Add();
+    NewObservation(1).Id(1).Magnitude(8.1).Add();
     RecordingReporter progress;
     wxString stopped;
     {
@@ -199,12 +199,12 @@ TEST_F(SmallListsTest, AnInstallationKeepsItsStarsAndTheUsersStarJoinsTheCatalog
 {
     // The stars of an older list, one of them observed, and a star the
     // observer typed in that the new list holds.
-    AddStar(1, "R CAR", "F", "M");
-    AddStar(2, "OLD LISTED", "F");
-    AddStar(3, "SS CYG", "U", "?");
-    AddObservation(1, 1);
-    AddObservation(2, 3);
-    AddObservation(3, 3);
+    NewStar("R CAR").Id(1).Type("M").Add();
+    NewStar("OLD LISTED").Id(2).Add();
+    NewStar("SS CYG").Id(3).Type("?").Source("U").Add();
+    NewObservation(1).Id(1).Magnitude(8.1).Add();
+    NewObservation(3).Id(2).Magnitude(8.1).Add();
+    NewObservation(3).Id(3).Magnitude(8.1).Add();
 
     RecordingReporter progress;
     EXPECT_EQ(RefreshStarLists(progress), 2);

@@ -4,6 +4,8 @@
 
 #include "app/BasePercentageReporter.h"
 #include "db/Database.h"
+#include "support/NewObservation.h"
+#include "support/NewStar.h"
 
 #include <gtest/gtest.h>
 #include <wx/log.h>
@@ -16,24 +18,6 @@ namespace startest
 inline void Exec(const wxString& sql, const db::Binder& bind = {})
 {
     ASSERT_GT(db::Modify(sql, bind), 0) << sql;
-}
-
-inline void AddStar(int id, const wxString& name, const wxString& source = "U", const wxString& type = "")
-{
-    Exec("insert into star(id,name,harvard,auid,type,source) values(?1,?2,'','',?3,?4)",
-         [&](wxSQLite3Statement& st) {
-             st.Bind(1, id);
-             st.Bind(2, name);
-             st.Bind(3, type);
-             st.Bind(4, source);
-         });
-}
-
-inline void AddObservation(int id, int star)
-{
-    Exec(wxString::Format("insert into observation(id,observer,status,type,star,jd,magnitude,scope,fainter_flag,"
-                          "uncertain_flag) values(%d,'ABC',0,0,%d,2456000.5,8.1,1,0,0)",
-                          id, star));
 }
 
 inline void AddStarData(int star, int type, const wxString& subtype, const wxString& value)

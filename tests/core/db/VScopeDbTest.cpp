@@ -3,6 +3,7 @@
 #include "app/VConfig.h"
 #include "db/Database.h"
 #include "db/VScopeDb.h"
+#include "support/NewObservation.h"
 #include "support/TestEnv.h"
 
 namespace
@@ -39,13 +40,7 @@ protected:
     static void AddObservations(const wxString& observer, int scope, std::initializer_list<double> magnitudes)
     {
         for (double magnitude : magnitudes)
-            db::Modify("insert into observation(id,observer,status,type,star,jd,magnitude,scope,fainter_flag,"
-                       "uncertain_flag) values((select ifnull(max(id),0)+1 from observation),?1,0,0,1,2456000.5,?2,?3,0,0)",
-                       [&](wxSQLite3Statement& st) {
-                           st.Bind(1, observer);
-                           st.Bind(2, magnitude);
-                           st.Bind(3, scope);
-                       });
+            NewObservation().Observer(observer).Magnitude(magnitude).Scope(scope).Add();
     }
 
     const ScopeReach* Reach(int id) const

@@ -46,9 +46,9 @@ TEST_F(VStarDbTest, InsertUpdateAndReadBack)
 
 TEST_F(VStarDbTest, GetAllOrdersByATableColumnOnly)
 {
-    AddStar(1, "T CRB", "F");
-    AddStar(2, "R AND", "U");
-    AddStar(3, "SS CYG", "E");
+    NewStar("T CRB").Id(1).Add();
+    NewStar("R AND").Id(2).Source("U").Add();
+    NewStar("SS CYG").Id(3).Source("E").Add();
     VStarDb& stars = VStarDb::Get();
 
     auto names = [](const std::vector<VStar>& list) {
@@ -67,11 +67,11 @@ TEST_F(VStarDbTest, GetAllOrdersByATableColumnOnly)
 
 TEST_F(VStarDbTest, DeleteTakesAliasesAndStarDataButNeverObservedStars)
 {
-    AddStar(1, "R LEO");
-    AddStar(2, "T CRB");
+    NewStar("R LEO").Id(1).Source("U").Add();
+    NewStar("T CRB").Id(2).Source("U").Add();
     AddAlias("HD 1", 1);
     AddStarData(1, 0, "", "0942+11a");
-    AddObservation(1, 2);
+    NewObservation(2).Id(1).Magnitude(8.1).Add();
     VStarDb& stars = VStarDb::Get();
 
     VStar observed;
@@ -89,10 +89,10 @@ TEST_F(VStarDbTest, DeleteTakesAliasesAndStarDataButNeverObservedStars)
 
 TEST_F(VStarDbTest, FindByNamePrefixAndAlias)
 {
-    AddStar(1, "T CRB");
-    AddStar(2, "R CRB");
-    AddStar(3, "R CAR");
-    AddStar(4, "OMI CET");
+    NewStar("T CRB").Id(1).Source("U").Add();
+    NewStar("R CRB").Id(2).Source("U").Add();
+    NewStar("R CAR").Id(3).Source("U").Add();
+    NewStar("OMI CET").Id(4).Source("U").Add();
     AddAlias("MIRA", 4);
     AddAlias("HD 14386", 4);
     VStarDb& stars = VStarDb::Get();
@@ -141,10 +141,10 @@ TEST_F(VStarDbTest, FindByNamePrefixAndAlias)
 
 TEST_F(VStarDbTest, TypedWildcardsAreLettersInAPrefixSearch)
 {
-    AddStar(1, "RX CAR");
-    AddStar(2, "R_ODD");
-    AddStar(3, "V%1 X");
-    AddStar(4, "B\\Q");
+    NewStar("RX CAR").Id(1).Source("U").Add();
+    NewStar("R_ODD").Id(2).Source("U").Add();
+    NewStar("V%1 X").Id(3).Source("U").Add();
+    NewStar("B\\Q").Id(4).Source("U").Add();
     AddAlias("HD 100", 1);
     VStarDb& stars = VStarDb::Get();
 

@@ -88,3 +88,16 @@ TEST_F(NewObservationSettingsTest, SavedSettingsLoadAgain)
     EXPECT_TRUE(loaded.imagerInComment);
     EXPECT_EQ(loaded.timeSet, NewObservationSettings::TIME_UT);
 }
+
+TEST_F(NewObservationSettingsTest, TheDialogsOwnKeysAreLeftToTheirOwners)
+{
+    NewObservationSettings::SaveFastInput(true);
+    VConfig::Get().Write(cfg::UseCharts, true);
+    NewObservationSettings settings;
+    settings.Save();
+    EXPECT_EQ(Stored(cfg::FastInput), "Yes");
+    EXPECT_EQ(Stored(cfg::UseCharts), "Yes");
+    const NewObservationSettings loaded = NewObservationSettings::Loaded();
+    EXPECT_TRUE(loaded.fastInput);
+    EXPECT_TRUE(loaded.useCharts);
+}

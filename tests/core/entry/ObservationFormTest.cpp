@@ -14,7 +14,7 @@ class ObservationFormTest : public ObservationFixture
 protected:
     ObservationFormTest()
     {
-        AddStar(1, "R CAR", "M", "F", "0930-62");
+        NewStar("R CAR").Id(1).Harvard("0930-62").Type("M").Add();
         AddScope("T1", SCOPE_REFLECTOR, "");
         AddScope("C1", SCOPE_CCD, "BVRI");
         AddScope("D1", SCOPE_DSLR, "");

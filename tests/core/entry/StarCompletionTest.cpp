@@ -91,9 +91,9 @@ class StarCompletionDbTest : public ObservationFixture
 protected:
     StarCompletionDbTest()
     {
-        AddStar(1, "R CAR", "M", "F", "0930-62", "000-BBC-123");
-        AddStar(2, "R CAS", "M", "F", "2353+50", "000-BBD-456");
-        AddStar(3, "T CEP", "M", "F", "2108+68", "000-BCT-789");
+        NewStar("R CAR").Id(1).Harvard("0930-62").Auid("000-BBC-123").Type("M").Add();
+        NewStar("R CAS").Id(2).Harvard("2353+50").Auid("000-BBD-456").Type("M").Add();
+        NewStar("T CEP").Id(3).Harvard("2108+68").Auid("000-BCT-789").Type("M").Add();
         startest::AddAlias("HD 12345", 3);
         Store(Make(2, 2456000.5));
         Store(Make(1, 2456001.5));

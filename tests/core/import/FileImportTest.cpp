@@ -7,7 +7,7 @@
 #include "import/FileImport.h"
 #include "import/ImportFormats.h"
 #include "import/NewAAVSOObservationParser.h"
-#include "support/CatalogueStar.h"
+#include "support/NewStar.h"
 #include "support/TestEnv.h"
 #include "core/import/ImportTestSupport.h"
 
@@ -24,10 +24,10 @@ class FileImportTest : public TesselTest
 protected:
     void SetUp() override
     {
-        rCar = AddCatalogueStar("R CAR", "0942-62");
-        ssCyg = AddCatalogueStar("SS CYG", "2138+43", "", "F", "UGSS");
-        AddCatalogueStar("T CEP", "2108+68");
-        AddCatalogueStar("R LEO", "0942+11");
+        rCar = NewStar("R CAR").Harvard("0942-62").Type("M").Add();
+        ssCyg = NewStar("SS CYG").Harvard("2138+43").Type("UGSS").Add();
+        NewStar("T CEP").Harvard("2108+68").Type("M").Add();
+        NewStar("R LEO").Harvard("0942+11").Type("M").Add();
     }
 
     ImportedFile Import(const wxString& path, int format = IMPORT_FILE, bool skipDuplicates = true)

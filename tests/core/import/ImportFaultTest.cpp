@@ -4,9 +4,9 @@
 #include "db/Database.h"
 #include "import/FileImport.h"
 #include "import/ImportFormats.h"
-#include "support/CatalogueStar.h"
 #include "support/FileSizeLimit.h"
 #include "support/KillDuring.h"
+#include "support/NewStar.h"
 #include "support/TestEnv.h"
 #include "core/import/ImportTestSupport.h"
 
@@ -53,7 +53,7 @@ using ImportFaultTest = TesselTest;
 
 TEST_F(ImportFaultTest, KilledImportLeavesTheFileWhollyInOrOutAndRunsAgain)
 {
-    AddCatalogueStar("R CAR", "0942-62");
+    NewStar("R CAR").Harvard("0942-62").Type("M").Add();
     const wxString earlier = env.Path("earlier.visual.aavso");
     importtest::WriteFile(earlier, "#TYPE=VISUAL\n#OBSCODE=ABC\n#DELIM=,\n#DATE=JD\n"
                                    "R CAR,2450000.5,7.1,na,70,72,na,na\nR CAR,2450001.5,7.2,na,70,72,na,na\n");
@@ -93,7 +93,7 @@ TEST_F(ImportFaultTest, KilledImportLeavesTheFileWhollyInOrOutAndRunsAgain)
 
 TEST_F(ImportFaultTest, AFullDiskFailsTheWholeFileAndTheImportWorksOnceSpaceIsFree)
 {
-    AddCatalogueStar("R CAR", "0942-62");
+    NewStar("R CAR").Harvard("0942-62").Type("M").Add();
     const wxString earlier = env.Path("earlier.visual.aavso");
     importtest::WriteFile(earlier, "#TYPE=VISUAL\n#OBSCODE=ABC\n#DELIM=,\n#DATE=JD\n"
                                    "R CAR,2450000.5,7.1,na,70,72,na,na\n");

@@ -7,8 +7,8 @@
 #include "import/ImportConfig.h"
 #include "import/ImportFormats.h"
 #include "import/ImportRun.h"
-#include "support/CatalogueStar.h"
 #include "support/FileSizeLimit.h"
+#include "support/NewStar.h"
 #include "support/TestEnv.h"
 #include "core/import/ImportTestSupport.h"
 
@@ -23,9 +23,9 @@ class ImportRunTest : public TesselTest
 protected:
     void SetUp() override
     {
-        AddCatalogueStar("R CAR", "0942-62");
-        AddCatalogueStar("SS CYG", "2138+43");
-        AddCatalogueStar("T CEP", "2108+68");
+        NewStar("R CAR").Harvard("0942-62").Type("M").Add();
+        NewStar("SS CYG").Harvard("2138+43").Type("M").Add();
+        NewStar("T CEP").Harvard("2108+68").Type("M").Add();
         VConfig::Get().Write(cfg::Users, "ABC");
         AddScope("ABC", "80/400", 2, 1);
     }

@@ -57,7 +57,7 @@ protected:
         for (const Observation& o : records)
         {
             if (!VStarDb::Get().Find(o.starName, FIND_ALIAS).Exists())
-                reportmonth::AddStar(o.starName, o.harvard, o.auid, o.gcvsType, "F");
+                NewStar(o.starName).Harvard(o.harvard).Auid(o.auid).Type(o.gcvsType).Add();
         }
     }
 

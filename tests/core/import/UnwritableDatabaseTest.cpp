@@ -6,7 +6,7 @@
 #include "db/ObservationDb.h"
 #include "import/FileImport.h"
 #include "import/ImportFormats.h"
-#include "support/CatalogueStar.h"
+#include "support/NewStar.h"
 #include "support/TestEnv.h"
 #include "support/WriteProtect.h"
 #include "core/import/ImportTestSupport.h"
@@ -24,7 +24,7 @@ class UnwritableDatabaseTest : public TesselTest
 protected:
     void SetUp() override
     {
-        AddCatalogueStar("R CAR", "0942-62");
+        NewStar("R CAR").Harvard("0942-62").Type("M").Add();
         ASSERT_EQ(Import(File("first.visual.aavso", "2456010.5")).stored, 1);
         CloseDatabase();
     }

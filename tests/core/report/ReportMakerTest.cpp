@@ -124,7 +124,7 @@ TEST_F(ReportMakerTest, AnEmptySelectionWritesNothing)
 TEST_F(ReportMakerTest, ATextWithoutAsciiSpellingIsRefusedNamingTheObservationAndEarlierFilesStay)
 {
     wxFFile(folder + "ABCJAN14.visual.txt", "w").Write("earlier report");
-    Observation o = reportmonth::Visual(reportmonth::AddStar(wxString::FromUTF8("Жук"), "", "", "M", "U"),
+    Observation o = reportmonth::Visual(NewStar(wxString::FromUTF8("Жук")).Type("M").Source("U").Add(),
                                         2456674.4, "10.1", in.reflector);
     reportmonth::Store(o);
     ReportRequest request;
@@ -172,7 +172,7 @@ TEST_F(ReportMakerTest, AWriteProtectedFolderIsReportedAndItsEarlierReportStays)
 
 TEST_F(ReportMakerTest, TheCheckShowsItsProblemsBeforeTheFilesAreSaved)
 {
-    reportmonth::Store(reportmonth::Ccd(reportmonth::AddStar("T CRB", "1555+26", "", "NR", "F"), 2456674.4, "10.1",
+    reportmonth::Store(reportmonth::Ccd(NewStar("T CRB").Harvard("1555+26").Type("NR").Add(), 2456674.4, "10.1",
                                         0.01, "X", in.reflector, in.ccd));
     ReportRequest request;
     request.month = {2014, 1};

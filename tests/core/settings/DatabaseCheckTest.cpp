@@ -8,6 +8,7 @@
 #include "db/ObservationDb.h"
 #include "db/VStarDb.h"
 #include "support/FileSizeLimit.h"
+#include "support/NewObservation.h"
 #include "support/TestEnv.h"
 #include "support/WriteProtect.h"
 
@@ -25,13 +26,6 @@ wxString Bytes(const wxString& path)
     return all;
 }
 
-void AddObservation()
-{
-    ASSERT_EQ(db::Modify("insert into observation(id,observer,status,type,star,jd,magnitude,scope,fainter_flag,"
-                         "uncertain_flag) values((select ifnull(max(id),0)+1 from observation),'ABC',0,0,1,"
-                         "2456000.5,10,1,0,0)"),
-              1);
-}
 }  // namespace
 
 using DatabaseCheckTest = TesselTest;
@@ -80,8 +74,8 @@ TEST_F(DatabaseCheckTest, AFileThatIsNoDatabaseIsReportedAndLeftAlone)
 
 TEST_F(DatabaseCheckTest, AWriteProtectedDatabaseShowsItsObservations)
 {
-    AddObservation();
-    AddObservation();
+    NewObservation().Add();
+    NewObservation().Add();
     CloseDatabase();
     WriteProtect readOnly(GetDatabaseFilePath());
     if (!readOnly.IsProtected())
@@ -108,7 +102,7 @@ TEST_F(DatabaseCheckTest, AConfiguredFolderThatIsGoneMeansNoDatabase)
 
 TEST_F(DatabaseCheckTest, AnUpgradeWhoseCopyFailsIsReportedAndLeavesTheFileAsItWas)
 {
-    AddObservation();
+    NewObservation().Add();
     ASSERT_EQ(db::Modify("update prefs set value='1' where id='db_version'"), 1);
     CloseDatabase();
     DatabaseCheck check;

@@ -16,10 +16,10 @@ namespace
 {
 bool MoveTo(const wxString& from, const wxString& to)
 {
-    FolderOptions options = LoadFolderOptions();
+    FolderOptions options = FolderOptions::Loaded();
     options.databaseFolder = to;
     RecordingPrompts prompts;
-    return SaveFolderOptions(options, from, false, prompts) == FolderSaveResult::Saved;
+    return options.Save(from, false, prompts) == FolderSaveResult::Saved;
 }
 }  // namespace
 

@@ -19,13 +19,13 @@ protected:
         ASSERT_EQ(SetPref("owner", "ABC"), 1);  // opens and creates tessel.db in the old folder
         wxRpt::Get().Open(env.Path("tessel.rpt"));
         wxRpt::Get().Close();
-        options = LoadFolderOptions();
+        options = FolderOptions::Loaded();
     }
 
     FolderSaveResult Save(const wxString& databaseFolder, bool noMove = false)
     {
         options.databaseFolder = databaseFolder;
-        return SaveFolderOptions(options, from, noMove, prompts);
+        return options.Save(from, noMove, prompts);
     }
 
     wxString Report() { return ReadText(env.Path("tessel.rpt")); }
@@ -40,7 +40,7 @@ TEST_F(FolderOptionsTest, LoadGivesTheFoldersInUseAndTheFeatures)
 {
     VConfig::Get().Write(cfg::UseCharts, true);
     VConfig::Get().Write(cfg::UseTooltips.name, "yes");
-    const FolderOptions loaded = LoadFolderOptions();
+    const FolderOptions loaded = FolderOptions::Loaded();
     EXPECT_EQ(loaded.databaseFolder, from);
     EXPECT_EQ(loaded.reportFolder, env.Path("home/Documents/Tessel/"));
     EXPECT_TRUE(loaded.useCharts);
@@ -120,20 +120,20 @@ TEST_F(FolderOptionsTest, AtStartUpAMissingDatabaseFolderIsMadeOnlyWhenAgreed)
     CloseDatabase();
     prompts.createAnswer = false;
     options.databaseFolder = gone;
-    EXPECT_EQ(SaveFolderOptions(options, gone, true, prompts), FolderSaveResult::DatabaseFolderDeclined);
+    EXPECT_EQ(options.Save(gone, true, prompts), FolderSaveResult::DatabaseFolderDeclined);
     EXPECT_EQ(prompts.asked, std::vector<wxString>{"create " + gone});
     EXPECT_FALSE(wxDirExists(gone));
     EXPECT_EQ(VConfig::Get().Read(cfg::DataPath), gone);
 
     prompts.createAnswer = true;
-    EXPECT_EQ(SaveFolderOptions(options, gone, true, prompts), FolderSaveResult::Saved);
+    EXPECT_EQ(options.Save(gone, true, prompts), FolderSaveResult::Saved);
     EXPECT_TRUE(wxDirExists(gone));
 
     // The first run (no folder configured yet) makes its folder without asking.
     VConfig::Get().Write(cfg::DataPath, "");
     prompts.asked.clear();
     options.databaseFolder = env.Path("first/");
-    EXPECT_EQ(SaveFolderOptions(options, from, true, prompts), FolderSaveResult::Saved);
+    EXPECT_EQ(options.Save(from, true, prompts), FolderSaveResult::Saved);
     EXPECT_TRUE(prompts.asked.empty());
 }
 

@@ -1,5 +1,6 @@
 // The observation browser on a log of 100,000 observations: intervals, profiles,
 // sorting, deleting, modifying, statistics, the light curve and the Browse command.
+#include "support/NewStar.h"
 #include "support/UiTestSupport.h"
 #include "ui/catalog/ScopeTestSupport.h"
 
@@ -17,7 +18,6 @@
 #include "db/VStarDb.h"
 #include "entry/ui/ObservationDlg.h"
 #include "settings/ui/wxProperties.h"
-#include "support/CatalogueStar.h"
 
 #include <wx/choice.h>
 #include <wx/collpane.h>
@@ -81,8 +81,10 @@ protected:
         m_reflector = AddInstrument("T1", SCOPE_REFLECTOR, "200/1000");
         m_camera = AddInstrument("C1", SCOPE_CCD, "BVRI", "ST-8XME");
         for (int s = 0; s < StarCount; ++s)
-            m_stars.push_back(AddCatalogueStar(wxString::Format("V%d SGR", 1000 + s),
-                                               wxString::Format("18%02d-2%d", s, s % 10)));
+            m_stars.push_back(NewStar(wxString::Format("V%d SGR", 1000 + s))
+                                  .Harvard(wxString::Format("18%02d-2%d", s, s % 10))
+                                  .Type("M")
+                                  .Add());
         MakeLog();
         m_frame->SetSize(0, 0, 100, 100);
         m_frame->Show();
@@ -437,7 +439,7 @@ TEST_F(BrowserTest, KeyboardTabsThroughTheOptionsButtonAndIgnoresEscape)
 TEST_F(BrowserTest, LightCurveOfTheSelectedStar)
 {
     // A star of its own: a season of visual estimates with limits, and camera measurements.
-    const int star = AddCatalogueStar("SS CYG", "2138+43", "000-BCP-220", "F", "UGSS");
+    const int star = NewStar("SS CYG").Harvard("2138+43").Auid("000-BCP-220").Type("UGSS").Add();
     std::vector<Observation> season;
     const double start = Local(2023, 9, 1, 21);
     for (int night = 0; night < 160; ++night)

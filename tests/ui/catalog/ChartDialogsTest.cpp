@@ -8,7 +8,7 @@
 #include "db/Database.h"
 #include "db/VStarDataDb.h"
 #include "db/VStarDb.h"
-#include "support/CatalogueStar.h"
+#include "support/NewStar.h"
 
 #include <vector>
 
@@ -59,10 +59,10 @@ protected:
     void SetUp() override
     {
         ScopeUiTest::SetUp();
-        AddCatalogueStar("R CAR", "0930-62");
-        AddCatalogueStar("T CRB", "1557+26");
-        AddCatalogueStar("SS CYG", "2138+43");
-        AddCatalogueStar("U GEM", "0749+22");
+        NewStar("R CAR").Harvard("0930-62").Type("M").Add();
+        NewStar("T CRB").Harvard("1557+26").Type("M").Add();
+        NewStar("SS CYG").Harvard("2138+43").Type("M").Add();
+        NewStar("U GEM").Harvard("0749+22").Type("M").Add();
         ASSERT_EQ(VStarDataDb::Get().Remember(VStarDb::Get().Find("R CAR").id, 0, "", "X27ABC"), 1);
         ASSERT_EQ(VStarDataDb::Get().Remember(VStarDb::Get().Find("SS CYG").id, 0, "", "981015"), 1);
         ASSERT_EQ(VStarDataDb::Get().Remember(VStarDb::Get().Find("U GEM").id, 0, "", "1998"), 1);

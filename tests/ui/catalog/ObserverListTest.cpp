@@ -1,4 +1,5 @@
 // The Observer List in both modes: choosing, adding and deleting observers.
+#include "support/NewObservation.h"
 #include "support/UiTestSupport.h"
 
 #include "app/CurrentObserver.h"
@@ -71,11 +72,7 @@ protected:
         {
             const wxString code = users.Mid(at, 3);
             VConfig::Get().Write(cfg::UserName(code), "Name of " + code);
-            ASSERT_EQ(db::Modify("insert into observation(id,observer,status,type,star,jd,magnitude,scope,"
-                                 "fainter_flag,uncertain_flag) values((select ifnull(max(id),0)+1 from "
-                                 "observation),?1,0,0,1,2456000.5,10,1,0,0)",
-                                 [&](wxSQLite3Statement& st) { st.Bind(1, code); }),
-                      1);
+            NewObservation().Observer(code).Add();
             ASSERT_EQ(VScopeDb::Get().EnsureNakedEye(code), 1);
         }
         m_frame->SetObserver(current, true);

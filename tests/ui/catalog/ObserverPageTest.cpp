@@ -1,4 +1,5 @@
 // The Observer page in its notebook: personal data, renaming and refused codes.
+#include "support/NewObservation.h"
 #include "support/UiTestSupport.h"
 
 #include "app/CurrentObserver.h"
@@ -28,9 +29,7 @@ protected:
         VConfig::Get().Write(cfg::Users, "DEFABC");
         VConfig::Get().Write(cfg::UserName("ABC"), "Ann Observer");
         ASSERT_TRUE(m_frame->SetObserver("ABC"));
-        ASSERT_EQ(db::Modify("insert into observation(id,observer,status,type,star,jd,magnitude,scope,fainter_flag,"
-                             "uncertain_flag) values(1,'ABC',0,0,1,2456000.5,10,1,0,0)"),
-                  1);
+        NewObservation().Id(1).Add();
         // Becoming current gave the observer the naked eye.
         ASSERT_EQ(VScopeDb::Get().EnsureNakedEye("ABC"), 0);
     }

@@ -6,6 +6,7 @@
 #include "catalog/ui/VScopeListPropPage.h"
 #include "db/Database.h"
 #include "settings/ui/wxProperties.h"
+#include "support/NewObservation.h"
 
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
@@ -52,14 +53,6 @@ protected:
         scope.status = status;
         EXPECT_EQ(VScopeDb::Get().Insert(scope), 1);
         return scope;
-    }
-
-    static void AddObservationWith(int imager)
-    {
-        ASSERT_EQ(db::Modify("insert into observation(id,observer,status,type,star,jd,magnitude,scope,instrument,"
-                             "fainter_flag,uncertain_flag) values(1,'ABC',0,1,1,2456000.5,9.5,1,?1,0,0)",
-                             [&](wxSQLite3Statement& st) { st.Bind(1, imager); }),
-                  1);
     }
 
     wxListCtrl& List() const { return *m_page->GetList(); }
@@ -230,7 +223,7 @@ TEST_F(VScopeListPropPageTest, ModifyStoresTheChangesAndRewritesTheRow)
 TEST_F(VScopeListPropPageTest, AnInstrumentThatObservationsUseIsOnlyTakenOutOfUse)
 {
     const VScope camera = Store("Cam", SCOPE_CCD, "BVRI");
-    AddObservationWith(camera.id);
+    NewObservation().Id(1).Type(1).Magnitude(9.5).Imager(camera.id).Add();
     Open();
     const char* const message =
         "This instrument cannot be deleted, because there are observation made by it.\nOnly InUse flag will be "

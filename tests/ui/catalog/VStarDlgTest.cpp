@@ -4,7 +4,7 @@
 #include "catalog/ui/VStarDlg.h"
 #include "db/Database.h"
 #include "db/VStarDb.h"
-#include "support/CatalogueStar.h"
+#include "support/NewStar.h"
 
 #include <wx/combobox.h>
 
@@ -179,8 +179,8 @@ TEST_F(VStarDlgTest, ReadOnlyShowsTheStarWithoutCancel)
 
 TEST_F(VStarDlgTest, ResolveTakesAKnownStarByNameOrAlias)
 {
-    AddCatalogueStar("R CAR", "0930-62", "000-BBD-123");
-    AddCatalogueStar("V1500 CYG", "", "000-BCT-905");
+    NewStar("R CAR").Harvard("0930-62").Auid("000-BBD-123").Type("M").Add();
+    NewStar("V1500 CYG").Auid("000-BCT-905").Type("M").Add();
     const int carinae = VStarDb::Get().Find("R CAR").id;
     ASSERT_GT(db::Modify("insert into alias values('ETA ARG',?1)", [&](wxSQLite3Statement& st) { st.Bind(1, carinae); }),
               0);

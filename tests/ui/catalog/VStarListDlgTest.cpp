@@ -10,7 +10,8 @@
 #include "db/VStarDb.h"
 #include "shell/MainFrameLayout.h"
 #include "shell/ui/TesselFrame.h"
-#include "support/CatalogueStar.h"
+#include "support/NewObservation.h"
+#include "support/NewStar.h"
 
 #include <wx/checkbox.h>
 #include <wx/button.h>
@@ -25,15 +26,6 @@ using namespace scopetest;
 namespace
 {
 const char* const Caption = "Variable Star Data";
-
-void AddObservation(int star)
-{
-    const int id = static_cast<int>(db::ScalarOr("select ifnull(max(id),0)+1 from observation", {}, 1));
-    ASSERT_GT(db::Modify(wxString::Format("insert into observation(id,observer,status,type,star,jd,magnitude,scope,"
-                                          "fainter_flag,uncertain_flag) values(%d,'ABC',0,0,%d,2456000.5,8.1,1,0,0)",
-                                          id, star)),
-              0);
-}
 
 long long ObservationsOf(int star)
 {
@@ -76,13 +68,13 @@ protected:
     void SetUp() override
     {
         ScopeUiTest::SetUp();
-        m_carinae = AddCatalogueStar("R CAR", "0930-62", "", "F");
-        m_coronae = AddCatalogueStar("T CRB", "1557+26", "", "F");
-        m_cygni = AddCatalogueStar("SS CYG", "2138+43", "", "F");
-        m_observed = AddCatalogueStar("MY STAR", "0100+01", "", "U");
-        m_unobserved = AddCatalogueStar("SPARE STAR", "", "", "U");
-        AddObservation(m_observed);
-        AddObservation(m_observed);
+        m_carinae = NewStar("R CAR").Harvard("0930-62").Type("M").Add();
+        m_coronae = NewStar("T CRB").Harvard("1557+26").Type("M").Add();
+        m_cygni = NewStar("SS CYG").Harvard("2138+43").Type("M").Add();
+        m_observed = NewStar("MY STAR").Harvard("0100+01").Type("M").Source("U").Add();
+        m_unobserved = NewStar("SPARE STAR").Type("M").Source("U").Add();
+        NewObservation(m_observed).Magnitude(8.1).Add();
+        NewObservation(m_observed).Magnitude(8.1).Add();
     }
 
     void TearDown() override

@@ -2,6 +2,7 @@
 #include "db/Backups.h"
 #include "db/Database.h"
 #include "db/ui/RestoreBackup.h"
+#include "support/NewStar.h"
 #include "support/UiTestSupport.h"
 
 #include <wx/choicdlg.h>
@@ -12,16 +13,6 @@ namespace
 long long Stars()
 {
     return db::ScalarOr("select count(*) from star", {}, -1);
-}
-
-void AddStar(int id, const char* name)
-{
-    ASSERT_GT(db::Modify("insert into star(id,name) values(?1,?2)",
-                         [&](wxSQLite3Statement& st) {
-                             st.Bind(1, id);
-                             st.Bind(2, name);
-                         }),
-              0);
 }
 
 // A copy of the database as it is now, made at `moment`.
@@ -43,11 +34,11 @@ TEST_F(RestoreBackupTest, WithoutCopiesTheObserverIsToldWhenTheyAreMade)
 
 TEST_F(RestoreBackupTest, TheChosenCopyIsPutBackAfterTheQuestion)
 {
-    AddStar(1, "R CAR");
+    NewStar("R CAR").Id(1).Add();
     CopyAt(wxDateTime(1, wxDateTime::Dec, 2026, 20, 0, 0));
-    AddStar(2, "SS CYG");
+    NewStar("SS CYG").Id(2).Add();
     CopyAt(wxDateTime(2, wxDateTime::Dec, 2026, 21, 15, 30));
-    AddStar(3, "T CEP");
+    NewStar("T CEP").Id(3).Add();
 
     const auto chooseOldest = [](wxSingleChoiceDialog* dialog) {
         wxListBox* list = dynamic_cast<wxListBox*>(dialog->FindWindow(wxListBoxNameStr));

@@ -37,8 +37,8 @@ class EntryControlsTest : public ObservationFixture
 protected:
     void SetUp() override
     {
-        AddStar(1, "R CAR", "M", "F", "0930-62", "000-BBC-123");
-        AddStar(2, "R CAS", "M", "F", "2353+50", "000-BBD-456");
+        NewStar("R CAR").Id(1).Harvard("0930-62").Auid("000-BBC-123").Type("M").Add();
+        NewStar("R CAS").Id(2).Harvard("2353+50").Auid("000-BBD-456").Type("M").Add();
         Store(Make(2, 2456000.5));
         Store(Make(1, 2456001.5));
 

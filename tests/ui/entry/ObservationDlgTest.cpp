@@ -12,7 +12,7 @@
 #include "db/VStarDataDb.h"
 #include "db/VStarDb.h"
 #include "settings/ui/wxProperties.h"
-#include "support/CatalogueStar.h"
+#include "support/NewStar.h"
 #include "entry/ui/ObservationDlg.h"
 #include "entry/ui/wxSetobsProp.h"
 #include "entry/ui/myJdEditCtrl.h"
@@ -38,9 +38,9 @@ protected:
     void SetUp() override
     {
         ScopeUiTest::SetUp();
-        AddCatalogueStar("R CAR", "0930-62", "000-BBC-123");
-        AddCatalogueStar("SS CYG", "2138+43", "000-BCP-220");
-        AddCatalogueStar("T CRB", "1557+26", "000-BBW-825");
+        NewStar("R CAR").Harvard("0930-62").Auid("000-BBC-123").Type("M").Add();
+        NewStar("SS CYG").Harvard("2138+43").Auid("000-BCP-220").Type("M").Add();
+        NewStar("T CRB").Harvard("1557+26").Auid("000-BBW-825").Type("M").Add();
         VScopeDb& scopes = VScopeDb::Get();
         ASSERT_EQ(scopes.EnsureNakedEye(), 1);
         AddScope("T1", SCOPE_REFLECTOR, "200/1000");

@@ -5,7 +5,7 @@
 #include "db/ObservationDb.h"
 #include "import/ImportFormats.h"
 #include "import/ui/Import.h"
-#include "support/CatalogueStar.h"
+#include "support/NewStar.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/listbox.h>
@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         ScopeUiTest::SetUp();
-        AddCatalogueStar("R CAR", "0942-62");
-        AddCatalogueStar("SS CYG", "2138+43");
+        NewStar("R CAR").Harvard("0942-62").Type("M").Add();
+        NewStar("SS CYG").Harvard("2138+43").Type("M").Add();
         VConfig::Get().Write(cfg::Users, "ABC");
         VScope scope;
         scope.observer = "ABC";

@@ -318,7 +318,7 @@ TEST_F(ReportDialogTest, MailGoesToTheMailProgramAndAFailureKeepsTheFiles)
 
 TEST_F(ReportDialogTest, TheCheckListsProblemsAndStopSavesNothing)
 {
-    reportmonth::Store(reportmonth::Ccd(reportmonth::AddStar("T CRB", "1555+26", "", "NR", "F"), 2456674.4, "10.1",
+    reportmonth::Store(reportmonth::Ccd(NewStar("T CRB").Harvard("1555+26").Type("NR").Add(), 2456674.4, "10.1",
                                         0.01, "X", in.reflector, in.ccd));
     const ReportOpening opening = Opening(JanuaryFilter);
     wxReport dialog(m_frame, &opening);
