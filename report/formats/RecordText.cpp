@@ -100,7 +100,9 @@ bool SpellFields(std::initializer_list<AsciiField> fields, wxString& problem)
 
 std::string FormatNumber(double value, int width, int decimals)
 {
-    return FormatDecimal(value, decimals, width).Trim(false).utf8_string();
+    std::string text = FormatDecimalText(value, decimals, width);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
 }
 
 UtMoment UtMomentOf(double jd)
