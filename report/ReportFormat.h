@@ -89,7 +89,7 @@ struct ReportFileSpec
 {
     const char* extension;  // ".visual.txt"
     ReportFileKind kind;
-    int observationType;    // the observation type whose statistics its header shows (HeaderStyle::AavsoLines)
+    int observationType;  // the observation type whose statistics its header shows (HeaderStyle::AavsoLines)
 };
 
 // Gathers the problems a check finds, with their line numbers.
@@ -147,19 +147,19 @@ constexpr int MaxReportFiles = 2;
 
 struct ReportFormatSpec
 {
-    const char* name;      // "AAVSO", translatable
-    const char* typeItem;  // the entry of the dialog's type choice, translatable
+    const char* name;                      // "AAVSO", translatable
+    const char* typeItem;                  // the entry of the dialog's type choice, translatable
     ReportFileSpec files[MaxReportFiles];  // the main file first; an unused one has no extension
     // The file of an observation (an index into `files`); null: the main file.
     int (*fileOf)(const Observation& o);
-    bool offersNight;      // else: month and special reports
+    bool offersNight;                      // else: month and special reports
     DeviceDestinations monthDestinations;  // month and special reports
     DeviceDestinations nightDestinations;
     const char* starCondition;  // of monthly and nightly reports
     // The stars of the other programme, whose observations another format
     // reports (null: none); a monthly or nightly report counts them.
     const char* otherProgramme;
-    int sortKey;                // of monthly and nightly reports (db/ObservationList.h)
+    int sortKey;  // of monthly and nightly reports (db/ObservationList.h)
     int specialSortKey;
     HeaderStyle headerStyle;
     bool latin1Header;  // the header keeps its letters in Latin-1; else every line is ASCII

@@ -29,8 +29,7 @@ struct TypeDecimals
 
 // The first row whose code begins the type wins.
 const TypeDecimals JdDecimalsByType[] = {
-    {"AM", 3}, {"I", 3}, {"L", 1}, {"M", 1}, {"NL", 3}, {"NR", 3},
-    {"N", 4},  {"RV", 1}, {"SN", 4}, {"SR", 1}, {"UG", 3},
+    {"AM", 3}, {"I", 3}, {"L", 1}, {"M", 1}, {"NL", 3}, {"NR", 3}, {"N", 4}, {"RV", 1}, {"SN", 4}, {"SR", 1}, {"UG", 3},
 };
 
 struct BandFilter
@@ -40,8 +39,21 @@ struct BandFilter
 };
 
 const BandFilter Filters[] = {
-    {"V", "V"}, {"U", "U"},   {"B", "B"},   {"I", "I"},   {"Ic", "I"},  {"R", "R"},  {"Rc", "R"}, {"CV", "CV"},
-    {"CR", "CR"}, {"J", "J"}, {"H", "H"},   {"K", "K"},   {"r", "TR"},  {"g", "TG"}, {"b", "TB"},
+    {"V", "V"},
+    {"U", "U"},
+    {"B", "B"},
+    {"I", "I"},
+    {"Ic", "I"},
+    {"R", "R"},
+    {"Rc", "R"},
+    {"CV", "CV"},
+    {"CR", "CR"},
+    {"J", "J"},
+    {"H", "H"},
+    {"K", "K"},
+    {"r", "TR"},
+    {"g", "TG"},
+    {"b", "TB"},
     // The band list's Z is the Sloan z filter, which the AAVSO calls SZ.
     {"Z", "SZ"},
 };
@@ -50,9 +62,9 @@ constexpr double EarliestJd = 2378496.5;  // 1800 January 1
 constexpr double LatestJd = 2488069.5;    // 2100 January 1
 
 const char* const VisualCodes = "BDIKLSUVWYZ";
-const char* const FilterCodes[] = {"U",   "B",   "V",   "R",     "I",     "J",  "H",  "K",  "TG", "TB", "TR",
-                                   "CV",  "CR",  "SZ",  "SU",    "SG",    "SR", "SI", "STU", "STV", "STB",
-                                   "STY", "STHBW", "STHBN", "MA", "MB", "MI", "ZS", "Y",  "HA", "HAC", "O"};
+const char* const FilterCodes[] = {"U",     "B",     "V",  "R",  "I",  "J",  "H",  "K",   "TG",  "TB",  "TR",
+                                   "CV",    "CR",    "SZ", "SU", "SG", "SR", "SI", "STU", "STV", "STB", "STY",
+                                   "STHBW", "STHBN", "MA", "MB", "MI", "ZS", "Y",  "HA",  "HAC", "O"};
 
 bool IsDigit(wxUniChar c)
 {
@@ -167,8 +179,8 @@ private:
         const std::string value = line.substr(equal + 1);
         m_seen.insert(key);
         if (key == "TYPE" && value != (m_extended ? "EXTENDED" : "VISUAL"))
-            m_problems.Add(number, wxString::Format(_("#TYPE is \"%s\", not %s"), value,
-                                                    m_extended ? "EXTENDED" : "VISUAL"));
+            m_problems.Add(number,
+                           wxString::Format(_("#TYPE is \"%s\", not %s"), value, m_extended ? "EXTENDED" : "VISUAL"));
         else if (key == "DELIM")
         {
             if (value.size() != 1)
@@ -177,8 +189,8 @@ private:
                 m_delimiter = value[0];
         }
         else if (key == "DATE" && value != "JD")
-            m_problems.Add(number, wxString::Format(_("#DATE is \"%s\"; this file's dates are Julian Dates (JD)"),
-                                                    value));
+            m_problems.Add(number,
+                           wxString::Format(_("#DATE is \"%s\"; this file's dates are Julian Dates (JD)"), value));
         else if (key == "OBSCODE" && value.empty())
             m_problems.Add(number, _("#OBSCODE is empty"));
         else if (key == "OBSTYPE")
@@ -200,11 +212,11 @@ private:
                                                     static_cast<int>(expected)));
             return;
         }
-        static const char* const VisualNames[] = {"NAME", "DATE", "MAG", "COMMENTCODE", "COMP1", "COMP2", "CHART",
-                                                  "NOTES"};
-        static const char* const ExtendedNames[] = {"NAME", "DATE",  "MAG",  "MERR",  "FILT",
-                                                    "TRANS", "MTYPE", "CNAME", "CMAG", "KNAME",
-                                                    "KMAG", "AMASS", "GROUP", "CHART", "NOTES"};
+        static const char* const VisualNames[] = {"NAME",  "DATE",  "MAG",   "COMMENTCODE",
+                                                  "COMP1", "COMP2", "CHART", "NOTES"};
+        static const char* const ExtendedNames[] = {"NAME",  "DATE",  "MAG",   "MERR",  "FILT",
+                                                    "TRANS", "MTYPE", "CNAME", "CMAG",  "KNAME",
+                                                    "KMAG",  "AMASS", "GROUP", "CHART", "NOTES"};
         for (size_t i = 0; i < fields.size(); ++i)
         {
             if (fields[i].empty())
@@ -284,8 +296,8 @@ private:
         {
             if (!std::strchr(VisualCodes, c) || c == '\0')
             {
-                m_problems.Add(number, wxString::Format(_("COMMENTCODE \"%s\" holds a letter that is no comment code"),
-                                                        codes));
+                m_problems.Add(number,
+                               wxString::Format(_("COMMENTCODE \"%s\" holds a letter that is no comment code"), codes));
                 return;
             }
         }
@@ -315,7 +327,8 @@ private:
         NumberOrNa(number, "KMAG", fields[10]);
         NumberOrNa(number, "AMASS", fields[11]);
         if (!fields[12].empty() && fields[12] != "na" && !IsDigits(fields[12]))
-            m_problems.Add(number, wxString::Format(_("GROUP \"%s\" is neither a whole number nor \"na\""), fields[12]));
+            m_problems.Add(number,
+                           wxString::Format(_("GROUP \"%s\" is neither a whole number nor \"na\""), fields[12]));
     }
 
     bool m_extended;

@@ -8,7 +8,6 @@
 
 #include <wx/intl.h>
 
-
 const char* const NameField = wxTRANSLATE("The star name");
 const char* const ChartField = wxTRANSLATE("The chart");
 const char* const CommentField = wxTRANSLATE("The comment");
@@ -20,8 +19,8 @@ const char* const DesignationField = wxTRANSLATE("The Harvard designation");
 
 wxString NoAsciiSpelling(const char* field, wxUniChar bad)
 {
-    return wxString::Format(_("%s holds the character %s, which has no plain ASCII spelling"),
-                            wxGetTranslation(field), wxString(bad));
+    return wxString::Format(_("%s holds the character %s, which has no plain ASCII spelling"), wxGetTranslation(field),
+                            wxString(bad));
 }
 
 void LineBuilder::Text(const wxString& text, const char* absent, const char* field)

@@ -25,13 +25,14 @@ bool IsDigit(wxUniChar c)
     return c >= '0' && c <= '9';
 }
 
-const char* const GreekNames[] = {"ALPHA", "BETA", "GAMMA", "DELTA", "EPS", "ZETA",    "ETA", "THETA",
-                                  "IOTA",  "KAPPA", "LAMBDA", "MU", "NU",  "KSI",     "OMI", "PI",
-                                  "RHO",   "SIGMA", "TAU",  "UPS",  "FI",  "CHI",     "PSI", "OMEGA"};
+const char* const GreekNames[] = {"ALPHA", "BETA",  "GAMMA",  "DELTA", "EPS", "ZETA", "ETA", "THETA",
+                                  "IOTA",  "KAPPA", "LAMBDA", "MU",    "NU",  "KSI",  "OMI", "PI",
+                                  "RHO",   "SIGMA", "TAU",    "UPS",   "FI",  "CHI",  "PSI", "OMEGA"};
 
 // The catalogue's spellings of the same letters, in the same order.
-const char* const CatalogueGreek[] = {"ALF", "BET", "GAM", "DEL", "EPS", "ZET", "ETA", "TET", "IOT", "KAP", "LAM", "MIU",
-                                      "NIU", "KSI", "OMI", "PI",  "RHO", "SIG", "TAU", "UPS", "PHI", "KHI", "PSI", "OME"};
+const char* const CatalogueGreek[] = {"ALF", "BET", "GAM", "DEL", "EPS", "ZET", "ETA", "TET",
+                                      "IOT", "KAP", "LAM", "MIU", "NIU", "KSI", "OMI", "PI",
+                                      "RHO", "SIG", "TAU", "UPS", "PHI", "KHI", "PSI", "OME"};
 static_assert(std::size(CatalogueGreek) == std::size(GreekNames), "one spelling per letter");
 
 // The catalogue's spelling of a leading Greek letter ("BET", "OMI2") in the
@@ -51,7 +52,7 @@ wxString RuleSpelling(const wxString& rest, bool& sure)
 }
 
 // The stars whose MU or NU is the Greek letter, by Harvard designation.
-const char* const GreekMuNuStars[] = {"0508-16", "0616+22", "1248-56", "1343-41", "1807-21", "2140+58",
+const char* const GreekMuNuStars[] = {"0508-16", "0616+22",  "1248-56", "1343-41", "1807-21", "2140+58",
                                       "0431-03", "0623+20B", "1140+07", "1754+30", "1822-62"};
 
 // "%-10s %s %-8s %-3s": name, date, magnitude (and band), observer code

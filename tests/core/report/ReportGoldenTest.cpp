@@ -34,7 +34,7 @@ class ReportGoldenTest : public TesselTest
 protected:
     ReportGoldenTest() : zone("Europe/Budapest")
     {
-        reportmonth::StoreJanuary2014();
+        in = reportmonth::StoreJanuary2014();
         folder = env.Path("reports") + wxFILE_SEP_PATH;
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         settings.autoJd = true;
@@ -65,6 +65,7 @@ protected:
     }
 
     ScopedTimeZone zone;
+    reportmonth::Instruments in;
     wxString folder;
     ReportSettings settings;
 };
@@ -116,4 +117,31 @@ TEST_F(ReportGoldenTest, WithoutHeadersTheFilesStartWithTheirRecords)
     // .3125 to even), four for photometry.
     EXPECT_NE(visual.find("R CAR,2456660.312,<9.5,"), std::string::npos) << visual;
     EXPECT_NE(ReadBytes(folder + "ABCJAN14.extended.txt").find("SS CYG,2456666.4321,"), std::string::npos);
+}
+
+TEST_F(ReportGoldenTest, EveryReportOfAMonthOfEveryKindPassesTheCheck)
+{
+    // Beside the month: the catalogue's Greek spelling, an Algol of type
+    // EA/SD in the eclipsing programme, and an estimate typed without decimals.
+    using namespace reportmonth;
+    Store(Visual(NewStar("BET PER").Harvard("0301+40").Type("EA/SD").Source("E").Add(), 2456670.3, "2.9", in.binoculars));
+    Store(Visual(NewStar("GAM CAS").Harvard("0050+60").Type("GCAS").Source("F").Add(), 2456670.35, "2", in.binoculars));
+    Store(Ccd(NewStar("DEL CEP").Harvard("2225+57").Type("DCEPS").Source("F").Add(), 2456670.4, "4.05", 0.005, "V",
+              in.reflector, in.dslr));
+    for (const auto& [type, destination] :
+         {std::pair{REPORT_AAVSO, DESTINATION_AAVSO}, {REPORT_VSNET, DESTINATION_VSNET_OBS}, {REPORT_ECLIPSING, DESTINATION_KAPA}})
+    {
+        const ReportOutcome outcome = Make(type, destination);
+        ASSERT_EQ(outcome.status, ReportOutcome::Made) << outcome.problem;
+        for (const wxString& path : outcome.files)
+        {
+            for (const ReportProblem& problem : CheckReportFile(path))
+                ADD_FAILURE() << path << " line " << problem.line << ": " << problem.text;
+        }
+    }
+    const std::string vsn = ReadBytes(folder + "ABCJAN14.vsn");
+    EXPECT_NE(vsn.find("CASgamma   "), std::string::npos) << vsn;
+    EXPECT_NE(vsn.find("CEPdelta   "), std::string::npos) << vsn;
+    EXPECT_NE(ReadBytes(folder + "ABCJAN14.visual.txt").find("GAM CAS,2456670.35,2.0,"), std::string::npos);
+    EXPECT_NE(ReadBytes(folder + "ABCJAN14.fed").find("BET PER"), std::string::npos);
 }
