@@ -44,10 +44,9 @@ wxString DocumentsFolder()
     return documents.empty() || documents == home ? home + wxFILE_SEP_PATH + "Documents" : documents;
 }
 
-// $TESSEL_RESOURCES when set (another set of catalogues, help book or data
-// archive); else the build tree keeps its resources beside the programs, and
-// an installed Tessel finds them in the share folder.
-wxString ResourceFolder(const wxString& programFolder)
+}  // namespace
+
+wxString FindResourceFolder(const wxString& programFolder, const wxString& installedFolder)
 {
     wxString chosen;
     if (wxGetEnv("TESSEL_RESOURCES", &chosen) && !chosen.empty())
@@ -55,9 +54,17 @@ wxString ResourceFolder(const wxString& programFolder)
     const wxString inBuild = programFolder + wxFILE_SEP_PATH + "resources";
     if (wxDirExists(inBuild))
         return inBuild;
-    return TESSEL_INSTALL_DATADIR;
+    // An installed copy keeps its data beside its own prefix, wherever that
+    // was put; the prefix it was built for serves when that holds nothing.
+    wxFileName beside = wxFileName::DirName(programFolder);
+    beside.RemoveLastDir();
+    beside.AppendDir("share");
+    beside.AppendDir("tessel");
+    const wxString besideFolder = WithoutTrailingSeparator(beside.GetPath());
+    if (wxFileExists(besideFolder + wxFILE_SEP_PATH + DataArchiveName))
+        return besideFolder;
+    return installedFolder;
 }
-}  // namespace
 
 wxString VConfig::ConfigFileName()
 {
@@ -222,7 +229,7 @@ wxString VConfig::FolderOf(int kind) const
         return m_programFolder;
     case PATH_SHARED:
     case PATH_RESOURCES:
-        return ResourceFolder(m_programFolder);
+        return FindResourceFolder(m_programFolder, TESSEL_INSTALL_DATADIR);
     case PATH_LOCALDATA:
         return XdgFolder("XDG_DATA_HOME", ".local/share") + wxFILE_SEP_PATH + AppName;
     case PATH_DATABASE:
@@ -254,7 +261,7 @@ wxString VConfig::GetPath(int kind, const wxString& name) const
 
 wxString VConfig::GetDataArchivePath(const wxString& name) const
 {
-    return GetPath(PATH_SHARED, "tessel.data#zip:" + name);
+    return GetPath(PATH_SHARED, wxString(DataArchiveName) + "#zip:" + name);
 }
 
 int VConfig::ListCatalogues(wxArrayString& list) const

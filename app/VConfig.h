@@ -22,6 +22,16 @@ enum PathKind
     PATH_RESOURCES = 7   // resources: holds the "locale" folder
 };
 
+// The archive of the shipped lists in the shared data folder.
+inline constexpr const char* DataArchiveName = "tessel.data";
+
+// The shared data folder: $TESSEL_RESOURCES when set (another set of
+// catalogues, help book or data archive); else the build tree's "resources"
+// beside the programs; else `<programFolder>/../share/tessel` when it holds
+// the data archive (an installed copy, whatever its prefix); else
+// `installedFolder`, the prefix the program was built for.
+wxString FindResourceFolder(const wxString& programFolder, const wxString& installedFolder);
+
 // Settings live in a text file, one "key=value" a line under [group] headings.
 // The file is $TESSEL_CONFIG when that is set, else
 // $XDG_CONFIG_HOME/Tessel/Tessel.conf (XDG_CONFIG_HOME defaults to ~/.config).

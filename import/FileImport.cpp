@@ -2,6 +2,7 @@
 #include "import/FileImport.h"
 
 #include "app/BasePercentageReporter.h"
+#include "db/CatalogueStatements.h"
 #include "db/Database.h"
 #include "db/DuplicateLookup.h"
 #include "db/ObservationBatch.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -34,6 +36,9 @@ const long CheckEvery = 256;
 class StarResolver
 {
 public:
+    // The lookups are prepared once: a file over the whole catalogue names tens of thousands of stars.
+    explicit StarResolver(wxSQLite3Database& db) : m_find(db) {}
+
     // The star's id; a new star (source "I") for an unknown name. -1 when the
     // name cannot be stored. Throws when the database fails.
     int Resolve(const wxString& name, wxArrayString& created)
@@ -42,13 +47,13 @@ public:
         if (known != m_ids.end())
             return known->second;
         VStarDb& stars = VStarDb::Get();
-        VStar star = stars.Find(name, FIND_ALIAS);
+        VStar star = Find(name);
         if (!star.Exists())
         {
             const wxString normal = NormalizeStarName(name);
             if (!IsStorableStarName(normal))
                 return -1;
-            star = stars.Find(normal, FIND_ALIAS);
+            star = Find(normal);
             if (!star.Exists())
             {
                 star = VStar();
@@ -64,10 +69,58 @@ public:
     }
 
 private:
+    // As VStarDb::Find with FIND_ALIAS.
+    VStar Find(const wxString& name) { return name.empty() ? VStar() : m_find.FindStarOrAlias(name); }
+
+    CatalogueStatements m_find;
     std::unordered_map<wxString, int, wxStringHash, wxStringEqual> m_ids;
 };
 
-// The last non-empty value of each datum, written when the file is done.
+// The first and last JD of the observer's stored observations, widened by
+// those the file stores. A record whose duplicate window lies outside them
+// has no duplicate, so its lookup is skipped: a file of new nights, the usual
+// one, is hardly looked up at all.
+class StoredSpan
+{
+public:
+    StoredSpan(wxSQLite3Database& db, const wxString& observer)
+    {
+        // Along the (observer, jd) index: two probes, whatever the log's size.
+        const auto end = [&](const char* sql, double& jd) {
+            wxSQLite3Statement st = db.PrepareStatement(sql);
+            st.Bind(1, observer);
+            wxSQLite3ResultSet row = st.ExecuteQuery();
+            const bool found = row.NextRow();
+            if (found)
+                jd = row.GetDouble(0);
+            return found;
+        };
+        m_any = end("select jd from observation where observer=?1 order by jd limit 1", m_first) &&
+                end("select jd from observation where observer=?1 order by jd desc limit 1", m_last);
+    }
+
+    bool MayHoldDuplicate(const Observation& record) const
+    {
+        const auto [low, high] = DuplicateLookup::Window(record);
+        return m_any && high > m_first && low < m_last;
+    }
+
+    void Add(double jd)
+    {
+        m_first = m_any ? std::min(m_first, jd) : jd;
+        m_last = m_any ? std::max(m_last, jd) : jd;
+        m_any = true;
+    }
+
+private:
+    bool m_any = false;
+    double m_first = 0;
+    double m_last = 0;
+};
+
+// The last non-empty value of each datum, written when the file is done. Kept
+// as UTF-8 (a file over the whole catalogue holds a few values for each of
+// tens of thousands of stars).
 class StarDataCollector
 {
 public:
@@ -89,19 +142,21 @@ public:
     }
 
     // In the order of star, type and subtype.
-    void Save() const
+    void Save(wxSQLite3Database& db) const
     {
-        std::vector<const std::pair<const Key, wxString>*> data;
+        std::vector<const std::pair<const Key, std::string>*> data;
         data.reserve(m_values.size());
         for (const auto& entry : m_values)
             data.push_back(&entry);
+        // UTF-8 bytes compare in the order of their characters.
         std::sort(data.begin(), data.end(), [](const auto* a, const auto* b) {
             return std::tie(a->first.star, a->first.type, a->first.subtype) <
                    std::tie(b->first.star, b->first.type, b->first.subtype);
         });
-        VStarDataDb& table = VStarDataDb::Get();
+        StarDataBatch table(db);
         for (const auto* entry : data)
-            table.Remember(entry->first.star, entry->first.type, entry->first.subtype, entry->second);
+            table.Remember(entry->first.star, entry->first.type, wxString::FromUTF8(entry->first.subtype),
+                           wxString::FromUTF8(entry->second));
     }
 
 private:
@@ -109,7 +164,7 @@ private:
     {
         int star;
         int type;
-        wxString subtype;
+        std::string subtype;
 
         bool operator==(const Key& other) const
         {
@@ -121,17 +176,42 @@ private:
         size_t operator()(const Key& key) const
         {
             return std::hash<long long>()((static_cast<long long>(key.star) << 8) + key.type) ^
-                   (key.subtype.empty() ? 0 : wxStringHash()(key.subtype));
+                   std::hash<std::string>()(key.subtype);
         }
     };
 
     void Keep(int star, int type, const wxString& subtype, const wxString& value)
     {
-        if (!value.empty())
-            m_values[Key{star, type, subtype}] = value;
+        if (value.empty())
+            return;
+        m_key.star = star;
+        m_key.type = type;
+        Utf8(subtype, m_key.subtype);
+        const auto found = m_values.find(m_key);
+        Utf8(value, found != m_values.end() ? found->second : m_values[m_key]);
     }
 
-    std::unordered_map<Key, wxString, KeyHash> m_values;
+    // The text's UTF-8 bytes into `bytes`, reusing its room; ASCII without the general conversion.
+    static void Utf8(const wxString& text, std::string& bytes)
+    {
+        const wxStringCharType* chars = text.wx_str();
+        const size_t length = text.length();
+        bytes.resize(length);
+        for (size_t i = 0; i < length; ++i)
+        {
+            const auto code = static_cast<unsigned long>(chars[i]);
+            if (code >= 0x80)
+            {
+                bytes = text.utf8_string();
+                return;
+            }
+            bytes[i] = static_cast<char>(code);
+        }
+    }
+
+    Key m_key{0, 0, std::string()};  // the key looked up, kept for its room
+
+    std::unordered_map<Key, std::string, KeyHash> m_values;
 };
 
 void RollBack(wxSQLite3Database& db)
@@ -197,7 +277,8 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
     {
         ObservationBatch batch(*db);
         DuplicateLookup duplicates(*db);
-        StarResolver stars;
+        StoredSpan stored(*db, observer);
+        StarResolver stars(*db);
         StarDataCollector starData;
         wxString line;
         wxString problem;
@@ -223,7 +304,8 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
                 result.AddError(number, problem);
                 continue;
             }
-            if (wxString(line).Trim(true).empty())
+            // Blank as wxString::Trim sees it: ASCII white space only.
+            if (std::all_of(line.begin(), line.end(), [](wxUniChar c) { return c < 127 && wxIsspace(c); }))
                 continue;
             if (!parser.IsDataLine(line))
             {
@@ -250,17 +332,18 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
             }
             parser.observer = observer;
             parser.CleanPlaceholders();
-            if (skipDuplicates && duplicates.Find(parser) >= 0)
+            if (skipDuplicates && stored.MayHoldDuplicate(parser) && duplicates.Find(parser) >= 0)
             {
                 ++result.duplicates;
                 continue;
             }
             Observation& record = parser;
             batch.Add(record);
+            stored.Add(record.jd);
             ++result.stored;
             starData.Add(record);
         }
-        starData.Save();
+        starData.Save(*db);
         db->Commit();
     }
     catch (const wxSQLite3Exception& e)

@@ -5,6 +5,7 @@
 
 #include <wx/intl.h>
 
+#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -196,8 +197,12 @@ bool ReadDecimal(const wxString& text, double& value, int* decimals)
     }
     if (digits == 0 || digits > 30)
         return false;
+    // Read as in the C locale, without a detour through wxString; from_chars takes no "+".
     double read = 0;
-    if (!wxString(plain).ToCDouble(&read) || !std::isfinite(read))
+    const char* first = plain.data() + (plain[0] == '+' ? 1 : 0);
+    const char* last = plain.data() + plain.size();
+    const std::from_chars_result parsed = std::from_chars(first, last, read);
+    if (parsed.ec != std::errc() || parsed.ptr != last || !std::isfinite(read))
         return false;
     value = read;
     if (decimals)

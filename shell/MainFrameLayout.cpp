@@ -22,7 +22,7 @@ std::vector<MenuLayout> MainMenuLayout(int catalogueCount)
           {0, nullptr},
           {ID_OBSERVER_PROPERTIES, wxTRANSLATE("&Properties\tCtrl-P")},
           {0, nullptr},
-          {ID_EXIT, wxTRANSLATE("E&xit\tAlt-F4")}}},
+          {ID_EXIT, wxTRANSLATE("E&xit\tCtrl-Q")}}},
         {wxTRANSLATE("&Observations"),
          {{ID_NEW_OBSERVATION, wxTRANSLATE("&New\tCtrl-N")},
           {ID_BROWSE, wxTRANSLATE("&Browse\tCtrl-B")},
@@ -55,6 +55,7 @@ const std::vector<AcceleratorLayout>& MainAccelerators()
         {true, 'B', ID_BROWSE},
         {true, 'R', ID_REPORT},
         {true, 'P', ID_OBSERVER_PROPERTIES},
+        {true, 'Q', ID_EXIT},
         {false, WXK_F1, ID_HELP_CONTENTS},
     };
     return keys;

@@ -6,8 +6,8 @@
 #include "app/FrameServices.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
+#include "app/ui/KeyboardHabits.h"
+#include "app/ui/wxProperties.h"
 #include "browse/BrowseSettings.h"
 #include "browse/BrowserColumns.h"
 #include "browse/LightCurve.h"
@@ -21,7 +21,6 @@
 #include "db/DateCategory.h"
 #include "db/ObservationDb.h"
 #include "entry/ui/ObservationDlg.h"
-#include "settings/ui/wxProperties.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -37,6 +36,7 @@
 namespace
 {
 const char* const ColumnPrefix = "ObsBrowser";
+// In device-independent pixels.
 const wxSize PlotSize(420, 240);
 
 const ToolTipEntry ToolTips[] = {
@@ -63,11 +63,11 @@ const struct
 }  // namespace
 
 VBrowserDlg::VBrowserDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, _("Browse Observations"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+    : TesselDialog(parent, _("Browse Observations"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
+    SetHelpPage("mn_browse.html");
     CreateControls();
-    SetToolTips(this, ToolTips);
+    SetToolTips(ToolTips);
     BindEvents();
 
     m_choice = BrowseSettings::Loaded().dateSelect;
@@ -92,11 +92,9 @@ void VBrowserDlg::CreateControls()
 {
     const int gap = FromDIP(6);
     const int margin = FromDIP(12);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, _("Browse Observations"),
-                                   _("Browsing your observations. You can add, delete or modify them also."),
-                                   TESSEL_ART_ICON_BROWSE),
-             0, wxEXPAND);
+    AddTitle(_("Browse Observations"), _("Browsing your observations. You can add, delete or modify them also."),
+             TESSEL_ART_ICON_BROWSE);
+    wxBoxSizer* top = Content();
 
     auto* interval = new wxBoxSizer(wxHORIZONTAL);
     interval->Add(new wxStaticText(this, ID_INTERVAL_LABEL, _("&Interval")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
@@ -116,7 +114,7 @@ void VBrowserDlg::CreateControls()
     m_pane = new wxCollapsiblePane(this, ID_PANE, _("Show Lightcurve"));
     CreatePlot(m_pane->GetPane());
     top->Add(m_pane, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, margin);
-    SetSizerAndFit(top);
+    FitContent();
 }
 
 wxSizer* VBrowserDlg::CreateButtons()
@@ -140,8 +138,8 @@ wxSizer* VBrowserDlg::CreateButtons()
 
 void VBrowserDlg::CreatePlot(wxWindow* pane)
 {
-    m_plot = new VPlotCtrl(pane, ID_PLOT, wxDefaultPosition, PlotSize);
-    m_plot->SetMinSize(PlotSize);
+    m_plot = new VPlotCtrl(pane, ID_PLOT, wxDefaultPosition, FromDIP(PlotSize));
+    m_plot->SetMinSize(FromDIP(PlotSize));
     for (VPlotAxis* axis : {&m_plot->GetXAxis(), &m_plot->GetYAxis()})
         axis->SetFlags(VPlotAxis::SHOW_TICKS | VPlotAxis::SHOW_LABELS);
     m_plot->GetXAxis().SetLabels("%7.0f", *wxSMALL_FONT, 5);
@@ -174,7 +172,6 @@ void VBrowserDlg::BindEvents()
     Bind(wxEVT_BUTTON, &VBrowserDlg::OnStatistics, this, ID_STATISTICS);
     Bind(wxEVT_BUTTON, &VBrowserDlg::OnPlotOptions, this, ID_PLOT_OPTIONS);
     Bind(wxEVT_BUTTON, &VBrowserDlg::OnClose, this, wxID_CLOSE);
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_browse.html"); }, wxID_HELP);
     Bind(wxEVT_COLLAPSIBLEPANE_CHANGED, &VBrowserDlg::OnPaneChanged, this, ID_PANE);
     Bind(wxEVT_CHAR_HOOK, &VBrowserDlg::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &VBrowserDlg::OnCloseWindow, this);
@@ -433,7 +430,8 @@ void VBrowserDlg::OnPaneChanged(wxCollapsiblePaneEvent&)
         const int excess = GetSize().y - screen;
         if (excess > 0)
         {
-            m_plot->SetMinSize(wxSize(PlotSize.x, std::max(80, PlotSize.y - excess)));
+            const wxSize plot = FromDIP(PlotSize);
+            m_plot->SetMinSize(wxSize(plot.x, std::max(FromDIP(80), plot.y - excess)));
             Layout();
             Fit();
         }
@@ -446,6 +444,12 @@ void VBrowserDlg::OnCharHook(wxKeyEvent& event)
     const int key = event.GetKeyCode();
     if (key == WXK_ESCAPE)
         return;
+    // The interval choice is what selects the observations shown.
+    if (IsFindKey(event))
+    {
+        m_intervalChoice->SetFocus();
+        return;
+    }
     if (key == WXK_TAB)
     {
         const wxWindow* focus = FindFocus();
@@ -477,7 +481,7 @@ void VBrowserDlg::OnClose(wxCommandEvent&)
     state.specialFilter = m_choice == CHOICE_SPECIAL ? m_interval.specialFilter : wxString();
     state.Save();
     SaveColumns(m_list, ColumnPrefix);
-    FinishDialog(this, wxID_OK);
+    Finish(wxID_OK);
 }
 
 void VBrowserDlg::OnCloseWindow(wxCloseEvent&)

@@ -2,12 +2,11 @@
 // statistics and the light curve of the selected star.
 #pragma once
 
+#include "app/ui/TesselDialog.h"
 #include "browse/BrowserInterval.h"
 #include "browse/ReportOpening.h"
 #include "browse/VPlotDataSource.h"
 #include "db/ObservationList.h"
-
-#include <wx/dialog.h>
 
 #include <optional>
 #include <vector>
@@ -19,7 +18,7 @@ class wxChoice;
 class wxCollapsiblePane;
 class wxCollapsiblePaneEvent;
 
-class VBrowserDlg : public wxDialog, public VPlotDataSource
+class VBrowserDlg : public TesselDialog, public VPlotDataSource
 {
 public:
     enum

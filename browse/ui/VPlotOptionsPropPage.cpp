@@ -37,7 +37,7 @@ wxString CaptionOf(char mark)
 
 VPlotOptionsPropPage::VPlotOptionsPropPage(wxWindow* parent) : myPropPage(parent, "mn_lcprop.html")
 {
-    const int gap = FromDIP(8);
+    const int gap = Margin();
     m_grid = new wxCheckBox(this, ID_GRID, _("Enable to draw grid"));
     auto* filters = new wxStaticBoxSizer(new wxStaticBox(this, ID_FILTERS, _("Filters")), wxVERTICAL);
     wxWindow* box = filters->GetStaticBox();

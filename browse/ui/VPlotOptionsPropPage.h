@@ -1,7 +1,7 @@
 // The "Light Curve" settings page: the grid and the bands the light curve shows.
 #pragma once
 
-#include "settings/ui/myPropPage.h"
+#include "app/ui/myPropPage.h"
 
 #include <vector>
 

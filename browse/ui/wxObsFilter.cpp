@@ -4,8 +4,6 @@
 #include "app/ArtIds.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
 #include "browse/BrowseSettings.h"
 #include "db/GcvsTypes.h"
 #include "catalog/ui/VStarCtrl.h"
@@ -46,16 +44,16 @@ wxDateTime DateOfJd(double jd)
 }
 }  // namespace
 
-wxObsFilter::wxObsFilter(wxWindow* parent) : wxDialog(parent, wxID_ANY, _("Select Observations"))
+wxObsFilter::wxObsFilter(wxWindow* parent) : TesselDialog(parent, _("Select Observations"))
 {
+    SetHelpPage("mn_filter.html");
     CreateControls();
-    SetToolTips(this, ToolTips);
+    SetToolTips(ToolTips);
     Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableChoices(); });
     Bind(wxEVT_BUTTON, &wxObsFilter::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, &wxObsFilter::OnSaveProfile, this, ID_SAVE);
     Bind(wxEVT_BUTTON, &wxObsFilter::OnDeleteProfile, this, ID_DELETE);
     Bind(wxEVT_COMBOBOX, &wxObsFilter::OnProfileChosen, this, ID_PROFILES);
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_filter.html"); }, wxID_HELP);
 }
 
 void wxObsFilter::CreateControls()
@@ -112,15 +110,12 @@ void wxObsFilter::CreateControls()
     profile->Add(new wxButton(profileBox, ID_SAVE, _("&Save")), 0, wxTOP | wxBOTTOM | wxRIGHT, gap);
     profile->Add(new wxButton(profileBox, ID_DELETE, _("D&elete")), 0, wxTOP | wxBOTTOM | wxRIGHT, gap);
 
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, _("Select Observations"),
-                                   _("Specify conditions to filter the list of observations."),
-                                   TESSEL_ART_ICON_FILTER),
-             0, wxEXPAND);
+    AddTitle(_("Select Observations"), _("Specify conditions to filter the list of observations."),
+             TESSEL_ART_ICON_FILTER);
     for (wxSizer* box : {static_cast<wxSizer*>(dates), static_cast<wxSizer*>(stars), static_cast<wxSizer*>(profile)})
-        top->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, margin);
-    top->Add(CreateOkCancelHelpButtons(this), 0, wxEXPAND | wxALL, margin);
-    SetSizerAndFit(top);
+        Content()->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, margin);
+    Content()->Add(MakeButtons(), 0, wxEXPAND | wxALL, margin);
+    FitContent();
 }
 
 bool wxObsFilter::TransferDataToWindow()
@@ -219,7 +214,7 @@ void wxObsFilter::ReadRecord()
 void wxObsFilter::OnOk(wxCommandEvent&)
 {
     ReadRecord();
-    FinishDialog(this, wxID_OK);
+    Finish(wxID_OK);
 }
 
 void wxObsFilter::OnSaveProfile(wxCommandEvent&)

@@ -1,8 +1,6 @@
 // A small dialog that shows a list of labelled values.
 #include "browse/ui/wxPlist.h"
 
-#include "app/ui/VDialogTitlePanel.h"
-
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
@@ -12,8 +10,9 @@
 
 wxPlist::wxPlist(wxWindow* parent, const wxString& title, const wxArtID& icon, const wxString& description,
                  const wxArrayString& labels, const wxArrayString& values)
-    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+    : TesselDialog(parent, title, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
+    AddTitle(title, description, icon);
     m_list = new wxListCtrl(this, ID_LIST, wxDefaultPosition, FromDIP(wxSize(460, 160)),
                             wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
     m_list->InsertColumn(0, wxEmptyString, wxLIST_FORMAT_LEFT, FromDIP(180));
@@ -28,10 +27,8 @@ wxPlist::wxPlist(wxWindow* parent, const wxString& title, const wxArtID& icon, c
     auto* close = new wxButton(this, wxID_OK, _("&Close"));
     close->SetDefault();
     SetEscapeId(wxID_OK);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, title, description, icon), 0, wxEXPAND);
-    top->Add(m_list, 1, wxEXPAND | wxALL, FromDIP(12));
-    top->Add(close, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12));
-    SetSizerAndFit(top);
+    Content()->Add(m_list, 1, wxEXPAND | wxALL, FromDIP(12));
+    Content()->Add(close, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12));
+    FitContent();
     CentreOnParent();
 }

@@ -3,8 +3,6 @@
 
 #include "app/ArtIds.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
 #include "catalog/StarChecks.h"
 #include "catalog/StarEdits.h"
 #include "db/GcvsTypes.h"
@@ -47,27 +45,25 @@ wxTextCtrl* AddField(wxWindow* parent, wxFlexGridSizer* grid, const wxString& la
                      int width)
 {
     grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
-    auto* text = new wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1));
+    auto* text = new wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, parent->FromDIP(wxSize(width, -1)));
     text->SetMaxLength(maxLength);
     grid->Add(text, 0, width < 0 ? wxEXPAND : 0);
     return text;
 }
 }  // namespace
 
-VStarDlg::VStarDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, Caption())
+VStarDlg::VStarDlg(wxWindow* parent) : TesselDialog(parent, Caption())
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, Caption(), _("Enter the name, Harvard,\nAUID and type of variable."),
-                                   TESSEL_ART_ICON_STAR),
-             0, wxEXPAND);
+    AddTitle(Caption(), _("Enter the name, Harvard,\nAUID and type of variable."), TESSEL_ART_ICON_STAR);
+    SetHelpPage("mn_newharvard.html");
 
-    auto* grid = new wxFlexGridSizer(2, 8, 8);
+    auto* grid = new wxFlexGridSizer(2, Margin(), Margin());
     grid->AddGrowableCol(1);
     m_nameText = AddField(this, grid, _("&Name"), ID_NAME, static_cast<int>(StarNameMaxLength), -1);
     m_harvardText = AddField(this, grid, _("&Harvard"), ID_HARVARD, HarvardLength, 110);
     m_auidText = AddField(this, grid, _("&AUID"), ID_AUID, AuidLength, 110);
     grid->Add(new wxStaticText(this, wxID_ANY, _("&Type")), 0, wxALIGN_CENTER_VERTICAL);
-    m_typeCombo = new wxComboBox(this, ID_TYPE, wxEmptyString, wxDefaultPosition, wxSize(110, -1), 0, nullptr,
+    m_typeCombo = new wxComboBox(this, ID_TYPE, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(110, -1)), 0, nullptr,
                                  wxCB_DROPDOWN);
     for (const GcvsType& type : GcvsTypes)
         m_typeCombo->Append(type.code);
@@ -75,19 +71,15 @@ VStarDlg::VStarDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, Caption())
     grid->AddSpacer(0);
     m_eclipsingBox = new wxCheckBox(this, ID_ECLIPSING, _("&Eclipsing programme"));
     grid->Add(m_eclipsingBox, 0);
-    top->Add(grid, 0, wxEXPAND | wxALL, 12);
-
-    auto* buttons = CreateOkCancelHelpButtons(this);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    SetSizer(top);
+    Content()->Add(grid, 0, wxEXPAND | wxALL, FromDIP(12));
+    AddButtons();
     // Wide enough that a long name shows whole.
-    m_nameText->SetMinSize(wxSize(260, -1));
-    top->SetSizeHints(this);
-    SetToolTips(this, ToolTips);
+    m_nameText->SetMinSize(FromDIP(wxSize(260, -1)));
+    FitContent();
+    SetToolTips(ToolTips);
     CentreOnParent();
 
     Bind(wxEVT_BUTTON, &VStarDlg::OnOk, this, wxID_OK);
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_newharvard.html"); }, wxID_HELP);
 }
 
 bool VStarDlg::TransferDataToWindow()
@@ -122,7 +114,7 @@ void VStarDlg::OnOk(wxCommandEvent&)
     m_eclipsing = m_eclipsingBox->GetValue();
     if (m_readOnly)
     {
-        FinishDialog(this, wxID_OK);
+        Finish(wxID_OK);
         return;
     }
     StarFields fields{m_nameText->GetValue(), m_harvardText->GetValue(), m_auidText->GetValue(),
@@ -155,7 +147,7 @@ void VStarDlg::OnOk(wxCommandEvent&)
     m_auid = fields.auid;
     m_type = fields.type;
     m_source = starsource::User;
-    FinishDialog(this, wxID_OK);
+    Finish(wxID_OK);
 }
 
 bool VStarDlg::Resolve(const wxString& name, bool lookupOnly)

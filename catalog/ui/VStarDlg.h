@@ -1,9 +1,8 @@
 // The "Variable Star Data" dialog: shows or edits one star's name, Harvard designation, AUID and GCVS type.
 #pragma once
 
+#include "app/ui/TesselDialog.h"
 #include "db/VStar.h"
-
-#include <wx/dialog.h>
 
 class wxCheckBox;
 class wxComboBox;
@@ -13,7 +12,7 @@ class wxTextCtrl;
 // dialog normalises and checks the designations but writes nothing itself;
 // the caller stores the star. Resolve is the exception: it looks a star up
 // and stores an unknown one.
-class VStarDlg : public wxDialog
+class VStarDlg : public TesselDialog
 {
 public:
     // Control ids.

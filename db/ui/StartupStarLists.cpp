@@ -4,10 +4,10 @@
 #include "app/ArtIds.h"
 #include "app/FrameServices.h"
 #include "app/VConfig.h"
+#include "app/ui/ProgressDialogPercentageReporter.h"
 #include "db/Database.h"
 #include "db/ReleaseUpgrade.h"
 #include "db/StarLists.h"
-#include "settings/ui/ProgressDialogPercentageReporter.h"
 
 #include <wx/log.h>
 #include <wx/msgdlg.h>

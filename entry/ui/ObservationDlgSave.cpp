@@ -2,7 +2,6 @@
 // and modifying one again.
 #include "entry/ui/ObservationDlg.h"
 
-#include "app/ui/DialogButtons.h"
 #include "catalog/ui/VChartDlg.h"
 #include "catalog/ui/VStarCtrl.h"
 #include "catalog/ui/VStarDlg.h"
@@ -149,7 +148,7 @@ void ObservationDlg::OnSave(wxCommandEvent&)
     if (m_modifyMode)
     {
         SaveSettings();
-        FinishDialog(this, wxID_OK);
+        Finish(wxID_OK);
         return;
     }
     ShowInList(record, form);

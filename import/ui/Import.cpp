@@ -4,12 +4,10 @@
 #include "app/ArtIds.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
+#include "app/ui/ProgressDialogPercentageReporter.h"
 #include "catalog/ui/VScopeDlg.h"
 #include "import/ImportFormats.h"
 #include "import/ImportRun.h"
-#include "settings/ui/ProgressDialogPercentageReporter.h"
 
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
@@ -46,15 +44,14 @@ wxBitmap Glyph(int format)
 }
 }  // namespace
 
-Import::Import(wxWindow* parent) : wxDialog(parent, wxID_ANY, _("Import Observations"))
+Import::Import(wxWindow* parent) : TesselDialog(parent, _("Import Observations"))
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, _("Import Observations"), _("Import observations from several kind of files."),
-                                   TESSEL_ART_ICON_IMPORT),
-             0, wxEXPAND);
+    AddTitle(_("Import Observations"), _("Import observations from several kind of files."), TESSEL_ART_ICON_IMPORT);
+    SetHelpPage("mn_import.html");
+    const int gap = FromDIP(4);
 
     auto* body = new wxBoxSizer(wxVERTICAL);
-    body->Add(new wxStaticText(this, ID_LABEL, _("&Import data format")), 0, wxBOTTOM, 4);
+    body->Add(new wxStaticText(this, ID_LABEL, _("&Import data format")), 0, wxBOTTOM, gap);
     m_format = new wxListBox(this, ID_FORMAT, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE);
     FillItems(this, ID_FORMAT, wxGetTranslation(ImportFormatList()));
     // Every format in sight, without scrolling.
@@ -63,39 +60,36 @@ Import::Import(wxWindow* parent) : wxDialog(parent, wxID_ANY, _("Import Observat
     body->Add(m_format, 0, wxEXPAND | wxBOTTOM, 8);
 
     m_pathLabel = new wxStaticText(this, ID_PATH_LABEL, _("Observation &file"));
-    body->Add(m_pathLabel, 0, wxBOTTOM, 4);
+    body->Add(m_pathLabel, 0, wxBOTTOM, gap);
     auto* pathRow = new wxBoxSizer(wxHORIZONTAL);
-    m_path = new wxTextCtrl(this, ID_PATH, wxEmptyString, wxDefaultPosition, wxSize(320, -1), wxTE_READONLY);
+    m_path = new wxTextCtrl(this, ID_PATH, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(320, -1)), wxTE_READONLY);
     m_path->Disable();
-    pathRow->Add(m_path, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    pathRow->Add(m_path, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     m_browse = new wxBitmapButton(this, ID_BROWSE, Glyph(IMPORT_FILE));
     pathRow->Add(m_browse, 0, wxALIGN_CENTER_VERTICAL);
-    body->Add(pathRow, 0, wxEXPAND | wxBOTTOM, 8);
+    body->Add(pathRow, 0, wxEXPAND | wxBOTTOM, Margin());
 
-    body->Add(new wxStaticText(this, ID_LABEL, _("&Observers")), 0, wxBOTTOM, 4);
-    m_observers = new wxListBox(this, ID_OBSERVERS, wxDefaultPosition, wxSize(-1, 80), 0, nullptr,
+    body->Add(new wxStaticText(this, ID_LABEL, _("&Observers")), 0, wxBOTTOM, gap);
+    m_observers = new wxListBox(this, ID_OBSERVERS, wxDefaultPosition, FromDIP(wxSize(-1, 80)), 0, nullptr,
                                 wxLB_MULTIPLE | wxLB_SORT);
     m_observers->Disable();
-    body->Add(m_observers, 1, wxEXPAND | wxBOTTOM, 8);
+    body->Add(m_observers, 1, wxEXPAND | wxBOTTOM, Margin());
 
     m_skipDuplicates = new wxCheckBox(this, ID_SKIP_DUPLICATES, _("&Skip observations already stored"));
     m_skipDuplicates->SetValue(true);
     body->Add(m_skipDuplicates, 0);
-    top->Add(body, 1, wxEXPAND | wxALL, 8);
+    Content()->Add(body, 1, wxEXPAND | wxALL, Margin());
 
-    wxStdDialogButtonSizer* buttons = CreateOkCancelHelpButtons(this);
-    m_import = static_cast<wxButton*>(FindWindow(wxID_OK));
+    m_import = AddButtons()->GetAffirmativeButton();
     m_import->SetLabel(_("I&mport"));
     m_import->Disable();
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    SetSizerAndFit(top);
-    SetToolTips(this, ToolTips);
+    FitContent();
+    SetToolTips(ToolTips);
     CentreOnParent();
 
     m_format->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnFormat(); });
     m_browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowse(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunImport(); }, wxID_OK);
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_import.html"); }, wxID_HELP);
 }
 
 int Import::Format() const
@@ -247,5 +241,5 @@ void Import::RunImport()
     progress.Hide();
     m_closingMessage = run.ClosingMessage();
     wxMessageBox(m_closingMessage, title, wxOK | (run.WasStopped() ? wxICON_ERROR : wxICON_INFORMATION), this);
-    FinishDialog(this, wxID_OK);
+    Finish(wxID_OK);
 }

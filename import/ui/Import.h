@@ -1,7 +1,7 @@
 // The "Import Observations" dialog: reads AAVSO, Ferox and RIBAL files into the log.
 #pragma once
 
-#include <wx/dialog.h>
+#include "app/ui/TesselDialog.h"
 
 class wxBitmapButton;
 class wxButton;
@@ -13,7 +13,7 @@ class wxTextCtrl;
 // Decides nothing itself: the formats, folders, observers and the import are
 // the work of import/ (ImportFormats, ImportRun); this dialog asks the
 // questions and shows the progress and the closing message.
-class Import : public wxDialog
+class Import : public TesselDialog
 {
 public:
     // Control ids.

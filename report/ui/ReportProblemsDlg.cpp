@@ -1,8 +1,8 @@
 // Lists the problems the check found in report files, and asks whether to go on.
 #include "report/ui/ReportProblemsDlg.h"
 
+#include "app/HelpPages.h"
 #include "app/ArtIds.h"
-#include "app/ui/VDialogTitlePanel.h"
 
 #include <wx/button.h>
 #include <wx/filename.h>
@@ -12,16 +12,13 @@
 #include <wx/textctrl.h>
 
 ReportProblemsDlg::ReportProblemsDlg(wxWindow* parent, const std::vector<ReportFileProblems>& problems)
-    : wxDialog(parent, wxID_ANY, _("Report Check"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : TesselDialog(parent, _("Report Check"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_problems(problems)
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, _("Report Check"),
-                                   _("These lines break the rules of the report format, and the organisation\nmay "
-                                     "reject them. Save the report anyway, or stop and correct the observations?"),
-                                   TESSEL_ART_ICON_REPORT),
-             0, wxEXPAND);
+    AddTitle(_("Report Check"),
+             _("These lines break the rules of the report format, and the organisation\nmay "
+               "reject them. Save the report anyway, or stop and correct the observations?"),
+             TESSEL_ART_ICON_REPORT);
 
     m_list = new wxListCtrl(this, ID_LIST, wxDefaultPosition, wxSize(FromDIP(640), FromDIP(220)),
                             wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
@@ -44,12 +41,12 @@ ReportProblemsDlg::ReportProblemsDlg(wxWindow* parent, const std::vector<ReportF
             ++row;
         }
     }
-    top->Add(m_list, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(10));
+    Content()->Add(m_list, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(10));
     // The file as it would be saved, so that the faulty lines are seen in their place.
     m_text = new wxTextCtrl(this, ID_TEXT, wxEmptyString, wxDefaultPosition, wxSize(FromDIP(640), FromDIP(200)),
                             wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2 | wxTE_DONTWRAP | wxHSCROLL);
     m_text->SetFont(wxFont(wxFontInfo(m_text->GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE)));
-    top->Add(m_text, 1, wxEXPAND | wxALL, FromDIP(10));
+    Content()->Add(m_text, 1, wxEXPAND | wxALL, FromDIP(10));
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
         const auto& [file, line] = m_rows[static_cast<size_t>(event.GetIndex())];
         ShowFile(file, line);
@@ -63,9 +60,11 @@ ReportProblemsDlg::ReportProblemsDlg(wxWindow* parent, const std::vector<ReportF
     stop->SetDefault();
     buttons->AddButton(goOn);
     buttons->AddButton(stop);
+    SetHelpPage(help_page::ReportCheck);
+    buttons->AddButton(MakeHelpButton());
     buttons->Realize();
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
-    SetSizerAndFit(top);
+    Content()->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
+    FitContent();
     stop->SetFocus();
 }
 

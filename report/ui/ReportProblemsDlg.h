@@ -1,9 +1,8 @@
 // Lists the problems the check found in report files, and asks whether to go on.
 #pragma once
 
+#include "app/ui/TesselDialog.h"
 #include "report/ReportWriter.h"
-
-#include <wx/dialog.h>
 
 #include <utility>
 #include <vector>
@@ -12,7 +11,7 @@ class wxListCtrl;
 class wxTextCtrl;
 
 // Ends with wxID_OK ("Save anyway") or wxID_CANCEL ("Stop").
-class ReportProblemsDlg : public wxDialog
+class ReportProblemsDlg : public TesselDialog
 {
 public:
     enum

@@ -5,8 +5,7 @@
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
+#include "app/ui/wxProperties.h"
 #include "astro/wxAstroTime.h"
 #include "browse/BrowseSettings.h"
 #include "browse/ui/wxObsFilter.h"
@@ -16,7 +15,6 @@
 #include "report/ReportMaker.h"
 #include "report/ui/ReportProblemsDlg.h"
 #include "report/ui/wxReportProp.h"
-#include "settings/ui/wxProperties.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -77,19 +75,16 @@ wxDateTime LocalDate(const wxAstroTime& time)
 }  // namespace
 
 wxReport::wxReport(wxWindow* parent, const ReportOpening* opening)
-    : wxDialog(parent, wxID_ANY, _("Make Report"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
-      m_sendMail(SendMail)
+    : TesselDialog(parent, _("Make Report")), m_sendMail(SendMail)
 {
     m_settings.Load();
     const int gap = FromDIP(6);
     const int margin = FromDIP(12);
 
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, _("Make Report"),
-                                   _("You are creating observations report.\nSave it into a file or send it directly "
-                                     "in mail."),
-                                   TESSEL_ART_ICON_REPORT),
-             0, wxEXPAND);
+    AddTitle(_("Make Report"),
+             _("You are creating observations report.\nSave it into a file or send it directly in mail."),
+             TESSEL_ART_ICON_REPORT);
+    SetHelpPage("mn_report.html");
 
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, _("Report"));
     wxWindow* box = group->GetStaticBox();
@@ -128,14 +123,14 @@ wxReport::wxReport(wxWindow* parent, const ReportOpening* opening)
     m_duration->SetMinSize(wxSize(FromDIP(120), -1));
     m_month->SetMinSize(wxSize(FromDIP(150), -1));
     group->Add(grid, 1, wxEXPAND | wxALL, FromDIP(10));
-    top->Add(group, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, margin);
+    Content()->Add(group, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, margin);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, ID_OPTIONS, _("&Options")));
     buttons->AddStretchSpacer();
-    buttons->Add(CreateOkCancelHelpButtons(this));
-    top->Add(buttons, 0, wxEXPAND | wxALL, margin);
-    SetToolTips(this, ToolTips);
+    buttons->Add(MakeButtons());
+    Content()->Add(buttons, 0, wxEXPAND | wxALL, margin);
+    SetToolTips(ToolTips);
 
     // Initial choices.
     for (const char* item : ReportTypeItems())
@@ -150,7 +145,7 @@ wxReport::wxReport(wxWindow* parent, const ReportOpening* opening)
     m_previousDuration = GetDuration();
     ShowDateControls();
     FillDevices();
-    SetSizerAndFit(top);
+    FitContent();
     m_type->SetFocus();
 
     m_type->Bind(wxEVT_CHOICE, &wxReport::OnType, this);
@@ -158,7 +153,6 @@ wxReport::wxReport(wxWindow* parent, const ReportOpening* opening)
     m_device->Bind(wxEVT_CHOICE, &wxReport::OnDevice, this);
     m_destination->Bind(wxEVT_CHOICE, &wxReport::OnDestination, this);
     Bind(wxEVT_BUTTON, &wxReport::OnOptions, this, ID_OPTIONS);
-    Bind(wxEVT_BUTTON, &wxReport::OnHelp, this, wxID_HELP);
     Bind(wxEVT_BUTTON, &wxReport::OnOk, this, wxID_OK);
 }
 
@@ -320,11 +314,6 @@ void wxReport::OnOptions(wxCommandEvent&)
         m_settings.Load();
 }
 
-void wxReport::OnHelp(wxCommandEvent&)
-{
-    ShowHelp("mn_report.html");
-}
-
 bool wxReport::Refuse(const wxString& message, wxWindow* control)
 {
     wxMessageBox(message, Caption(), wxOK | wxICON_EXCLAMATION, this);
@@ -400,7 +389,7 @@ void wxReport::OnOk(wxCommandEvent&)
             Send(outcome);
         break;
     }
-    FinishDialog(this, wxID_OK);
+    Finish(wxID_OK);
 }
 
 void wxReport::ShowStatistics(const ReportOutcome& outcome)

@@ -2,11 +2,10 @@
 // writes the report files and hands them to the mail program.
 #pragma once
 
+#include "app/ui/TesselDialog.h"
 #include "browse/BrowserInterval.h"
 #include "report/ReportChoices.h"
 #include "report/ReportSettings.h"
-
-#include <wx/dialog.h>
 
 #include <functional>
 #include <vector>
@@ -17,7 +16,7 @@ struct ReportOutcome;
 struct ReportRequest;
 struct MailMessage;
 
-class wxReport : public wxDialog
+class wxReport : public TesselDialog
 {
 public:
     enum
@@ -64,7 +63,6 @@ private:
     void OnDevice(wxCommandEvent& event);
     void OnDestination(wxCommandEvent& event);
     void OnOptions(wxCommandEvent& event);
-    void OnHelp(wxCommandEvent& event);
     void OnOk(wxCommandEvent& event);
     // Handles a change to Special: the opener's selection the first time,
     // else the observation filter; false when the user cancelled it.

@@ -38,7 +38,7 @@ wxReportProp::wxReportProp(wxWindow* parent) : myPropPage(parent, "mn_reportprop
 {
     SetId(ID_PAGE);
     const int gap = FromDIP(6);
-    const int inner = FromDIP(8);
+    const int inner = Margin();
     const int margin = FromDIP(12);
 
     auto* jd = new wxStaticBoxSizer(wxVERTICAL, this, _("Julian Date"));

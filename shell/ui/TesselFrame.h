@@ -41,6 +41,9 @@ public:
     bool IsLiveUpdate() const { return m_liveUpdate; }
     // Writes the clock into the status bar, as the timer does every second.
     void RefreshClock();
+    // The Import dialog with each file (or the folder of a Ferox or RIBAL
+    // file) chosen, in turn.
+    void ImportFiles(const wxArrayString& files);
 
 private:
     using Command = void (TesselFrame::*)();

@@ -227,3 +227,19 @@ TEST_F(StarListUpdateTest, ARepeatedAliasKeepsItsFirstLineAndTheRestIsApplied)
     EXPECT_EQ(stars.Find("HD 2", FIND_ALIAS).id, 2);
     EXPECT_FALSE(stars.Find("STALE", FIND_ALIAS).Exists());
 }
+
+TEST_F(StarListUpdateTest, AListIntoAnEmptyCatalogueStoresARepeatedNameOnceWithItsLastLine)
+{
+    // The second R LEO line confirms the first; the alias names a star of this list, which stays.
+    ASSERT_TRUE(ApplyValidation("|R LEO|0942+11|M\n|S LEO||SRB\n|R LEO|0942+12|\n|NEW LEO||EA\n",
+                                "S LEO|NEW LEO\n"));
+    VStarDb& stars = VStarDb::Get();
+    EXPECT_EQ(stars.Count(), 3);
+    const VStar leo = stars.Find("R LEO");
+    EXPECT_EQ(leo.id, 1);
+    EXPECT_EQ(leo.harvard, "0942+12");
+    EXPECT_EQ(leo.type, "M");
+    EXPECT_EQ(stars.Find("S LEO").id, 2);
+    EXPECT_EQ(stars.Find("NEW LEO").id, 3);
+    EXPECT_EQ(Scalar("select count(*) from star where source='F'"), 3);
+}

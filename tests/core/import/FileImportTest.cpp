@@ -200,6 +200,25 @@ TEST_F(FileImportTest, SameFileTwiceSkipsWhatIsStoredUnlessAskedNotTo)
     EXPECT_EQ(Rows(), 8);
 }
 
+TEST_F(FileImportTest, DuplicatesAreFoundAtTheEndsOfTheStoredNightsAndWithinTheFile)
+{
+    const std::string header = "#TYPE=VISUAL\n#OBSCODE=ABC\n";
+    const wxString stored = env.Path("stored.visual.aavso");
+    importtest::WriteFile(stored, header + "R CAR,2456300.5000,8.0,na,80,82,na,na\n"
+                                           "R CAR,2456310.5000,8.1,na,80,82,na,na\n");
+    ASSERT_EQ(Import(stored).stored, 2);
+    const wxString path = env.Path("more.visual.aavso");
+    importtest::WriteFile(path, header + "R CAR,2456300.5000,8.0,na,80,82,na,first stored\n"
+                                         "R CAR,2456310.5000,8.1,na,80,82,na,last stored\n"
+                                         "R CAR,2456310.5001,8.2,na,80,82,na,new\n"
+                                         "R CAR,2456310.5001,8.2,na,80,82,na,new again\n"
+                                         "R CAR,2456290.5000,8.3,na,80,82,na,earlier\n");
+    const ImportedFile file = Import(path);
+    EXPECT_EQ(file.stored, 2);
+    EXPECT_EQ(file.duplicates, 3);
+    EXPECT_EQ(Rows(), 4);
+}
+
 TEST_F(FileImportTest, FailedInsertIsAFailureAndLeavesNothing)
 {
     GetDatabase().ExecuteUpdate(wxString::Format(

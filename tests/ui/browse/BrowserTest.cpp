@@ -5,6 +5,8 @@
 #include "ui/catalog/ScopeTestSupport.h"
 
 #include "app/VConfig.h"
+#include "app/ui/KeyboardHabits.h"
+#include "app/ui/wxProperties.h"
 #include "browse/BrowseSettings.h"
 #include "browse/ui/VBrowserDlg.h"
 #include "browse/ui/VPlotCtrl.h"
@@ -17,7 +19,6 @@
 #include "db/ObservationDb.h"
 #include "db/VStarDb.h"
 #include "entry/ui/ObservationDlg.h"
-#include "settings/ui/wxProperties.h"
 
 #include <wx/choice.h>
 #include <wx/collpane.h>
@@ -434,6 +435,28 @@ TEST_F(BrowserTest, KeyboardTabsThroughTheOptionsButtonAndIgnoresEscape)
     m_dialog->ProcessWindowEvent(escape);
     Settle();
     EXPECT_TRUE(m_dialog->IsShown());
+}
+
+TEST_F(BrowserTest, CtrlFMovesToTheIntervalAndCtrlWPressesClose)
+{
+    Open();
+    m_dialog->FindWindow(wxID_HELP)->SetFocus();
+    wxKeyEvent find(wxEVT_CHAR_HOOK);
+    find.m_keyCode = 'F';
+    find.m_controlDown = true;
+    m_dialog->ProcessWindowEvent(find);
+    EXPECT_EQ(wxWindow::FindFocus(), m_dialog->FindWindow(VBrowserDlg::ID_INTERVAL));
+
+    wxKeyEvent close(wxEVT_CHAR_HOOK);
+    close.m_keyCode = 'W';
+    close.m_controlDown = true;
+    close.SetEventObject(m_dialog->FindWindow(VBrowserDlg::ID_LIST));
+    EXPECT_TRUE(PressCloseOnCtrlW(close));
+    Settle();
+    EXPECT_FALSE(m_dialog->IsShown());
+    // Plain W is a letter.
+    close.m_controlDown = false;
+    EXPECT_FALSE(PressCloseOnCtrlW(close));
 }
 
 TEST_F(BrowserTest, LightCurveOfTheSelectedStar)

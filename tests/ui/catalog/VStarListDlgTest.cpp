@@ -2,6 +2,7 @@
 #include "ui/catalog/ScopeTestSupport.h"
 
 #include "app/BasePercentageReporter.h"
+#include "app/ui/KeyboardHabits.h"
 #include "catalog/ui/VStarDlg.h"
 #include "catalog/ui/VStarListDlg.h"
 #include "catalog/ui/myVLListCtrl.h"
@@ -380,4 +381,23 @@ TEST_F(VStarListDlgTest, TheEclipsingProgrammeIsTickedEvenOnAListedStar)
     const VStar spare = VStarDb::Get().GetById(m_unobserved);
     EXPECT_EQ(spare.source, "E");
     EXPECT_EQ(spare.name, "SPARE STAR");
+}
+
+TEST_F(VStarListDlgTest, CtrlFMovesToTheFindFieldAndCtrlWCloses)
+{
+    Open();
+    List().SetFocus();
+    wxUIActionSimulator sim;
+    sim.Char('f', wxMOD_CONTROL);
+    wxYield();
+    EXPECT_EQ(wxWindow::FindFocus(), Text(*m_dialog, VStarListDlg::ID_FIND));
+
+    // The application object passes the keys no window took to the Close key.
+    static bool installed = false;
+    if (!installed)
+        InstallCloseKey(*wxTheApp);
+    installed = true;
+    sim.Char('w', wxMOD_CONTROL);
+    wxYield();
+    EXPECT_FALSE(m_dialog->IsShown());
 }

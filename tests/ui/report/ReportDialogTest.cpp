@@ -5,6 +5,7 @@
 
 #include "app/ArtIds.h"
 #include "app/VConfig.h"
+#include "app/ui/wxProperties.h"
 #include "browse/BrowseSettings.h"
 #include "browse/ui/VBrowserDlg.h"
 #include "browse/ui/wxObsFilter.h"
@@ -14,13 +15,17 @@
 #include "report/ReportMail.h"
 #include "report/ui/ReportProblemsDlg.h"
 #include "report/ui/wxReportProp.h"
-#include "settings/ui/wxProperties.h"
+#include "shell/CommandLine.h"
+#include "shell/CommandLineRun.h"
 #include "support/ReportMonth.h"
 #include "support/UiTestSupport.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/datectrl.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
@@ -406,4 +411,29 @@ TEST_F(ReportDialogTest, CtrlRInTheMainWindowOpensTheDialog)
                       EXPECT_EQ(dialog->GetDuration(), DURATION_MONTH);
                       return wxID_CANCEL;
                   }));
+}
+
+TEST_F(ReportDialogTest, TheCommandLineWritesTheFilesOfTheDialog)
+{
+    wxReport dialog(m_frame);
+    Select(&dialog, wxReport::ID_DURATION, 1);
+    auto* night = static_cast<wxDatePickerCtrl*>(dialog.FindWindow(wxReport::ID_NIGHT));
+    night->SetValue(wxDateTime(2, wxDateTime::Jan, 2014));
+    wxTEST_DIALOG(Click(&dialog, wxID_OK), ExpectDialog<wxPlist>([](wxPlist*) { return wxID_OK; }));
+    wxArrayString made;
+    ASSERT_GT(wxDir::GetAllFiles(folder, &made), 0u);
+
+    const wxString cli = env.Path("cli-reports");
+    wxArrayString args = wxSplit("--report aavso --night 2014-01-02 --observer ABC --output " + cli, ' ', '\0');
+    wxString text;
+    ASSERT_EQ(RunCommandLine(ParseCommandLine(args), text), COMMAND_DONE) << text;
+    for (const wxString& file : made)
+    {
+        const wxString twin = cli + "/" + wxFileName(file).GetFullName();
+        wxFFile a(file, "rb"), b(twin, "rb");
+        ASSERT_TRUE(b.IsOpened()) << twin;
+        wxString left, right;
+        ASSERT_TRUE(a.ReadAll(&left, wxConvISO8859_1) && b.ReadAll(&right, wxConvISO8859_1));
+        EXPECT_EQ(left, right) << file;
+    }
 }

@@ -1,14 +1,14 @@
 // The settings notebook: a title strip, the pages as tabs, OK, Cancel and Help.
 #pragma once
 
-#include <wx/dialog.h>
+#include "app/ui/TesselDialog.h"
 
 #include <vector>
 
 class myPropPage;
 class wxNotebook;
 
-class wxProperties : public wxDialog
+class wxProperties : public TesselDialog
 {
 public:
     // Pages are made with GetNotebook() as their parent, then given to AddPages:
@@ -23,10 +23,14 @@ public:
     wxNotebook* GetNotebook() const { return m_notebook; }
     const std::vector<myPropPage*>& GetPages() const { return m_pages; }
 
+protected:
+    // The help of the page in front.
+    bool HasHelp() const override;
+    void OpenHelp() override;
+
 private:
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
-    void OnHelp(wxCommandEvent& event);
 
     wxNotebook* m_notebook;
     std::vector<myPropPage*> m_pages;

@@ -1,6 +1,6 @@
 // The settings notebook: loading, saving in order, failing pages, cancel.
-#include "settings/ui/myPropPage.h"
-#include "settings/ui/wxProperties.h"
+#include "app/ui/myPropPage.h"
+#include "app/ui/wxProperties.h"
 #include "support/UiTestSupport.h"
 
 #include <wx/frame.h>
@@ -16,8 +16,9 @@ struct Journal
 class FakePage : public myPropPage
 {
 public:
-    FakePage(wxWindow* parent, Journal& journal, const wxString& name, bool saves = true)
-        : myPropPage(parent), m_saves(saves), m_journal(journal), m_name(name)
+    FakePage(wxWindow* parent, Journal& journal, const wxString& name, bool saves = true,
+             const wxString& helpPage = "index.html")
+        : myPropPage(parent, helpPage), m_saves(saves), m_journal(journal), m_name(name)
     {
     }
     void Load() override { m_journal.events += "load " + m_name + ";"; }
@@ -96,4 +97,21 @@ TEST_F(PropertiesTest, CancelReachesEveryPageEvenUnseenOnes)
     Click(dialog, wxID_CANCEL);
     EXPECT_EQ(journal.events, "cancel a;cancel b;cancel c;");
     EXPECT_FALSE(dialog.IsShown());
+}
+
+TEST_F(PropertiesTest, F1AndHelpOpenTheHelpOfThePageInFront)
+{
+    wxProperties dialog("Program properties", m_parent);
+    auto* folders = new FakePage(dialog.GetNotebook(), journal, "folders", true, "mn_directories.html");
+    auto* scopes = new FakePage(dialog.GetNotebook(), journal, "instruments", true, "mn_obsprop2.html");
+    dialog.AddPages({folders, scopes}, 1);
+    dialog.Show();
+    Settle();
+    EXPECT_EQ(HelpPageOfF1(dialog.GetNotebook()), "mn_obsprop2.html");
+
+    dialog.GetNotebook()->SetSelection(0);
+    Click(static_cast<wxWindow&>(dialog), wxID_HELP);
+    Settle(5);
+    EXPECT_EQ(ShownHelpPage(), "mn_directories.html");
+    CloseHelp();
 }

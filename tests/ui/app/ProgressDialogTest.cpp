@@ -1,7 +1,7 @@
 // The progress dialog and its reporter, shown without a modal loop as long operations show them.
 #include "app/ArtIds.h"
+#include "app/ui/ProgressDialogPercentageReporter.h"
 #include "app/ui/VDialogTitlePanel.h"
-#include "settings/ui/ProgressDialogPercentageReporter.h"
 #include "support/UiTestSupport.h"
 
 #include <wx/app.h>

@@ -1,12 +1,12 @@
 // The base of every settings page.
-#include "settings/ui/myPropPage.h"
+#include "app/ui/myPropPage.h"
 
 #include "app/ui/ConfigUi.h"
 
 #include <wx/msgdlg.h>
 
 myPropPage::myPropPage(wxWindow* parent, const wxString& helpPage)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(240, 200), wxTAB_TRAVERSAL, "proppage"),
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, parent->FromDIP(wxSize(240, 200)), wxTAB_TRAVERSAL, "proppage"),
       m_helpPage(helpPage)
 {
 }

@@ -1,14 +1,14 @@
 // The small window that shows the progress of a long operation run on the GUI thread.
 #pragma once
 
-#include <wx/dialog.h>
+#include "app/ui/TesselDialog.h"
 
 class wxGauge;
 class wxStaticText;
 
 // Shown with Show(), without a modal loop, while the work runs; destroyed
 // by the caller when the work is done.
-class ProgressDialog : public wxDialog
+class ProgressDialog : public TesselDialog
 {
 public:
     // Flags: leave the Cancel button out.

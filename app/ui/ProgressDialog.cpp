@@ -1,8 +1,5 @@
 // The progress dialog: title strip, message, gauge and an optional Cancel button.
-#include "settings/ui/ProgressDialog.h"
-
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
+#include "app/ui/ProgressDialog.h"
 
 #include <wx/button.h>
 #include <wx/gauge.h>
@@ -25,32 +22,32 @@ const int MessageWidth = 400;
 
 ProgressDialog::ProgressDialog(wxWindow* parent, const wxString& title, const wxString& description,
                                const wxString& artId, const wxString& cancelLabel, long flags)
-    : wxDialog(parent, ID_DIALOG, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "dialog")
+    : TesselDialog(parent, title, wxDEFAULT_DIALOG_STYLE, ID_DIALOG, "dialog")
 {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new VDialogTitlePanel(this, title, description, artId), 0, wxEXPAND);
+    AddTitle(title, description, artId);
+    wxBoxSizer* sizer = Content();
 
     // A fixed width keeps the window from jumping as messages come and go.
-    m_message = new wxStaticText(this, ID_MESSAGE, wxEmptyString, wxDefaultPosition, wxSize(MessageWidth, -1),
+    m_message = new wxStaticText(this, ID_MESSAGE, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(MessageWidth, -1)),
                                  wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END, "staticText");
-    sizer->Add(m_message, 0, wxEXPAND | wxALL, 8);
+    sizer->Add(m_message, 0, wxEXPAND | wxALL, Margin());
 
     m_gauge = new wxGauge(this, ID_GAUGE, 100, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL | wxGA_SMOOTH,
                           wxDefaultValidator, "gauge");
-    sizer->Add(m_gauge, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    sizer->Add(m_gauge, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, Margin());
 
     if (!(flags & NoCancel))
     {
         auto* cancel = new wxButton(this, wxID_CANCEL, cancelLabel.empty() ? _("Cancel") : cancelLabel,
                                     wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
-        sizer->Add(cancel, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 8);
+        sizer->Add(cancel, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, Margin());
         cancel->SetDefault();
         // The code stays readable also when the dialog was only shown, so that
         // the work running meanwhile can see that it was cancelled.
-        cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FinishDialog(this, CancelCode); });
+        cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(CancelCode); });
     }
 
-    SetSizerAndFit(sizer);
+    FitContent();
     Centre(wxBOTH);
 
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) {

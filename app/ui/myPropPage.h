@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/ConfigKeys.h"
+#include "app/ui/TesselDialog.h"
 
 #include <wx/panel.h>
 
@@ -29,7 +30,8 @@ public:
     const wxString& GetHelpPage() const { return m_helpPage; }
 
 protected:
-    void SetHelpPage(const wxString& page) { m_helpPage = page; }
+    // The dialogs' margin, on this page's screen.
+    int Margin() const { return FromDIP(TesselDialog::MarginDip); }
 
     // For Save: when `failed` holds, warns with the message, puts the focus on
     // the control and returns false; otherwise returns true.

@@ -1,5 +1,5 @@
 // The progress reporter on the progress dialog.
-#include "settings/ui/ProgressDialogPercentageReporter.h"
+#include "app/ui/ProgressDialogPercentageReporter.h"
 
 #include <wx/app.h>
 #include <wx/utils.h>

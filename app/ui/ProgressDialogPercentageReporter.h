@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/BasePercentageReporter.h"
-#include "settings/ui/ProgressDialog.h"
+#include "app/ui/ProgressDialog.h"
 
 // A progress reporter on a progress dialog, without Cancel unless asked for:
 // every change it shows lets the toolkit process pending events, so the
