@@ -125,6 +125,15 @@ inline const char* const ProfilesGroup = "Profiles";
 inline TextKey Profile(const wxString& name) { return {"Profiles/" + name, ""}; }
 inline WholeKey ReportDevice(int destination) { return {wxString::Format("Report/Device%d", destination), 0}; }
 inline WholeKey ReportMailAddr(int index) { return {wxString::Format("Report/MailAddr%d", index), 0}; }
+// The report keys of a destination (its global index) carry its number, the index + 1.
+inline WholeKey ReportDeviceOf(int destination) { return ReportDevice(destination + 1); }
+// The destination entry of a report type and duration: key number duration * 3 + type + 1, as
+// stored settings have it, so three formats per duration.
+constexpr int ReportMailAddrFormats = 3;
+inline WholeKey ReportMailAddrOf(int duration, int type)
+{
+    return ReportMailAddr(duration * ReportMailAddrFormats + type + 1);
+}
 inline WholeKey ColumnWidth(const wxString& prefix, int column)
 {
     return {wxString::Format("%s/brCol%d", prefix, column), 0};
@@ -154,4 +163,5 @@ inline TextKey UserInitials(const wxString& code, int recipient)
 {
     return {UserGroup(code) + wxString::Format("/Report/Initials%d", recipient), ""};
 }
+inline TextKey UserInitialsOf(const wxString& code, int destination) { return UserInitials(code, destination + 1); }
 }  // namespace cfg

@@ -9,6 +9,7 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -325,14 +326,19 @@ double ParseNumber(const wxString& text)
     return strtod_l(digits.c_str(), nullptr, CNumbers());
 }
 
-wxString FormatDecimal(double value, int decimals, int width)
+std::string FormatDecimalText(double value, int decimals, int width)
 {
     // uselocale switches this thread only, so no other thread sees the C locale.
     const locale_t previous = uselocale(CNumbers());
     char number[400];  // holds any double with up to a few dozen decimals
-    std::snprintf(number, sizeof number, "%*.*f", width, decimals, value);
+    const int length = std::snprintf(number, sizeof number, "%*.*f", width, decimals, value);
     uselocale(previous);
-    return wxString::FromAscii(number);
+    return std::string(number, length > 0 ? std::min(static_cast<size_t>(length), sizeof number - 1) : 0);
+}
+
+wxString FormatDecimal(double value, int decimals, int width)
+{
+    return wxString::FromAscii(FormatDecimalText(value, decimals, width).c_str());
 }
 
 wxString DefaultLongitude(int offsetMinutesEast)

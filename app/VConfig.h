@@ -7,6 +7,8 @@
 #include <wx/arrstr.h>
 #include <wx/fileconf.h>
 
+#include <string>
+
 // Folder kinds of VConfig::GetPath.
 enum PathKind
 {
@@ -125,6 +127,8 @@ double ParseNumber(const wxString& text);
 // The number as printf's "%*.*f" writes it in the C locale: always a '.',
 // `decimals` places, padded with spaces on the left to `width` characters.
 wxString FormatDecimal(double value, int decimals, int width = 0);
+// The same as bytes, for writers of a million numbers.
+std::string FormatDecimalText(double value, int decimals, int width = 0);
 
 // Default station longitude: 'E' (or 'W' west of Greenwich) and the time
 // zone's meridian, the offset in minutes times 0.25 degrees, "%c%3.1f".

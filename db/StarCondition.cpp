@@ -44,6 +44,7 @@ bool StarCondition::Matches(const wxString& name, const wxString& type, const wx
 
 wxString BaseType(const wxString& type)
 {
-    // Cut at whichever mark comes first, so that "UGSU+E:" is still a UGSU.
-    return type.Left(type.find_first_of(":+"));
+    // Cut at whichever mark comes first, so that "UGSU+E:" is still a UGSU
+    // and "EA/SD" an EA.
+    return type.Left(type.find_first_of(":+/"));
 }

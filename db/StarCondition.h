@@ -41,5 +41,5 @@ private:
 };
 
 // The part of a GCVS type that a type list names: the type cut before its
-// first ':' or '+' ("EA:" and "EA+BY" are both EA).
+// first ':', '+' or '/' ("EA:", "EA+BY" and "EA/SD" are all EA).
 wxString BaseType(const wxString& type);

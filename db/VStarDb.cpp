@@ -98,6 +98,10 @@ void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, wxInputSt
     if (next < 0)
         throw wxSQLite3Exception(WXSQLITE_ERROR, "no next star id");
     CatalogueStatements find(db);
+    // Stars of the eclipsing programme stay in it when the list names them.
+    db.ExecuteUpdate("create temp table if not exists eclipsing_programme(id integer primary key)");
+    db.ExecuteUpdate("delete from temp.eclipsing_programme");
+    db.ExecuteUpdate("insert into temp.eclipsing_programme select id from star where source='E'");
     wxSQLite3Statement confirm =
         db.PrepareStatement("update star set source='W',harvard=?1,auid=?2,type=?4 where id=?3");
     wxSQLite3Statement rename =
@@ -203,6 +207,8 @@ void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, wxInputSt
     db.ExecuteUpdate("delete from alias where id in (select id from star where source='F')");
     db.ExecuteUpdate("delete from star where source='F'");
     db.ExecuteUpdate("update star set source='F' where source='W'");
+    db.ExecuteUpdate("update star set source='E' where id in (select id from temp.eclipsing_programme)");
+    db.ExecuteUpdate("delete from temp.eclipsing_programme");
 }
 
 // Replaces the alias table with the lines of the alias list, inside the

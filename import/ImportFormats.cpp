@@ -86,7 +86,7 @@ wxString ObserverCodeOfFileName(const wxString& path)
 
 const ImportFormatSpec ImportFormats[] = {
     {wxTRANSLATE("Observation file"), false, "",
-     wxTRANSLATE("AAVSO report files (*.aavso;*.sum)|*.aavso;*.sum|Any files (*.*)|*.*"), ObserverCodeOfFile,
+     wxTRANSLATE("AAVSO report files (*.txt;*.csv;*.tsv;*.aavso;*.sum)|*.txt;*.csv;*.tsv;*.aavso;*.sum|Any files (*.*)|*.*"), ObserverCodeOfFile,
      MakeAavsoFileParser},
     {wxTRANSLATE("Ferox 1.2-2.2"), true, "???Cumulative.txt", "", ObserverCodeOfFileName,
      MakeParserOf<OldAAVSOObservationParser>},

@@ -284,9 +284,9 @@ void VBrowserDlg::ShowLightCurve(bool show)
     UpdateLightCurve(true);
 }
 
-wxString VBrowserDlg::GetReportFilter() const
+std::optional<ReportOpening> VBrowserDlg::GetReportOpening() const
 {
-    return ReportFilterOfChoice(m_choice, m_interval.specialFilter, m_intervalChoice->GetString(m_choice));
+    return ReportOpeningOfChoice(m_choice, m_interval.specialFilter, m_intervalChoice->GetString(m_choice));
 }
 
 void VBrowserDlg::OnIntervalChanged(wxCommandEvent&)
@@ -383,7 +383,10 @@ void VBrowserDlg::OnReport(wxCommandEvent&)
     // Through the main window: the report dialog itself uses this folder's
     // filter and statistics dialogs.
     if (FrameServices* frame = GetFrameServices())
-        frame->OpenReport(this, GetReportFilter());
+    {
+        const std::optional<ReportOpening> opening = GetReportOpening();
+        frame->OpenReport(this, opening ? &*opening : nullptr);
+    }
     m_list->SetFocus();
 }
 

@@ -4,7 +4,10 @@
 
 #include "app/ui/TesselDialog.h"
 #include "browse/BrowserInterval.h"
+#include "browse/ReportOpening.h"
 #include "db/ObservationList.h"
+
+#include <optional>
 
 class LightCurvePanel;
 class myOBListCtrl;
@@ -36,8 +39,8 @@ public:
     explicit VBrowserDlg(wxWindow* parent);
     ~VBrowserDlg() override;
 
-    // The filter string of the current choice, as the report dialog takes it.
-    wxString GetReportFilter() const;
+    // What the current choice opens the report dialog on (none: nothing chosen).
+    std::optional<ReportOpening> GetReportOpening() const;
 
     const ObservationList& GetObservations() const { return m_observations; }
     const wxString& GetPlottedStar() const { return m_plottedStar; }

@@ -10,6 +10,7 @@
 #include "entry/NormalizeStarName.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -27,6 +28,8 @@ const ToolTipEntry ToolTips[] = {
      wxTRANSLATE("Harvard number. Accept these formats for Harvard: 1234+56, 1234+56A, 1234-56, 1234-56A")},
     {VStarDlg::ID_AUID, wxTRANSLATE("AAVSO Unique ID (AUID). Accept this format for AUID: 123-ABC-456")},
     {VStarDlg::ID_NAME, wxTRANSLATE("Variable star name")},
+    {VStarDlg::ID_ECLIPSING, wxTRANSLATE("The star's observations go to the eclipsing report, not to the AAVSO and "
+                                         "VSNET reports")},
     {0, nullptr},
 };
 
@@ -65,6 +68,9 @@ VStarDlg::VStarDlg(wxWindow* parent) : TesselDialog(parent, Caption())
     for (const GcvsType& type : GcvsTypes)
         m_typeCombo->Append(type.code);
     grid->Add(m_typeCombo, 0);
+    grid->AddSpacer(0);
+    m_eclipsingBox = new wxCheckBox(this, ID_ECLIPSING, _("&Eclipsing programme"));
+    grid->Add(m_eclipsingBox, 0);
     Content()->Add(grid, 0, wxEXPAND | wxALL, FromDIP(12));
     AddButtons();
     // Wide enough that a long name shows whole.
@@ -82,6 +88,7 @@ bool VStarDlg::TransferDataToWindow()
     m_nameText->ChangeValue(m_starName);
     m_harvardText->ChangeValue(m_harvard);
     m_auidText->ChangeValue(m_auid);
+    m_eclipsingBox->SetValue(m_eclipsing);
     for (wxWindow* field : {static_cast<wxWindow*>(m_nameText), static_cast<wxWindow*>(m_harvardText),
                             static_cast<wxWindow*>(m_auidText), static_cast<wxWindow*>(m_typeCombo)})
         field->Enable(!m_readOnly);
@@ -104,6 +111,7 @@ void VStarDlg::Refuse(const wxString& message, const wxString& caption, wxWindow
 
 void VStarDlg::OnOk(wxCommandEvent&)
 {
+    m_eclipsing = m_eclipsingBox->GetValue();
     if (m_readOnly)
     {
         Finish(wxID_OK);
@@ -175,6 +183,8 @@ bool VStarDlg::Resolve(const wxString& name, bool lookupOnly)
         star = AddUserStar(fields).star;
         if (!star.Exists())
             return false;
+        if (entered && m_eclipsing && SetEclipsingProgramme(star.id, true))
+            star.source = starsource::Eclipsing;
     }
     m_starName = star.name;
     m_harvard = star.harvard.empty() ? star.auid : star.harvard;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "app/ui/TesselDialog.h"
+#include "db/VStar.h"
 
+class wxCheckBox;
 class wxComboBox;
 class wxTextCtrl;
 
@@ -19,7 +21,8 @@ public:
         ID_TYPE = 101,
         ID_HARVARD = 102,
         ID_NAME = 103,
-        ID_AUID = 104
+        ID_AUID = 104,
+        ID_ECLIPSING = 105
     };  // and the toolkit's OK (5100), Cancel (5101) and Help (5009)
 
     explicit VStarDlg(wxWindow* parent);
@@ -29,6 +32,8 @@ public:
     void SetHarvard(const wxString& harvard) { m_harvard = harvard; }
     void SetAuid(const wxString& auid) { m_auid = auid; }
     void SetType(const wxString& type) { m_type = type; }
+    // The tick of "Eclipsing programme": whether the star's source is "E".
+    void SetSource(const wxString& source) { m_eclipsing = source == starsource::Eclipsing; }
     // Shows the star without letting it be changed: no Cancel, OK closes.
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
@@ -39,6 +44,8 @@ public:
     // "U" once the observer closed the dialog with OK after editing.
     const wxString& GetSource() const { return m_source; }
     bool IsReadOnly() const { return m_readOnly; }
+    // Whether "Eclipsing programme" was ticked (it can be changed in the read-only view too).
+    bool IsEclipsing() const { return m_eclipsing; }
 
     // The star of `name` (tidied and upper case; exact name, then alias).
     // Unless `lookupOnly`, an unknown star is entered through this dialog
@@ -64,9 +71,11 @@ private:
     wxString m_auid;
     wxString m_starName;
     bool m_readOnly = false;
+    bool m_eclipsing = false;
 
     wxTextCtrl* m_nameText;
     wxTextCtrl* m_harvardText;
     wxTextCtrl* m_auidText;
     wxComboBox* m_typeCombo;
+    wxCheckBox* m_eclipsingBox;
 };

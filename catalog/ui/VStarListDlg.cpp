@@ -148,6 +148,8 @@ void VStarListDlg::OnNew(wxCommandEvent&)
         Warn(_("The new variable cannot be inserted into the table."));
         return;
     }
+    if (!added.existed && dialog.IsEclipsing())
+        SetEclipsingProgramme(added.star.id, true);
     if (added.existed)
         wxMessageBox(wxString::Format(_("The variable star %s is in the table already."), added.star.name),
                      GetTitle(), wxOK | wxICON_INFORMATION, this);
@@ -170,24 +172,32 @@ void VStarListDlg::OnModify(wxCommandEvent&)
     dialog.SetHarvard(star.harvard);
     dialog.SetAuid(star.auid);
     dialog.SetType(star.type);
+    dialog.SetSource(star.source);
     dialog.SetReadOnly(!IsUserStar(star));
-    if (dialog.ShowModal() != wxID_OK || dialog.IsReadOnly())
+    if (dialog.ShowModal() != wxID_OK)
         return;
 
-    const StarModification plan = PlanStarModification(
-        star, {dialog.GetStarName(), dialog.GetHarvard(), dialog.GetAuid(), dialog.GetType()});
-    if (plan.kind == StarModification::Unchanged)
-        return;
-    if (plan.kind == StarModification::Overwrite &&
-        wxMessageBox(MergeQuestion(plan), GetTitle(), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this) != wxYES)
-        return;
-    const int id = ApplyStarModification(plan);
-    if (id == -1)
+    // A listed star, and one of the programme, changes its programme alone.
+    const bool programmeChanged = ProgrammeSource(star.source, dialog.IsEclipsing()) != star.source;
+    int id = star.id;
+    bool changed = programmeChanged;
+    if (!dialog.IsReadOnly())
+    {
+        const StarModification plan = PlanStarModification(
+            star, {dialog.GetStarName(), dialog.GetHarvard(), dialog.GetAuid(), dialog.GetType()});
+        if (plan.kind == StarModification::Overwrite &&
+            wxMessageBox(MergeQuestion(plan), GetTitle(), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this) != wxYES)
+            return;
+        id = ApplyStarModification(plan);
+        changed = changed || plan.kind != StarModification::Unchanged;
+    }
+    if (id == -1 || !SetEclipsingProgramme(id, dialog.IsEclipsing()))
     {
         Warn(_("The data of the variable cannot be modified."));
         return;
     }
-    ShowStar(id);
+    if (changed)
+        ShowStar(id);
 }
 
 void VStarListDlg::OnDelete(wxCommandEvent&)

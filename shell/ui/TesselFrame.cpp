@@ -296,9 +296,9 @@ void TesselFrame::ShowReport()
     ShowReportDialog(this);
 }
 
-void TesselFrame::OpenReport(wxWindow* parent, const wxString& filter)
+void TesselFrame::OpenReport(wxWindow* parent, const ReportOpening* opening)
 {
-    ShowReportDialog(parent, filter);
+    ShowReportDialog(parent, opening);
 }
 
 void TesselFrame::ShowImport()

@@ -48,8 +48,8 @@ TEST_F(ObservationQueryTest, StarConditionsSelectTheirStars)
         {"%E", {5}},
         {"=R CAR", {1}},
         {"=R Car", {}},  // names compare exactly
-        {"E;EA;EB;EW;ELL;", {3, 4, 7}},  // EA: and EA+BY are EA; EW/KE is not EW; any source
-        {"~E;EA;EB;EW;ELL;", {1, 2, 5, 6, 8, 99}},  // a missing star has the type "?"
+        {"E;EA;EB;EW;ELL;", {3, 4, 5, 7}},  // EA: and EA+BY are EA, EW/KE is EW; any source
+        {"~E;EA;EB;EW;ELL;", {1, 2, 6, 8, 99}},  // a missing star has the type "?"
         {"AM;CV;N;NA;UG;UGSS;UGSU;", {2, 6, 8}},
         {"M;SR", {1}},  // a list without its last ";"
         {"?;", {99}},

@@ -31,6 +31,17 @@ long long ObservationsOf(int star)
 
 using StarListUpdateTest = TesselTest;
 
+TEST_F(StarListUpdateTest, AStarOfTheEclipsingProgrammeStaysInItWhenTheListNamesIt)
+{
+    NewStar("RZ CAS").Id(1).Type("EA/SD").Source("E").Add();
+    NewStar("U CEP").Id(2).Type("EA/SD").Source("F").Add();
+    ASSERT_TRUE(ApplyValidation("000-BBD-001|RZ CAS|0235+69|EA/SD\n000-BBD-002|U CEP|0053+81|EA/SD\n"));
+    const VStar rz = VStarDb::Get().GetById(1);
+    EXPECT_EQ(rz.source, "E");  // was made "F", and the eclipsing report lost it
+    EXPECT_EQ(rz.harvard, "0235+69");
+    EXPECT_EQ(VStarDb::Get().GetById(2).source, "F");
+}
+
 TEST_F(StarListUpdateTest, ListedStarsAreConfirmedOrAdded)
 {
     NewStar("R LEO").Id(1).Type("M").Source("U").Add();

@@ -5,7 +5,7 @@
 #include "import/ImportFormats.h"
 #include "import/ImportRun.h"
 #include "report/AsciiText.h"
-#include "report/ReportFields.h"
+#include "report/formats/Aavso.h"
 #include "report/ReportFormat.h"
 #include "report/ReportMaker.h"
 #include "support/ReportMonth.h"
@@ -146,7 +146,7 @@ TEST_F(ReportRoundTripTest, AavsoMonthImportsBackWithEveryObservationEqual)
 
     // What the report adds to the notes of these records: the AUID of a star
     // whose name is no designation, and the mark of a DSLR camera.
-    const std::map<double, wxString> addedNotes{{2456672.33333, "000-BLG-310"}, {2456671.26000, "DSLR na"}};
+    const std::map<double, wxString> addedNotes{{2456672.33333, "000-BLG-310"}, {2456671.26000, "DSLR"}};
     std::vector<bool> matched(imported.size(), false);
     for (const Observation& o : written)
     {

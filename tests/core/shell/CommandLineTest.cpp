@@ -142,8 +142,8 @@ TEST_F(CommandLineRunTest, ReportWritesTheFilesIntoTheFolder)
     const wxString out = env.Path("out");
     ASSERT_EQ(Run("--report aavso --month 2013-01 --observer abc --output " + out, text), COMMAND_DONE) << text;
     EXPECT_TRUE(text.StartsWith("AAVSO monthly report 2013/01 created.\nObservations total: ")) << text;
-    EXPECT_TRUE(wxFileExists(out + "/ABCJAN13.visual.aavso")) << text;
-    EXPECT_TRUE(text.Contains(out + "/ABCJAN13.visual.aavso\n")) << text;
+    EXPECT_TRUE(wxFileExists(out + "/ABCJAN13.visual.txt")) << text;
+    EXPECT_TRUE(text.Contains(out + "/ABCJAN13.visual.txt\n")) << text;
 
     // Without --output: the report folder of the settings.
     VConfig::Get().Write(cfg::ReportPath, env.Path("reports"));

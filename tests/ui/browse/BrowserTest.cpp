@@ -261,7 +261,7 @@ TEST_F(BrowserTest, OpensOnEachDateCategoryAndAProfile)
     EXPECT_EQ(m_dialog->GetObservations().size(), static_cast<size_t>(LogSize / StarCount));
     for (const Observation& o : m_dialog->GetObservations())
         ASSERT_EQ(o.starName, "V1003 SGR");
-    EXPECT_EQ(m_dialog->GetReportFilter(), "0|5|0|V1003 SGR|");
+    EXPECT_EQ(m_dialog->GetReportOpening()->interval.specialFilter, "0|5|0|V1003 SGR|");
 
     // "Special...": Cancel keeps the profile; OK takes the filter dialog's choice.
     wxTEST_DIALOG(ChooseInterval(CHOICE_SPECIAL),
@@ -279,7 +279,8 @@ TEST_F(BrowserTest, OpensOnEachDateCategoryAndAProfile)
                   }));
     EXPECT_EQ(interval->GetSelection(), CHOICE_SPECIAL);
     EXPECT_EQ(m_dialog->GetObservations().size(), CountBetween(Noon(2024, 2, 1), Noon(2024, 3, 1)));
-    EXPECT_EQ(m_dialog->GetReportFilter(), "0|2|1|0|");
+    EXPECT_EQ(m_dialog->GetReportOpening()->interval.specialFilter, "0|2|1|0|");
+    EXPECT_EQ(m_dialog->GetReportOpening()->duration, DURATION_MONTH);
     Close();
     EXPECT_EQ(VConfig::Get().Read(cfg::DateSelect), 6);
     EXPECT_EQ(VConfig::Get().Read(cfg::DateSelectSpec), "0|2|1|0|");

@@ -14,6 +14,7 @@
 #include "support/NewObservation.h"
 #include "support/NewStar.h"
 
+#include <wx/checkbox.h>
 #include <wx/button.h>
 #include <wx/menu.h>
 #include <wx/stopwatch.h>
@@ -351,6 +352,35 @@ TEST_F(VStarListDlgTest, OpensWithTheShippedCatalogue)
               << scrolled << " ms, sorted by name in " << sorted << " ms" << std::endl;
     List().EnsureVisible(0);
     Screenshot(*m_dialog, "VStarListDlg");
+}
+
+TEST_F(VStarListDlgTest, TheEclipsingProgrammeIsTickedEvenOnAListedStar)
+{
+    Open();
+    Select(m_carinae);
+    auto tick = [this](bool expected, bool value) {
+        return ExpectDialog<VStarDlg>([=](VStarDlg* dialog) {
+            dialog->TransferDataToWindow();
+            auto* box = static_cast<wxCheckBox*>(dialog->FindWindow(VStarDlg::ID_ECLIPSING));
+            EXPECT_EQ(box->GetLabel(), "&Eclipsing programme");
+            EXPECT_TRUE(box->IsEnabled());  // also where the star's data cannot be changed
+            EXPECT_EQ(box->GetValue(), expected);
+            box->SetValue(value);
+            Click(*dialog, wxID_OK);
+            return dialog->GetReturnCode();
+        });
+    };
+    wxTEST_DIALOG(Click(*m_dialog, VStarListDlg::ID_MODIFY), tick(false, true));
+    EXPECT_EQ(VStarDb::Get().GetById(m_carinae).source, "E");
+    wxTEST_DIALOG(Click(*m_dialog, VStarListDlg::ID_MODIFY), tick(true, false));
+    EXPECT_EQ(VStarDb::Get().GetById(m_carinae).source, "U");
+
+    // The observer's own star keeps its data and joins the programme.
+    Select(m_unobserved);
+    wxTEST_DIALOG(Click(*m_dialog, VStarListDlg::ID_MODIFY), tick(false, true));
+    const VStar spare = VStarDb::Get().GetById(m_unobserved);
+    EXPECT_EQ(spare.source, "E");
+    EXPECT_EQ(spare.name, "SPARE STAR");
 }
 
 TEST_F(VStarListDlgTest, CtrlFMovesToTheFindFieldAndCtrlWCloses)

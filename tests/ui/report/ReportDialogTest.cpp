@@ -78,6 +78,12 @@ std::vector<wxString> Rows(wxListCtrl* list, int column)
 
 const char* const JanuaryFilter = "1|2456658.500050|2456689.500050|1|0|";
 
+// What the browser hands over for a selection of this filter string.
+ReportOpening Opening(const char* filter)
+{
+    return *ReportOpeningOfFilter(filter);
+}
+
 class ReportDialogTest : public MainFrameTest
 {
 protected:
@@ -146,7 +152,8 @@ TEST_F(ReportDialogTest, VsnetAndEclipsingOfferTheirDurationsAndDestinations)
 
 TEST_F(ReportDialogTest, TheBrowsersLastNightPreselectsNightOnItsEvening)
 {
-    wxReport dialog(m_frame, "0|0|1|0|");
+    const ReportOpening opening = Opening("0|0|1|0|");
+    wxReport dialog(m_frame, &opening);
     EXPECT_EQ(dialog.GetDuration(), DURATION_NIGHT);
     // The latest observation, JD 2456690.1, was made in the night that began on 1 February.
     const wxDateTime night = static_cast<wxDatePickerCtrl*>(dialog.FindWindow(wxReport::ID_NIGHT))->GetValue();
@@ -155,7 +162,8 @@ TEST_F(ReportDialogTest, TheBrowsersLastNightPreselectsNightOnItsEvening)
 
 TEST_F(ReportDialogTest, TheBrowsersLastYearIsASpecialReportWithoutAsking)
 {
-    wxReport dialog(m_frame, "0|4|1|0|");
+    const ReportOpening opening = Opening("0|4|1|0|");
+    wxReport dialog(m_frame, &opening);
     EXPECT_EQ(dialog.GetDuration(), DURATION_SPECIAL);
     double from = 0;
     double to = 0;
@@ -257,13 +265,14 @@ TEST_F(ReportDialogTest, TheBrowsersReportButtonOpensTheDialogWithItsFilter)
                           return wxID_OK;
                       }));
         EXPECT_EQ(title, "AAVSO report 2014.01.01 - 2014.02.01 created.");
-        EXPECT_TRUE(wxFileExists(folder + "ABC0000.visual.aavso"));
+        EXPECT_TRUE(wxFileExists(folder + "ABC0000.visual.txt"));
     });
 }
 
 TEST_F(ReportDialogTest, OkWritesTheReportAndShowsItsStatistics)
 {
-    wxReport dialog(m_frame, JanuaryFilter);
+    const ReportOpening opening = Opening(JanuaryFilter);
+    wxReport dialog(m_frame, &opening);
     wxString title;
     std::vector<wxString> values;
     wxTEST_DIALOG(Click(&dialog, wxID_OK), ExpectDialog<wxPlist>([&](wxPlist* list) {
@@ -278,8 +287,8 @@ TEST_F(ReportDialogTest, OkWritesTheReportAndShowsItsStatistics)
     EXPECT_EQ(values, (std::vector<wxString>{"14", "2", "7", "8\" refl., 10x50B, 8\" refl. + SBIG ST-8XME"}));
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_TRUE(wxFileExists(folder + "ABC0000.visual.aavso"));
-    EXPECT_TRUE(wxFileExists(folder + "ABC0000.extended.aavso"));
+    EXPECT_TRUE(wxFileExists(folder + "ABC0000.visual.txt"));
+    EXPECT_TRUE(wxFileExists(folder + "ABC0000.extended.txt"));
 
     // The same list on its own, for the picture.
     wxArrayString shownValues;
@@ -292,7 +301,8 @@ TEST_F(ReportDialogTest, OkWritesTheReportAndShowsItsStatistics)
 
 TEST_F(ReportDialogTest, MailGoesToTheMailProgramAndAFailureKeepsTheFiles)
 {
-    wxReport dialog(m_frame, JanuaryFilter);
+    const ReportOpening opening = Opening(JanuaryFilter);
+    wxReport dialog(m_frame, &opening);
     Select(&dialog, wxReport::ID_TYPE, 1);
     Select(&dialog, wxReport::ID_DEVICE, 1);
     MailMessage sent;
@@ -315,23 +325,28 @@ TEST_F(ReportDialogTest, TheCheckListsProblemsAndStopSavesNothing)
 {
     reportmonth::Store(reportmonth::Ccd(NewStar("T CRB").Harvard("1555+26").Type("NR").Add(), 2456674.4, "10.1",
                                         0.01, "X", in.reflector, in.ccd));
-    wxReport dialog(m_frame, JanuaryFilter);
+    const ReportOpening opening = Opening(JanuaryFilter);
+    wxReport dialog(m_frame, &opening);
     wxTEST_DIALOG(Click(&dialog, wxID_OK),
                   ExpectDialog<ReportProblemsDlg>([](ReportProblemsDlg* problems) {
-                      EXPECT_EQ(Rows(problems->GetList(), 0), std::vector<wxString>{"ABC0000.extended.aavso"});
+                      EXPECT_EQ(Rows(problems->GetList(), 0), std::vector<wxString>{"ABC0000.extended.txt"});
                       EXPECT_EQ(Rows(problems->GetList(), 1), std::vector<wxString>{"8"});  // after R CAR
                       EXPECT_EQ(Rows(problems->GetList(), 2),
                                 std::vector<wxString>{"FILT \"X\" is no AAVSO filter code"});
+                      // The file as it would be saved, the faulty line marked in its place.
+                      const wxString text = problems->GetText()->GetValue();
+                      EXPECT_TRUE(text.StartsWith("      1  #TYPE=EXTENDED\n")) << text;
+                      EXPECT_TRUE(text.Contains("\n>>    8  T CRB,2456674.4000,10.1,")) << text;
                       return wxID_CANCEL;
                   }));
     EXPECT_TRUE(dialog.IsShown());
-    EXPECT_FALSE(wxFileExists(folder + "ABC0000.visual.aavso"));
-    EXPECT_FALSE(wxFileExists(folder + "ABC0000.extended.aavso"));
+    EXPECT_FALSE(wxFileExists(folder + "ABC0000.visual.txt"));
+    EXPECT_FALSE(wxFileExists(folder + "ABC0000.extended.txt"));
     dialog.Hide();
 
-    ReportProblemsDlg shown(m_frame, {{folder + "ABC0000.extended.aavso", {{8, "FILT \"X\" is no AAVSO filter code"},
+    ReportProblemsDlg shown(m_frame, {{folder + "ABC0000.extended.txt", {{8, "FILT \"X\" is no AAVSO filter code"},
                                                                              {9, "DATE 2456760.3 lies in the future"}}},
-                                      {folder + "ABC0000.visual.aavso", {{0, "The file holds no observation"}}}});
+                                      {folder + "ABC0000.visual.txt", {{0, "The file holds no observation"}}}});
     Snap(&shown, "report-problems");
 }
 
