@@ -137,6 +137,8 @@ TEST_F(CommandLineRunTest, FailuresEndWithAStatusAndAMessage)
 
 TEST_F(CommandLineRunTest, ReportWritesTheFilesIntoTheFolder)
 {
+    // The fixture's estimates are of the first night of 2013 on Budapest's clock.
+    const ScopedTimeZone budapest("Europe/Budapest");
     wxString text;
     ASSERT_EQ(Run("--import aavso " + Fixtures + "ABC.visual.aavso", text), COMMAND_DONE) << text;
     const wxString out = env.Path("out");
