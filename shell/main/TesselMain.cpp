@@ -49,7 +49,8 @@ int main(int argc, char** argv)
         Print(stdout, UsageText());
         return COMMAND_DONE;
     case CommandLine::Wrong:
-        Print(stderr, line.problem + "\n\n" + UsageText());
+        // Read again for the problem's text: the language is loaded now.
+        Print(stderr, ParseCommandLine(args).problem + "\n\n" + UsageText());
         return COMMAND_WRONG;
     default:
     {

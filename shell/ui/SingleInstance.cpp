@@ -79,7 +79,7 @@ bool ForwardFiles(const wxArrayString& files)
     return written;
 }
 
-std::unique_ptr<wxSingleInstanceChecker> ClaimSingleInstance(const wxArrayString& files)
+std::unique_ptr<wxSingleInstanceChecker> ClaimSingleInstance(const wxArrayString& files, bool* handedOver)
 {
     auto checker = std::make_unique<wxSingleInstanceChecker>();
     bool created = false;
@@ -93,7 +93,11 @@ std::unique_ptr<wxSingleInstanceChecker> ClaimSingleInstance(const wxArrayString
     if (!created || !checker->IsAnotherRunning())
         return checker;
     if (!files.empty() && ForwardFiles(files))
+    {
+        if (handedOver)
+            *handedOver = true;
         return nullptr;
+    }
     wxMessageBox(_("Tessel application is already running."), MainTitle(wxEmptyString), wxOK | wxICON_INFORMATION);
     return nullptr;
 }

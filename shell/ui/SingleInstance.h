@@ -27,8 +27,10 @@ wxString FileForwardSocketPath();
 // holds it, `files` (if any) are handed to it, which comes to the front with
 // them; without files, or when it cannot be reached, says that Tessel is
 // already running. Returns nothing then. A lock file of a Tessel that is no
-// longer running is taken over.
-std::unique_ptr<wxSingleInstanceChecker> ClaimSingleInstance(const wxArrayString& files = wxArrayString());
+// longer running is taken over. `handedOver`, when given, tells whether the
+// files reached the running Tessel.
+std::unique_ptr<wxSingleInstanceChecker> ClaimSingleInstance(const wxArrayString& files = wxArrayString(),
+                                                             bool* handedOver = nullptr);
 
 // Hands the files (made absolute) to the Tessel listening on the socket;
 // false when none listens.

@@ -58,11 +58,13 @@ bool TesselApp::OnInit()
     }
     UseCatalogues(VConfig::Get().Read(cfg::LanguageFile));
 
-    m_checker = ClaimSingleInstance(m_waiting);
+    m_checker = ClaimSingleInstance(m_waiting, &m_handedOver);
     if (!m_checker)
     {
         Cleanup();
-        return false;
+        // Files handed to the running Tessel are done: the program ends with
+        // success, without a loop of its own.
+        return m_handedOver;
     }
     m_forwarded = std::make_unique<FileForwardServer>([this](const wxArrayString& files) { OpenFiles(files); });
 
@@ -148,6 +150,11 @@ void TesselApp::Cleanup()
 
 TesselApp::TesselApp() = default;
 TesselApp::~TesselApp() = default;
+
+int TesselApp::OnRun()
+{
+    return m_handedOver ? 0 : wxApp::OnRun();
+}
 
 int TesselApp::OnExit()
 {

@@ -19,6 +19,7 @@ public:
     // From nothing to the main window with a current observer; false ends
     // the program at once.
     bool OnInit() override;
+    int OnRun() override;
     int OnExit() override;
 
 private:
@@ -33,6 +34,7 @@ private:
 
     std::unique_ptr<wxLocale> m_locale;
     std::unique_ptr<wxSingleInstanceChecker> m_checker;
+    bool m_handedOver = false;  // the files went to the Tessel already running
     std::unique_ptr<FileForwardServer> m_forwarded;
     bool m_started = false;
     wxArrayString m_waiting;
