@@ -2,7 +2,7 @@
 // Moon and the stars' apparent places and altitudes.
 #pragma once
 
-#include "db/StarElements.h"
+#include "astro/StarPosition.h"
 
 #include <erfa.h>
 

@@ -2,6 +2,7 @@
 #include "report/ReportCheck.h"
 
 #include "astro/wxAstroTime.h"
+#include "entry/RangeCheck.h"
 
 #include <wx/ffile.h>
 #include <wx/intl.h>
@@ -81,6 +82,16 @@ private:
     std::vector<ReportProblem> m_list;
 };
 
+// A magnitude far outside the star's catalogued range: a warning, since such
+// an estimate may be right.
+void WarnOutsideRange(int number, const std::string& name, const std::string& magnitude, Problems& problems)
+{
+    const bool fainter = magnitude[0] == '<';
+    const RangeCheck range = CheckRange(std::atof(magnitude.c_str() + (fainter ? 1 : 0)), fainter, wxString(name));
+    if (!range.Fits())
+        problems.Add(number, _("Warning: ") + RangeWarning(wxString(name), wxString(magnitude), range));
+}
+
 class AavsoChecker
 {
 public:
@@ -145,6 +156,8 @@ public:
         CheckDate(number, fields[1]);
         if (!fields[2].empty() && !IsMagnitude(fields[2]))
             m_problems.Add(number, wxString::Format(_("MAG \"%s\" is no magnitude"), fields[2]));
+        else if (!fields[2].empty())
+            WarnOutsideRange(number, fields[0], fields[2], m_problems);
         if (m_extended)
             CheckExtended(number, fields);
         else

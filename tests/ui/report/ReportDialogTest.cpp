@@ -15,6 +15,7 @@
 #include "report/ui/ReportProblemsDlg.h"
 #include "report/ui/wxReportProp.h"
 #include "settings/ui/wxProperties.h"
+#include "support/DataArchiveFixture.h"
 #include "support/ReportMonth.h"
 #include "support/UiTestSupport.h"
 
@@ -84,6 +85,8 @@ protected:
     }
 
     ScopedTimeZone zone{"Europe/Budapest"};
+    // The small archive's elements: the check warns of magnitudes outside a star's range.
+    DataArchiveFixture archive{env.Path("archive")};
     reportmonth::Instruments in;
     wxString folder;
 };
