@@ -198,7 +198,7 @@ TEST(NightPlanTest, MoonDistanceAndPhaseAgreeWithErfa)
     const double earth[3] = {-moon[0][0], -moon[0][1], -moon[0][2]};
     const double phase = eraSepp(const_cast<double*>(sun), const_cast<double*>(earth));
     EXPECT_NEAR(star.moonIlluminated, (1 + std::cos(phase)) / 2, 0.005);
-    // 2027-01-15: two days after first quarter (full Moon on the 22nd).
+    // 2027-01-15: the Moon at first quarter, waxing.
     EXPECT_TRUE(star.moonWaxing);
 }
 
