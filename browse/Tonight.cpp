@@ -145,10 +145,10 @@ std::vector<TonightStar> TonightStars(const TonightChoices& choices, const wxStr
 
 void NightDate(const Station& station, double jd, int& year, int& month, int& day)
 {
-    // The date at the station's mean time, shifted by half a day so that its
-    // noon starts the night.
+    // The date at the station's mean time six hours earlier: the night goes
+    // on past midnight, and from six in the morning the coming one is next.
     double fraction;
-    eraJd2cal(jd + station.longitude / 360 - 0.5, 0, &year, &month, &day, &fraction);
+    eraJd2cal(jd + station.longitude / 360 - 0.25, 0, &year, &month, &day, &fraction);
 }
 
 const char* TonightHeadings()

@@ -87,8 +87,8 @@ TonightPlan PlanTonight(const Station& station, const Interval& night, const Ton
 // type group keeps only stars whose catalogued maximum reaches `brightest`.
 std::vector<TonightStar> TonightStars(const TonightChoices& choices, const wxString& observer = wxEmptyString);
 
-// The night that holds the moment `jd`: the date whose local mean noon at
-// the station last came before it.
+// The coming night at the moment `jd`: the night going on until six in the
+// morning (the station's mean time), then the evening's.
 void NightDate(const Station& station, double jd, int& year, int& month, int& day);
 
 // The columns of the list, in their order.

@@ -4,6 +4,7 @@
 #include "app/Catalogues.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
+#include "app/ui/NightMode.h"
 #include "app/ui/TesselArtProvider.h"
 #include "catalog/Observers.h"
 #include "catalog/ui/ObserverCommands.h"
@@ -58,6 +59,7 @@ bool TesselApp::OnInit()
         return false;
     }
 
+    InstallNightMode();
     auto* frame = new TesselFrame(MainTitle(wxEmptyString), wxDefaultPosition, wxSize(560, 360));
     SetTopWindow(frame);
     frame->UpdateTitle();

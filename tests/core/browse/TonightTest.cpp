@@ -131,7 +131,7 @@ TEST(TonightTest, MinimaOfEclipsingStarsInTheDarkAboveTheAltitude)
     EXPECT_TRUE(PlanTonight(kBudapest, NightOf(kBudapest, 2027, 1, 15), choices, stars, {}, NAN).minima.empty());
 }
 
-TEST(TonightTest, TheNightOfAMomentFollowsTheStationsNoon)
+TEST(TonightTest, TheComingNightChangesAtSixInTheMorningMeanTime)
 {
     struct Case
     {
@@ -140,11 +140,11 @@ TEST(TonightTest, TheNightOfAMomentFollowsTheStationsNoon)
         int day;
     };
     const Case cases[] = {
-        {kBudapest, 2461421.0, 15},         // 2027-01-15 12:00 UT, after Budapest's mean noon (10:44 UT)
-        {kBudapest, 2461420.9, 14},         // 09:36 UT, the morning of the 15th: still the night of the 14th
-        {kBudapest, 2461421.2, 15},         // 16:48 UT: the evening of the 15th
-        {{-120, 35, 0}, 2461421.2, 14},     // 16:48 UT is 08:48 local mean time at 120 W
-        {{150, -33, 0}, 2461421.2, 15},     // 02:48 on the 16th at 150 E: the night of the 15th
+        {kBudapest, 2461421.0, 15},      // 2027-01-15 12:00 UT
+        {kBudapest, 2461420.68, 14},     // 04:19 UT, 05:35 at Budapest's mean time: the night of the 14th
+        {kBudapest, 2461420.7, 15},      // 04:48 UT, 06:04 mean time: the coming night is the 15th's
+        {{-120, 35, 0}, 2461421.2, 15},  // 16:48 UT is 08:48 mean time at 120 W
+        {{150, -33, 0}, 2461421.2, 15},  // 02:48 on the 16th at 150 E: the night of the 15th
     };
     for (const Case& c : cases)
     {
