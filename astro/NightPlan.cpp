@@ -64,6 +64,7 @@ DarkNight::DarkNight(const Station& station, const Interval& dark)
 {
     if (dark.Empty())
         return;
+    m_sky.EarthHeliocentric(m_earth);
     for (double jd = dark.from;; jd += kStep)
     {
         const double at = std::min(jd, dark.to);
@@ -148,12 +149,23 @@ StarWindow DarkNight::Window(const StarPosition& position, double minAltitude) c
     return star;
 }
 
+double DarkNight::HeliocentricCorrection(const StarPosition& position) const
+{
+    return LightTimeAlong(m_earth, CatalogueDirection(position));
+}
+
 std::vector<double> MinimaIn(const StarPosition& position, double epoch, double period, const Interval& interval)
+{
+    if (interval.Empty())
+        return {};
+    return MinimaIn(epoch, period, interval, HeliocentricCorrection(CatalogueDirection(position), interval.Middle()));
+}
+
+std::vector<double> MinimaIn(double epoch, double period, const Interval& interval, double correction)
 {
     std::vector<double> minima;
     if (period <= 0 || epoch <= 0 || interval.Empty())
         return minima;
-    const double correction = HeliocentricCorrection(CatalogueDirection(position), interval.Middle());
     const double first = std::ceil((interval.from + correction - epoch) / period);
     const double last = std::floor((interval.to + correction - epoch) / period);
     for (double n = first; n <= last; ++n)

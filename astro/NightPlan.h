@@ -58,6 +58,8 @@ public:
     // `minAltitude` (degrees, refraction included), its ends found at the steps
     // and refined between them.
     StarWindow Window(const StarPosition& position, double minAltitude) const;
+    // HeliocentricCorrection at the middle of the dark, from the Earth's place computed once.
+    double HeliocentricCorrection(const StarPosition& position) const;
 
 private:
     struct Step
@@ -73,6 +75,7 @@ private:
 
     Station m_station;
     Interval m_dark;
+    double m_earth[3] = {0, 0, 0};  // heliocentric, au, at the middle of the dark
     SkyFrame m_sky;
     std::vector<Step> m_steps;
 };
@@ -81,3 +84,5 @@ private:
 // the epoch of a primary minimum (a heliocentric JD) and the period, that fall
 // in the interval, moved by the light time between the Sun and the Earth.
 std::vector<double> MinimaIn(const StarPosition& position, double epoch, double period, const Interval& interval);
+// The same with the star's heliocentric correction (HeliocentricCorrection) given.
+std::vector<double> MinimaIn(double epoch, double period, const Interval& interval, double correction);

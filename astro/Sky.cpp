@@ -56,8 +56,12 @@ double HeliocentricCorrection(const Direction& star, double jd)
 {
     double helio[2][3], bary[2][3];
     eraEpv00(TT(jd), 0, helio, bary);
-    // Light crosses one astronomical unit in 499.004784 seconds.
-    return Dot(helio[0], star.v) * 499.004784 / ERFA_DAYSEC;
+    return LightTimeAlong(helio[0], star);
+}
+
+double LightTimeAlong(const double earth[3], const Direction& star)
+{
+    return Dot(earth, star.v) * ERFA_AULT / ERFA_DAYSEC;
 }
 
 double SunAltitude(const Station& station, double jd)
@@ -121,6 +125,13 @@ double SkyFrame::Altitude(const ApparentPlace& place, double jd) const
     double aob, zob, hob, dob, rob;
     eraAtioq(place.ri, place.di, &astrom, &aob, &zob, &hob, &dob, &rob);
     return 90 - zob / kDeg;
+}
+
+void SkyFrame::EarthHeliocentric(double earth[3]) const
+{
+    // The astrometry keeps the Sun-to-observer direction and distance.
+    for (int i = 0; i < 3; ++i)
+        earth[i] = m_astrom.eh[i] * m_astrom.em;
 }
 
 double SkyFrame::LocalRotation(double jd) const

@@ -28,6 +28,8 @@ Direction CatalogueDirection(const StarPosition& position);
 // The heliocentric Julian Date of light from the star arriving at the Earth
 // at `jd`, less `jd`: up to 8.3 minutes (in days) either way.
 double HeliocentricCorrection(const Direction& star, double jd);
+// The same from the Earth's heliocentric place (au).
+double LightTimeAlong(const double earth[3], const Direction& star);
 
 // The Sun's geometric altitude in degrees (no refraction: the twilight
 // limits are defined so) at the Julian Date `jd` (UTC).
@@ -68,6 +70,8 @@ public:
     double RefractionA() const { return m_astrom.refa; }
     double RefractionB() const { return m_astrom.refb; }
     // Of the geodetic latitude.
+    // The Earth's heliocentric place (au) at the frame's moment.
+    void EarthHeliocentric(double earth[3]) const;
     double SinLatitude() const { return m_astrom.sphi; }
     double CosLatitude() const { return m_astrom.cphi; }
 

@@ -4,6 +4,7 @@
 #include "bench/BrowseComparisons.h"
 #include "bench/Comparisons.h"
 #include "bench/ReportBench.h"
+#include "bench/TonightBench.h"
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -37,7 +38,7 @@ struct Options
 
 // The lines of the table that --only can name, in the order they run.
 const char* const LineNames[] = {"first-fill", "import", "validation-update", "query", "find-duplicate",
-                                 "insert-many", "report", "memory", "sort", "light-curve"};
+                                 "insert-many", "report", "memory", "sort", "tonight", "light-curve"};
 
 bool ParseLines(const std::string& list, std::set<std::string>& lines)
 {
@@ -61,7 +62,7 @@ void Usage()
                  "  --rounds  runs of each side per operation; the best run counts (default 3)\n"
                  "  --report-only  times only the report writer, which needs no database\n"
                  "  --only    the lines to run, separated by commas: first-fill, import, validation-update,\n"
-                 "            query, find-duplicate, insert-many, report, memory, sort, light-curve\n";
+                 "            query, find-duplicate, insert-many, report, memory, sort, tonight, light-curve\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -166,6 +167,8 @@ int Run(const Options& options, bool display)
         for (const Comparison& sort : CompareSorts(context))
             shown(sort);
     }
+    if (options.Runs("tonight"))
+        shown(CompareTonight(options.rounds));
     if (display && options.Runs("light-curve"))
         comparisons.push_back(CompareLightCurveDrawing(static_cast<int>(20000 * options.scale), options.rounds));
     return Report(comparisons, memory.get(),

@@ -103,7 +103,7 @@ TonightPlan PlanTonight(const Station& station, const Interval& night, const Ton
         if (row.observable && e->period > 0 && e->epoch > 0 && star.type.StartsWith("E"))
         {
             const ApparentPlace place = dark.Sky().Apparent(e->position);
-            for (double jd : MinimaIn(e->position, e->epoch, e->period, plan.dark))
+            for (double jd : MinimaIn(e->epoch, e->period, plan.dark, dark.HeliocentricCorrection(e->position)))
             {
                 const double altitude = dark.Sky().Altitude(place, jd);
                 if (altitude >= choices.minAltitude)

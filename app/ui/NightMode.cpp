@@ -35,6 +35,16 @@ void Forget(wxWindowDestroyEvent& event)
     event.Skip();
 }
 
+double Lightness(const wxColour& c)
+{
+    return (0.299 * c.Red() + 0.587 * c.Green() + 0.114 * c.Blue()) / 255;
+}
+
+bool IsLight(const wxColour& c)
+{
+    return c.IsOk() && Lightness(c) > 0.5;
+}
+
 void Colour(wxWindow* window)
 {
     const bool known = g_day.count(window) > 0;
@@ -46,9 +56,12 @@ void Colour(wxWindow* window)
                              window->UseForegroundColour() ? window->GetForegroundColour() : wxColour()};
             window->Bind(wxEVT_DESTROY, &Forget);
         }
+        // A colour a parent passed down may be a night colour already: a
+        // background stays dark and a text bright whatever it was.
         const DayColours& day = g_day[window];
-        window->SetBackgroundColour(day.background.IsOk() ? ForNightMode(day.background) : NightBackground());
-        window->SetForegroundColour(day.foreground.IsOk() ? ForNightMode(day.foreground) : NightText());
+        window->SetBackgroundColour(IsLight(day.background) ? ForNightMode(day.background) : NightBackground());
+        window->SetForegroundColour(day.foreground.IsOk() && !IsLight(day.foreground) ? ForNightMode(day.foreground)
+                                                                                        : NightText());
     }
     else if (known)
     {
@@ -65,7 +78,7 @@ void Colour(wxWindow* window)
 const char* const NightStyle =
     "* { color: #ff3020; background-color: #080000; background-image: none; border-color: #601010;"
     " caret-color: #ff3020; -gtk-icon-effect: dim; }"
-    " *:disabled { color: #902010; }"
+    " *:disabled { color: #c82818; }"
     " *:selected, *:selected:focus, menuitem:hover { background-color: #501008; color: #ff8060; }"
     " entry, textview text, spinbutton, treeview, list { background-color: #140000; }";
 
@@ -162,8 +175,7 @@ wxColour ForNightMode(const wxColour& day)
     if (!IsNightMode() || !day.IsOk())
         return day;
     // Perceived brightness, turned round: white paper becomes black, black ink bright red.
-    const double light = (0.299 * day.Red() + 0.587 * day.Green() + 0.114 * day.Blue()) / 255;
-    const double level = 1 - light;
+    const double level = 1 - Lightness(day);
     const unsigned char red = static_cast<unsigned char>(level < 0.25 ? 20 + level * 80 : 70 + level * 185);
     return wxColour(red, static_cast<unsigned char>(level < 0.25 ? 0 : level * 24), 0);
 }
