@@ -12,6 +12,7 @@
 #include "entry/NormalizeStarName.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -29,6 +30,7 @@ const ToolTipEntry ToolTips[] = {
      wxTRANSLATE("Harvard number. Accept these formats for Harvard: 1234+56, 1234+56A, 1234-56, 1234-56A")},
     {VStarDlg::ID_AUID, wxTRANSLATE("AAVSO Unique ID (AUID). Accept this format for AUID: 123-ABC-456")},
     {VStarDlg::ID_NAME, wxTRANSLATE("Variable star name")},
+    {VStarDlg::ID_PROGRAMME, wxTRANSLATE("Mark the star as one of your programme stars (Observations, Tonight)")},
     {0, nullptr},
 };
 
@@ -69,6 +71,9 @@ VStarDlg::VStarDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, Caption())
     for (const GcvsType& type : GcvsTypes)
         m_typeCombo->Append(type.code);
     grid->Add(m_typeCombo, 0);
+    grid->AddSpacer(0);
+    m_programmeBox = new wxCheckBox(this, ID_PROGRAMME, _("On my &programme"));
+    grid->Add(m_programmeBox, 0);
     top->Add(grid, 0, wxEXPAND | wxALL, 12);
 
     auto* buttons = CreateOkCancelHelpButtons(this);
@@ -90,6 +95,7 @@ bool VStarDlg::TransferDataToWindow()
     m_nameText->ChangeValue(m_starName);
     m_harvardText->ChangeValue(m_harvard);
     m_auidText->ChangeValue(m_auid);
+    m_programmeBox->SetValue(m_programme);
     for (wxWindow* field : {static_cast<wxWindow*>(m_nameText), static_cast<wxWindow*>(m_harvardText),
                             static_cast<wxWindow*>(m_auidText), static_cast<wxWindow*>(m_typeCombo)})
         field->Enable(!m_readOnly);
@@ -112,6 +118,7 @@ void VStarDlg::Refuse(const wxString& message, const wxString& caption, wxWindow
 
 void VStarDlg::OnOk(wxCommandEvent&)
 {
+    m_programme = m_programmeBox->GetValue();
     if (m_readOnly)
     {
         FinishDialog(this, wxID_OK);

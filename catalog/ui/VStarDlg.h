@@ -3,6 +3,8 @@
 
 #include <wx/dialog.h>
 
+class wxCheckBox;
+
 class wxComboBox;
 class wxTextCtrl;
 
@@ -19,7 +21,8 @@ public:
         ID_TYPE = 101,
         ID_HARVARD = 102,
         ID_NAME = 103,
-        ID_AUID = 104
+        ID_AUID = 104,
+        ID_PROGRAMME = 105
     };  // and the toolkit's OK (5100), Cancel (5101) and Help (5009)
 
     explicit VStarDlg(wxWindow* parent);
@@ -29,6 +32,10 @@ public:
     void SetHarvard(const wxString& harvard) { m_harvard = harvard; }
     void SetAuid(const wxString& auid) { m_auid = auid; }
     void SetType(const wxString& type) { m_type = type; }
+    // Whether the star is on the current observer's programme: a choice of
+    // the observer's own, open also when the star's data are read-only.
+    void SetProgramme(bool programme) { m_programme = programme; }
+    bool GetProgramme() const { return m_programme; }
     // Shows the star without letting it be changed: no Cancel, OK closes.
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
@@ -64,9 +71,11 @@ private:
     wxString m_auid;
     wxString m_starName;
     bool m_readOnly = false;
+    bool m_programme = false;
 
     wxTextCtrl* m_nameText;
     wxTextCtrl* m_harvardText;
     wxTextCtrl* m_auidText;
     wxComboBox* m_typeCombo;
+    wxCheckBox* m_programmeBox;
 };

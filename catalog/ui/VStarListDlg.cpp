@@ -9,6 +9,7 @@
 #include "catalog/StarEdits.h"
 #include "catalog/ui/VStarDlg.h"
 #include "catalog/ui/myVLListCtrl.h"
+#include "db/ObserverStars.h"
 #include "db/VStarDb.h"
 
 #include <wx/button.h>
@@ -144,6 +145,8 @@ void VStarListDlg::OnNew(wxCommandEvent&)
         Warn(_("The new variable cannot be inserted into the table."));
         return;
     }
+    if (dialog.GetProgramme())
+        SetProgrammeStar(added.star.id, true);
     if (added.existed)
         wxMessageBox(wxString::Format(_("The variable star %s is in the table already."), added.star.name),
                      GetTitle(), wxOK | wxICON_INFORMATION, this);
@@ -167,7 +170,16 @@ void VStarListDlg::OnModify(wxCommandEvent&)
     dialog.SetAuid(star.auid);
     dialog.SetType(star.type);
     dialog.SetReadOnly(!IsUserStar(star));
-    if (dialog.ShowModal() != wxID_OK || dialog.IsReadOnly())
+    const bool programme = IsProgrammeStar(star.id);
+    dialog.SetProgramme(programme);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    if (dialog.GetProgramme() != programme)
+    {
+        SetProgrammeStar(star.id, dialog.GetProgramme());
+        m_list->Reload();
+    }
+    if (dialog.IsReadOnly())
         return;
 
     const StarModification plan = PlanStarModification(
