@@ -77,8 +77,8 @@ void Colour(wxWindow* window)
 // one wxWidgets runs on, so its functions are looked up in the running program.
 const char* const NightStyle =
     "* { color: #ff3020; background-color: #080000; background-image: none; border-color: #601010;"
-    " caret-color: #ff3020; -gtk-icon-effect: dim; }"
-    " *:disabled { color: #c82818; }"
+    " caret-color: #ff3020; outline-color: #ff3020; -gtk-icon-effect: dim; }"
+    " *:disabled { color: #e02c1c; }"
     " *:selected, *:selected:focus, menuitem:hover { background-color: #501008; color: #ff8060; }"
     " entry, textview text, spinbutton, treeview, list { background-color: #140000; }";
 

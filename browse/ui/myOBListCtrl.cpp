@@ -3,9 +3,9 @@
 
 #include "app/ui/ConfigUi.h"
 #include "app/ui/ListDialog.h"
+#include "app/ui/NightMode.h"
 #include "browse/BrowseSettings.h"
 #include "browse/BrowserColumns.h"
-
 #include "entry/RangeCheck.h"
 
 #include <wx/intl.h>
@@ -14,7 +14,11 @@
 
 namespace
 {
-const wxColour OutsideRangeColour(176, 64, 0);
+// Brown by day; by night a pale red that stands out from the red text.
+wxColour OutsideRangeColour()
+{
+    return IsNightMode() ? wxColour(255, 150, 110) : wxColour(176, 64, 0);
+}
 } // namespace
 
 myOBListCtrl::myOBListCtrl(wxWindow* parent, wxWindowID id)
@@ -26,8 +30,8 @@ myOBListCtrl::myOBListCtrl(wxWindow* parent, wxWindowID id)
     m_oddRow.SetBackgroundColour(RowColour(1));
     m_evenOutside = m_evenRow;
     m_oddOutside = m_oddRow;
-    m_evenOutside.SetTextColour(OutsideRangeColour);
-    m_oddOutside.SetTextColour(OutsideRangeColour);
+    m_evenOutside.SetTextColour(OutsideRangeColour());
+    m_oddOutside.SetTextColour(OutsideRangeColour());
 }
 
 myOBListCtrl::~myOBListCtrl() = default;
