@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace
 {
@@ -84,9 +85,14 @@ Interval LongestRun(const std::function<bool(double)>& above, double from, doubl
     }
 }
 
+// The largest difference met, in minutes, recorded with the test's result.
+double g_largestMinutes = 0;
+
 ::testing::AssertionResult WithinMinutes(const Interval& got, const Interval& expected, double minutes)
 {
     const double d = std::max(std::fabs(got.from - expected.from), std::fabs(got.to - expected.to)) / kMinute;
+    if (!got.Empty() && !expected.Empty())
+        g_largestMinutes = std::max(g_largestMinutes, d);
     if (got.Empty() == expected.Empty() && (got.Empty() || d <= minutes))
         return ::testing::AssertionSuccess() << d << " minutes";
     return ::testing::AssertionFailure() << std::setprecision(10) << "got " << got.from << " to " << got.to
@@ -119,6 +125,7 @@ TEST(NightPlanTest, DarkIntervalsAgreeWithTheSunFromErfa)
         {"Tromso, January: dark at noon", {18.96, 69.65, 0}, 2027, 1, 1, DarkLimit::Nautical, true},
         {"Santiago, January", {-70.67, -33.45, 0}, 2027, 1, 15, DarkLimit::Astronomical, true},
     };
+    g_largestMinutes = 0;
     for (const Case& c : cases)
     {
         const Interval night = NightOf(c.station, c.year, c.month, c.day);
@@ -127,6 +134,7 @@ TEST(NightPlanTest, DarkIntervalsAgreeWithTheSunFromErfa)
         EXPECT_EQ(c.dark, !dark.Empty()) << c.what;
         EXPECT_TRUE(WithinMinutes(dark, ReferenceDark(c.station, night, limit), 2)) << c.what;
     }
+    RecordProperty("LargestDarkDifferenceMinutes", testing::PrintToString(g_largestMinutes));
     // The night of the date begins at the station's local noon, not the computer's.
     const Interval night = NightOf(kBudapest, 2027, 1, 15);
     EXPECT_NEAR(night.from, 2461421.0 - 19.0 / 360, 1e-9);
@@ -153,6 +161,8 @@ TEST(NightPlanTest, StarWindowsAndAltitudesAgreeWithErfa)
         {"R CAR, never up", {143.06083, -62.78888}, 5},
         {"Near the horizon's refraction", {80.0, -35.0}, 0.5},
     };
+    g_largestMinutes = 0;
+    double largestAltitude = 0;
     for (const Case& c : cases)
     {
         const StarWindow star = tonight.Window(c.position, c.minAltitude);
@@ -161,9 +171,13 @@ TEST(NightPlanTest, StarWindowsAndAltitudesAgreeWithErfa)
         EXPECT_TRUE(WithinMinutes(star.window, expected, 2)) << c.name;
         if (!star.window.Empty())
         {
-            EXPECT_NEAR(star.altitude, ReferenceStarAltitude(c.position, star.window.Middle()), 0.1) << c.name;
+            const double reference = ReferenceStarAltitude(c.position, star.window.Middle());
+            EXPECT_NEAR(star.altitude, reference, 0.1) << c.name;
+            largestAltitude = std::max(largestAltitude, std::fabs(star.altitude - reference));
         }
     }
+    RecordProperty("LargestWindowDifferenceMinutes", testing::PrintToString(g_largestMinutes));
+    RecordProperty("LargestAltitudeDifferenceDegrees", testing::PrintToString(largestAltitude));
 }
 
 TEST(NightPlanTest, MoonDistanceAndPhaseAgreeWithErfa)
@@ -225,6 +239,8 @@ TEST(NightPlanTest, MinimaOfBetaPerseiAgreeWithTheElements)
                 continue;
             ASSERT_LT(tonight, minima.size()) << "night of January " << day;
             EXPECT_NEAR(minima[tonight], jd, 5 * kMinute) << "night of January " << day;
+            RecordProperty("MinimumDifferenceSecondsJanuary" + std::to_string(day),
+                           testing::PrintToString(std::fabs(minima[tonight] - jd) * 86400));
             ++tonight;
         }
         EXPECT_EQ(tonight, minima.size()) << "night of January " << day;
