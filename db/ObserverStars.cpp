@@ -50,3 +50,17 @@ int SetProgrammeStar(int star, bool on, const wxString& observer)
 {
     return VStarDataDb::Get().Remember(star, STARDATA_PROGRAMME, ObserverOrCurrent(observer), on ? "1" : "");
 }
+
+int MoveProgramme(const wxString& oldCode, const wxString& newCode)
+{
+    if (newCode.empty())
+        return db::Modify("delete from stardata where type=?1 and subtype=?2", [&](wxSQLite3Statement& st) {
+            st.Bind(1, STARDATA_PROGRAMME);
+            st.Bind(2, oldCode);
+        });
+    return db::Modify("update stardata set subtype=?3 where type=?1 and subtype=?2", [&](wxSQLite3Statement& st) {
+        st.Bind(1, STARDATA_PROGRAMME);
+        st.Bind(2, oldCode);
+        st.Bind(3, newCode);
+    });
+}

@@ -28,3 +28,6 @@ std::unordered_set<int> ProgrammeStars(const wxString& observer = wxEmptyString)
 bool IsProgrammeStar(int star, const wxString& observer = wxEmptyString);
 // Puts the star on the programme or takes it off: as VStarDataDb::Remember.
 int SetProgrammeStar(int star, bool on, const wxString& observer = wxEmptyString);
+// Gives the programme of `oldCode` to `newCode`, or deletes it when that is
+// empty: the changed rows, -1 for none or on failure.
+int MoveProgramme(const wxString& oldCode, const wxString& newCode);
