@@ -11,11 +11,17 @@ namespace
 const double kDeg = ERFA_DD2R;
 
 // Terrestrial Time of a UTC Julian Date (the leap seconds of ERFA's table;
-// a date past its end keeps the last count).
+// a date past its end keeps the last count). Before 1960, which the table
+// does not reach, TT is taken 32.184 s ahead: a minute is nothing to the
+// Moon's phase the status line shows for an old date.
 double TT(double jd)
 {
-    double tai1, tai2, tt1, tt2;
-    eraUtctai(jd, 0, &tai1, &tai2);
+    double tai1 = jd, tai2 = 0, tt1, tt2;
+    if (eraUtctai(jd, 0, &tai1, &tai2) < 0)
+    {
+        tai1 = jd;
+        tai2 = 0;
+    }
     eraTaitt(tai1, tai2, &tt1, &tt2);
     return tt1 + tt2;
 }
@@ -78,6 +84,30 @@ double SunAltitude(const Station& station, double jd)
     return 90 - zob / kDeg;
 }
 
+namespace
+{
+// The lit fraction from the geocentric Moon and the heliocentric Earth.
+double Illuminated(const double moon[2][3], const double helio[2][3], bool& waxing)
+{
+    // The phase angle at the Moon, between the Sun and the Earth.
+    const double toSun[3] = {-helio[0][0] - moon[0][0], -helio[0][1] - moon[0][1], -helio[0][2] - moon[0][2]};
+    const double toEarth[3] = {-moon[0][0], -moon[0][1], -moon[0][2]};
+    const double cosPhase = Dot(toSun, toEarth) / std::sqrt(Dot(toSun, toSun) * Dot(toEarth, toEarth));
+    // Waxing while the Moon runs ahead of the Sun: its motion points away from the Sun.
+    waxing = Dot(moon[1], toSun) < 0;
+    return (1 + cosPhase) / 2;
+}
+} // namespace
+
+double MoonIlluminated(double jd, bool& waxing)
+{
+    const double tt = TT(jd);
+    double moon[2][3], helio[2][3], bary[2][3];
+    eraMoon98(tt, 0, moon);
+    eraEpv00(tt, 0, helio, bary);
+    return Illuminated(moon, helio, waxing);
+}
+
 MoonView MoonAt(const Station& station, double jd)
 {
     const double tt = TT(jd);
@@ -94,13 +124,7 @@ MoonView MoonAt(const Station& station, double jd)
     MoonView view;
     double length;
     eraPn(topo, &length, view.direction.v);
-    // The phase angle at the Moon, between the Sun and the Earth.
-    const double toSun[3] = {-helio[0][0] - moon[0][0], -helio[0][1] - moon[0][1], -helio[0][2] - moon[0][2]};
-    const double toEarth[3] = {-moon[0][0], -moon[0][1], -moon[0][2]};
-    const double cosPhase = Dot(toSun, toEarth) / std::sqrt(Dot(toSun, toSun) * Dot(toEarth, toEarth));
-    view.illuminated = (1 + cosPhase) / 2;
-    // Waxing while the Moon runs ahead of the Sun: its motion points away from the Sun.
-    view.waxing = Dot(moon[1], toSun) < 0;
+    view.illuminated = Illuminated(moon, helio, view.waxing);
     return view;
 }
 

@@ -43,6 +43,9 @@ struct MoonView
     bool waxing = false;
 };
 MoonView MoonAt(const Station& station, double jd);
+// The fraction of the Moon's disc lit (0 to 1) seen from the Earth's centre
+// at `jd` (UT), and whether it is waxing.
+double MoonIlluminated(double jd, bool& waxing);
 
 // A star's place in the celestial intermediate system, radians: what is left
 // to do for an altitude is the Earth's rotation and the refraction.
