@@ -67,6 +67,7 @@ private:
 namespace
 {
 const char* const ColumnsPrefix = "Tonight";
+const char* const MinimaColumnsPrefix = "TonightMinima";
 
 // The instrument's faintest magnitude: what it has reached, or what its
 // aperture promises, whichever is fainter; NaN for none.
@@ -98,10 +99,17 @@ TonightDlg::TonightDlg(wxWindow* parent)
     const long width = VConfig::Get().Read(cfg::TonightWidth), height = VConfig::Get().Read(cfg::TonightHeight);
     if (width > 0 && height > 0)
         SetSize(FromDIP(wxSize(static_cast<int>(width), static_cast<int>(height))));
-    Bind(wxEVT_CLOSE_WINDOW, &TonightDlg::OnClose, this);
 }
 
-TonightDlg::~TonightDlg() = default;
+// The size and the columns are kept however the dialog ends.
+TonightDlg::~TonightDlg()
+{
+    const wxSize size = ToDIP(GetSize());
+    VConfig::Get().Write(cfg::TonightWidth, static_cast<long>(size.x));
+    VConfig::Get().Write(cfg::TonightHeight, static_cast<long>(size.y));
+    SaveColumns(m_stars, ColumnsPrefix);
+    SaveColumns(m_minima, MinimaColumnsPrefix);
+}
 
 void TonightDlg::Build()
 {
@@ -166,7 +174,7 @@ void TonightDlg::Build()
     book->AddPage(m_stars, _("Stars"));
     m_minima = new wxListCtrl(book, ID_MINIMA, wxDefaultPosition, wxDefaultSize,
                               wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
-    RestoreColumns(m_minima, _("Minimum|Star|Altitude|Range|Type|Period|"), "TonightMinima",
+    RestoreColumns(m_minima, _("Minimum|Star|Altitude|Range|Type|Period|"), MinimaColumnsPrefix,
                    {80, 100, 60, 120, 80, 80});
     book->AddPage(m_minima, _("Minima of eclipsing stars"));
     top->Add(book, 1, wxEXPAND | wxALL, 2 * gap);
@@ -286,14 +294,4 @@ void TonightDlg::OnColumn(wxListEvent& event)
     m_sort = column;
     SortTonight(m_plan.rows, m_sort, m_ascending);
     m_stars->Show(&m_plan.rows);
-}
-
-void TonightDlg::OnClose(wxCloseEvent& event)
-{
-    const wxSize size = ToDIP(GetSize());
-    VConfig::Get().Write(cfg::TonightWidth, static_cast<long>(size.x));
-    VConfig::Get().Write(cfg::TonightHeight, static_cast<long>(size.y));
-    SaveColumns(m_stars, ColumnsPrefix);
-    SaveColumns(m_minima, "TonightMinima");
-    event.Skip();
 }

@@ -47,7 +47,6 @@ private:
     void OnChoice(wxCommandEvent& event);
     void OnActivated(wxListEvent& event);
     void OnColumn(wxListEvent& event);
-    void OnClose(wxCloseEvent& event);
 
     TonightChoices m_choices;
     TonightPlan m_plan;

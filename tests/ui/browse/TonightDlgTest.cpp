@@ -14,6 +14,7 @@
 
 #include <wx/datectrl.h>
 #include <wx/listctrl.h>
+#include <wx/spinctrl.h>
 
 namespace
 {
@@ -120,4 +121,17 @@ TEST_F(TonightDlgTest, NightModeTurnsTheDialogRedOnBlackAndBack)
 
     SetNightMode(false);
     EXPECT_EQ(dayBackground, m_dialog->GetBackgroundColour());
+}
+
+TEST_F(TonightDlgTest, SizeAndChoicesAreKeptForTheNextShowing)
+{
+    m_dialog->SetSize(m_dialog->FromDIP(wxSize(1111, 777)));
+    auto* altitude = dynamic_cast<wxSpinCtrl*>(m_dialog->FindWindow(TonightDlg::ID_ALTITUDE));
+    altitude->SetValue(33);
+    m_dialog->Recompute();
+    m_dialog->Destroy();
+    Settle();  // a shown dialog goes at the next idle time
+    m_dialog = new TonightDlg(m_frame);
+    EXPECT_EQ(m_dialog->FromDIP(wxSize(1111, 777)), m_dialog->GetSize());
+    EXPECT_EQ(33, dynamic_cast<wxSpinCtrl*>(m_dialog->FindWindow(TonightDlg::ID_ALTITUDE))->GetValue());
 }
