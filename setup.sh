@@ -11,7 +11,8 @@ mode=${1:-run}
 
 packages=(build-essential cmake pkg-config libwxgtk3.2-dev libwxsqlite3-3.2-dev libsqlite3-dev
           gettext googletest libgtest-dev liberfa-dev xvfb xauth tzdata xdg-utils wx3.2-i18n python3
-          hunspell hunspell-en-gb hunspell-en-us)
+          hunspell hunspell-en-gb hunspell-en-us
+          desktop-file-utils appstream xdotool x11-utils dpkg-dev lintian)
 [ "$mode" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

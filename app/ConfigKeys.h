@@ -102,6 +102,15 @@ inline const WholeKey DateSelect{"ObsBrowser/DateSelect", 0};
 inline const TextKey DateSelectSpec{"ObsBrowser/DateSelectSpec", ""};
 inline const TextKey LcFilters{"ObsBrowser/Lc/Filters", "v"};  // one letter a kind
 inline const FlagKey LcShowGrid{"ObsBrowser/Lc/ShowGrid"};
+inline const FlagKey LcCalendarAxis{"ObsBrowser/Lc/CalendarAxis"};  // calendar dates instead of JD
+inline const FlagKey BrowserUtDates{"ObsBrowser/UtDates"};           // the date column in UT, not local time
+inline const WholeKey BrowserWidth{"ObsBrowser/Width", 0};           // 0: as wide as the columns ask
+inline const WholeKey BrowserHeight{"ObsBrowser/Height", 0};
+inline const WholeKey LcSashPosition{"ObsBrowser/Lc/Sash", 0};  // height of the list above the plot; 0: half
+
+// Import
+inline const TextKey ImportFolder{"Import/Folder", ""};  // the data folder chosen last
+inline const WholeKey ImportEncoding{"Import/Encoding", 0};  // TextEncoding, 0 automatic
 
 // Reports
 inline const WholeKey SpecReportNumber{"Report/SpecReportNumber", 0};
@@ -127,6 +136,15 @@ inline const char* const ProfilesGroup = "Profiles";
 inline TextKey Profile(const wxString& name) { return {"Profiles/" + name, ""}; }
 inline WholeKey ReportDevice(int destination) { return {wxString::Format("Report/Device%d", destination), 0}; }
 inline WholeKey ReportMailAddr(int index) { return {wxString::Format("Report/MailAddr%d", index), 0}; }
+// The report keys of a destination (its global index) carry its number, the index + 1.
+inline WholeKey ReportDeviceOf(int destination) { return ReportDevice(destination + 1); }
+// The destination entry of a report type and duration: key number duration * 3 + type + 1, as
+// stored settings have it, so three formats per duration.
+constexpr int ReportMailAddrFormats = 3;
+inline WholeKey ReportMailAddrOf(int duration, int type)
+{
+    return ReportMailAddr(duration * ReportMailAddrFormats + type + 1);
+}
 inline WholeKey ColumnWidth(const wxString& prefix, int column)
 {
     return {wxString::Format("%s/brCol%d", prefix, column), 0};
@@ -156,4 +174,5 @@ inline TextKey UserInitials(const wxString& code, int recipient)
 {
     return {UserGroup(code) + wxString::Format("/Report/Initials%d", recipient), ""};
 }
+inline TextKey UserInitialsOf(const wxString& code, int destination) { return UserInitials(code, destination + 1); }
 }  // namespace cfg

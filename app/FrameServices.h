@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 class wxWindow;
+struct ReportOpening;
 
 // The main window implements this and registers itself while it exists, so
 // that dialogs below it call down to this interface instead of including the
@@ -19,9 +20,9 @@ public:
     virtual bool SetObserver(const wxString& code, bool force) = 0;
     // Settings that the window shows (tooltips, folders) were saved: apply them.
     virtual void UpdateTexts() = 0;
-    // Opens the report dialog over `parent` for the selection the filter
-    // string describes (the browser's Report button).
-    virtual void OpenReport(wxWindow* parent, const wxString& filter) = 0;
+    // Opens the report dialog over `parent` on the browser's selection (the
+    // browser's Report button); null: as the main window opens it.
+    virtual void OpenReport(wxWindow* parent, const ReportOpening* opening) = 0;
     // The language changed: menus, toolbar, status bar and title are
     // relabelled in the new one.
     virtual void ApplyLanguage() = 0;

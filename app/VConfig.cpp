@@ -9,6 +9,7 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -43,10 +44,9 @@ wxString DocumentsFolder()
     return documents.empty() || documents == home ? home + wxFILE_SEP_PATH + "Documents" : documents;
 }
 
-// $TESSEL_RESOURCES when set (another set of catalogues, help book or data
-// archive); else the build tree keeps its resources beside the programs, and
-// an installed Tessel finds them in the share folder.
-wxString ResourceFolder(const wxString& programFolder)
+}  // namespace
+
+wxString FindResourceFolder(const wxString& programFolder, const wxString& installedFolder)
 {
     wxString chosen;
     if (wxGetEnv("TESSEL_RESOURCES", &chosen) && !chosen.empty())
@@ -54,9 +54,17 @@ wxString ResourceFolder(const wxString& programFolder)
     const wxString inBuild = programFolder + wxFILE_SEP_PATH + "resources";
     if (wxDirExists(inBuild))
         return inBuild;
-    return TESSEL_INSTALL_DATADIR;
+    // An installed copy keeps its data beside its own prefix, wherever that
+    // was put; the prefix it was built for serves when that holds nothing.
+    wxFileName beside = wxFileName::DirName(programFolder);
+    beside.RemoveLastDir();
+    beside.AppendDir("share");
+    beside.AppendDir("tessel");
+    const wxString besideFolder = WithoutTrailingSeparator(beside.GetPath());
+    if (wxFileExists(besideFolder + wxFILE_SEP_PATH + DataArchiveName))
+        return besideFolder;
+    return installedFolder;
 }
-}  // namespace
 
 wxString VConfig::ConfigFileName()
 {
@@ -221,7 +229,7 @@ wxString VConfig::FolderOf(int kind) const
         return m_programFolder;
     case PATH_SHARED:
     case PATH_RESOURCES:
-        return ResourceFolder(m_programFolder);
+        return FindResourceFolder(m_programFolder, TESSEL_INSTALL_DATADIR);
     case PATH_LOCALDATA:
         return XdgFolder("XDG_DATA_HOME", ".local/share") + wxFILE_SEP_PATH + AppName;
     case PATH_DATABASE:
@@ -253,7 +261,7 @@ wxString VConfig::GetPath(int kind, const wxString& name) const
 
 wxString VConfig::GetDataArchivePath(const wxString& name) const
 {
-    return GetPath(PATH_SHARED, "tessel.data#zip:" + name);
+    return GetPath(PATH_SHARED, wxString(DataArchiveName) + "#zip:" + name);
 }
 
 int VConfig::ListCatalogues(wxArrayString& list) const
@@ -318,14 +326,19 @@ double ParseNumber(const wxString& text)
     return strtod_l(digits.c_str(), nullptr, CNumbers());
 }
 
-wxString FormatDecimal(double value, int decimals, int width)
+std::string FormatDecimalText(double value, int decimals, int width)
 {
     // uselocale switches this thread only, so no other thread sees the C locale.
     const locale_t previous = uselocale(CNumbers());
     char number[400];  // holds any double with up to a few dozen decimals
-    std::snprintf(number, sizeof number, "%*.*f", width, decimals, value);
+    const int length = std::snprintf(number, sizeof number, "%*.*f", width, decimals, value);
     uselocale(previous);
-    return wxString::FromAscii(number);
+    return std::string(number, length > 0 ? std::min(static_cast<size_t>(length), sizeof number - 1) : 0);
+}
+
+wxString FormatDecimal(double value, int decimals, int width)
+{
+    return wxString::FromAscii(FormatDecimalText(value, decimals, width).c_str());
 }
 
 wxString DefaultLongitude(int offsetMinutesEast)

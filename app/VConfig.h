@@ -7,6 +7,8 @@
 #include <wx/arrstr.h>
 #include <wx/fileconf.h>
 
+#include <string>
+
 // Folder kinds of VConfig::GetPath.
 enum PathKind
 {
@@ -19,6 +21,16 @@ enum PathKind
     PATH_REPORT = 6,     // Directories/Report, default Documents/Tessel
     PATH_RESOURCES = 7   // resources: holds the "locale" folder
 };
+
+// The archive of the shipped lists in the shared data folder.
+inline constexpr const char* DataArchiveName = "tessel.data";
+
+// The shared data folder: $TESSEL_RESOURCES when set (another set of
+// catalogues, help book or data archive); else the build tree's "resources"
+// beside the programs; else `<programFolder>/../share/tessel` when it holds
+// the data archive (an installed copy, whatever its prefix); else
+// `installedFolder`, the prefix the program was built for.
+wxString FindResourceFolder(const wxString& programFolder, const wxString& installedFolder);
 
 // Settings live in a text file, one "key=value" a line under [group] headings.
 // The file is $TESSEL_CONFIG when that is set, else
@@ -115,6 +127,8 @@ double ParseNumber(const wxString& text);
 // The number as printf's "%*.*f" writes it in the C locale: always a '.',
 // `decimals` places, padded with spaces on the left to `width` characters.
 wxString FormatDecimal(double value, int decimals, int width = 0);
+// The same as bytes, for writers of a million numbers.
+std::string FormatDecimalText(double value, int decimals, int width = 0);
 
 // Default station longitude: 'E' (or 'W' west of Greenwich) and the time
 // zone's meridian, the offset in minutes times 0.25 degrees, "%c%3.1f".

@@ -48,6 +48,17 @@ const ZoneRow* FindZoneRow(int offset)
     return nullptr;
 }
 
+// A zone abbreviation of letters only, as opposed to "+09" or "-0330".
+bool IsLetterName(const wxString& name)
+{
+    if (name.empty())
+        return false;
+    for (const wxUniChar c : name)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return false;
+    return true;
+}
+
 long CalendarToJDN(long y, long m, long d)
 {
     const long a = y + (m - 14) / 12;
@@ -235,10 +246,13 @@ void wxAstroTime::UpdateZone(std::time_t instant)
     const ZoneState state = ZoneAt(instant);
     m_summer = state.summer ? 1 : 0;
     m_localOffset = state.offset;
-    // The usual names where the zone's offset is a known one; the system's
-    // own name otherwise (and for a clock off its standard, as in old dates).
+    // The system's own name for the instant ("JST", "BST") when it has one;
+    // a bare number ("+09") or none gives way to the usual name of the
+    // offset, and a clock off its standard (old dates) keeps the number.
     const ZoneRow* row = FindZoneRow(m_offset);
-    if (row && state.summer && *row->summer)
+    if (IsLetterName(state.name))
+        m_zoneName = state.name;
+    else if (row && state.summer && *row->summer)
         m_zoneName = row->summer;
     else if (row && !state.summer && state.offset == m_offset * 60L)
         m_zoneName = row->standard;

@@ -401,19 +401,32 @@ void BareFirstFill(BareDb& db, const std::string& validationPath, const std::str
     db.Exec("commit transaction");
 }
 
+bool BareJdRange(BareDb& db, const std::string& observer, double& first, double& last)
+{
+    const auto end = [&](const char* sql, double& jd) {
+        BareStmt st(db, sql);
+        st.Bind(1, observer);
+        const bool found = st.Step();
+        if (found)
+            jd = st.Double(0);
+        return found;
+    };
+    return end("select jd from observation where observer=?1 and status=0 order by jd limit 1", first) &&
+           end("select jd from observation where observer=?1 and status=0 order by jd desc limit 1", last);
+}
+
 std::vector<ObsRow> BareQueryAll(BareDb& db, const std::string& observer)
 {
     // The interval of "All observations": whole days from noon before the
     // first observation to noon after the last.
-    BareStmt range(db, "select min(jd),max(jd) from observation where observer=?1 and status=?2");
-    range.Bind(1, observer);
-    range.Bind(2, 0);
     double from = -0.5;
     double to = 0.5;
-    if (range.Step() && !range.IsNull(0))
+    double first = 0;
+    double last = 0;
+    if (BareJdRange(db, observer, first, last))
     {
-        from = std::floor(range.Double(0) - 0.5) + 0.5;
-        to = std::floor(range.Double(1) + 0.5) + 0.5;
+        from = std::floor(first - 0.5) + 0.5;
+        to = std::floor(last + 0.5) + 0.5;
     }
 
     std::vector<ObsRow> rows;
@@ -439,12 +452,11 @@ std::vector<ObsRow> BareQueryAll(BareDb& db, const std::string& observer)
     return rows;
 }
 
-long long BareFindDuplicates(BareDb& db, const std::vector<ObsRow>& probes)
+void BareFindDuplicates(BareDb& db, const std::vector<ObsRow>& probes, Fingerprint& found)
 {
     BareStmt st(db,
                 "select id from observation where observer=?1 and star=?2 and ifnull(color,'')=?3 and jd>?4 and "
                 "jd<?5 order by abs(jd-?6),id limit 1");
-    long long sum = 0;
     for (const ObsRow& probe : probes)
     {
         st.Bind(1, probe.observer);
@@ -453,10 +465,9 @@ long long BareFindDuplicates(BareDb& db, const std::vector<ObsRow>& probes)
         st.Bind(4, probe.jd - 0.00005);
         st.Bind(5, probe.jd + 0.00005);
         st.Bind(6, probe.jd);
-        sum += st.Step() && !st.IsNull(0) ? st.Int(0) : -1;
+        found.Add(static_cast<long long>(st.Step() && !st.IsNull(0) ? st.Int(0) : -1));
         st.Reset();
     }
-    return sum;
 }
 
 int BareInsertMany(BareDb& db, std::vector<ObsRow>& rows)

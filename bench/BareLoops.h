@@ -40,13 +40,17 @@ ListCounts BareValidationUpdate(BareDb& db, const std::string& validationPath, c
 // of the alias list whose star is there, each in one transaction.
 void BareFirstFill(BareDb& db, const std::string& validationPath, const std::string& aliasPath);
 
+// The first and last JD of the observer's observations with status 0, from
+// two probes along the (observer, jd) index; false when there is none.
+bool BareJdRange(BareDb& db, const std::string& observer, double& first, double& last);
+
 // The observer's observations of the whole interval of the "All observations"
 // filter, each with its star's display fields, in id order; stars of the
 // sources F, U and E only, as the empty star condition keeps.
 std::vector<ObsRow> BareQueryAll(BareDb& db, const std::string& observer);
 
-// The duplicate lookup for each probe; the sum of the ids found (-1 for none).
-long long BareFindDuplicates(BareDb& db, const std::vector<ObsRow>& probes);
+// The duplicate lookup for each probe; the ids found (-1 for none) go to the fingerprint.
+void BareFindDuplicates(BareDb& db, const std::vector<ObsRow>& probes, Fingerprint& found);
 
 // Stores the rows with consecutive new ids in one transaction; the last id.
 int BareInsertMany(BareDb& db, std::vector<ObsRow>& rows);

@@ -91,6 +91,48 @@ void BareStmt::Bind(int index, const std::string& value)
     Check(sqlite3_bind_text(m_st, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC));
 }
 
+void BareStmt::Bind(int index, std::string_view value)
+{
+    // An empty view may have no data, which SQLite would bind as NULL.
+    Check(sqlite3_bind_text(m_st, index, value.empty() ? "" : value.data(), static_cast<int>(value.size()),
+                            SQLITE_STATIC));
+}
+
+void BareDb::AddRows(const char* sql, Fingerprint& fingerprint)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr) != SQLITE_OK)
+        Fail(m_db, sql);
+    int code;
+    while ((code = sqlite3_step(st)) == SQLITE_ROW)
+    {
+        for (int column = 0; column < sqlite3_column_count(st); ++column)
+        {
+            switch (sqlite3_column_type(st, column))
+            {
+            case SQLITE_INTEGER:
+                fingerprint.Add(static_cast<long long>(sqlite3_column_int64(st, column)));
+                break;
+            case SQLITE_FLOAT:
+                fingerprint.Add(sqlite3_column_double(st, column));
+                break;
+            case SQLITE_NULL:
+                fingerprint.AddNull();
+                break;
+            default:
+            {
+                const auto* bytes = static_cast<const char*>(sqlite3_column_blob(st, column));
+                fingerprint.Add(std::string_view(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(st, column))));
+            }
+            }
+        }
+        fingerprint.EndRow();
+    }
+    sqlite3_finalize(st);
+    if (code != SQLITE_DONE)
+        Fail(m_db, sql);
+}
+
 int BareStmt::Columns() const
 {
     return sqlite3_column_count(m_st);

@@ -1,7 +1,10 @@
 // Thin owners of a SQLite connection and statement, for the bare C-API loops.
 #pragma once
 
+#include "bench/Fingerprint.h"
+
 #include <string>
+#include <string_view>
 
 // Declared here rather than included: sqlite3.h and the toolkit's wxsqlite3.h
 // cannot both be read by one source file.
@@ -21,6 +24,8 @@ public:
     void Exec(const std::string& sql);
     // The integer in the first column of the first row; `missing` for no row or NULL.
     long long Scalar(const std::string& sql, long long missing = 0);
+    // Adds every value of every row of the query, in its order, to the fingerprint.
+    void AddRows(const char* sql, Fingerprint& fingerprint);
 
 private:
     sqlite3* m_db = nullptr;
@@ -44,6 +49,7 @@ public:
     void Bind(int index, int value);
     void Bind(int index, double value);
     void Bind(int index, const std::string& value);
+    void Bind(int index, std::string_view value);
 
     int Columns() const;
     bool IsNull(int column) const;

@@ -21,7 +21,8 @@ constexpr int ConstellationCount = sizeof(Constellations) / sizeof(Constellation
 
 const char* const Types[] = {"M", "EA", "SRB", "RRAB", "LB:", "EW", "ZAND", "UGSS", "DSCT", "SRA"};
 
-constexpr int StarsPerObservedStar = 10;
+// The stars of the shipped validation list: the realistic log observes all of them.
+constexpr int ShippedStars = 50003;
 
 std::string Format(const char* format, int a, int b = 0, int c = 0, int d = 0)
 {
@@ -34,7 +35,7 @@ std::string Format(const char* format, int a, int b = 0, int c = 0, int d = 0)
 int StarOfObservation(int id, const BenchSize& size)
 {
     const long long slot = (static_cast<long long>(id) * 7919) % size.observedStars;
-    return static_cast<int>((slot + 1) * StarsPerObservedStar);
+    return static_cast<int>((slot + 1) * size.stride);
 }
 
 enum class ListRole
@@ -70,12 +71,18 @@ std::ofstream OpenForWriting(const std::string& path)
 }
 }  // namespace
 
-BenchSize BenchSize::Scaled(double factor)
+BenchSize BenchSize::Scaled(double factor, DataSet data)
 {
     const auto scale = [factor](int value) { return std::max(1, static_cast<int>(value * factor)); };
     BenchSize size;
+    size.data = data;
+    if (data == DataSet::Realistic)
+    {
+        size.observedStars = ShippedStars;
+        size.stride = 4;
+    }
     size.observedStars = scale(size.observedStars);
-    size.catalogue = size.observedStars * StarsPerObservedStar;
+    size.catalogue = size.observedStars * size.stride;
     size.observations = scale(size.observations);
     size.listLines = scale(size.listLines);
     size.duplicateLookups = scale(size.duplicateLookups);
@@ -103,15 +110,90 @@ std::string CatalogueType(int id)
     return Types[id % (sizeof(Types) / sizeof(Types[0]))];
 }
 
-bool IsObserved(int id)
+std::string BenchSize::Label() const
 {
-    return id % StarsPerObservedStar == 0;
+    return data == DataSet::Realistic ? " [realistic]" : "";
+}
+
+bool IsObserved(int id, const BenchSize& size)
+{
+    return id % size.stride == 0;
 }
 
 std::string ChartOf(int star)
 {
     return Format("X%05dAB", star % 100000);
 }
+
+namespace
+{
+// A deterministic mix of the id: the same observation gets the same texts in every run.
+unsigned Mix(unsigned value)
+{
+    value ^= value >> 16;
+    value *= 0x7feb352dU;
+    value ^= value >> 15;
+    value *= 0x846ca68bU;
+    return value ^ (value >> 16);
+}
+
+const char* const RemarkWords[] = {
+    "hazy",    "moonlight", "low altitude", "through cirrus", "seeing 3/5", "windy",        "twilight",
+    "faint",   "comparison uncertain", "near horizon", "transparency poor", "dew on the optics",
+    "clouds passing", "averted vision", "bright sky", "k\xC3\xB6" "d\xC3\xB6s", "field crowded", "steady"};
+constexpr unsigned RemarkWordCount = sizeof(RemarkWords) / sizeof(RemarkWords[0]);
+
+// A remark of its own, 20 to 64 characters: the observation's number and words of the trade.
+std::string Remark(int id)
+{
+    const size_t length = 20 + Mix(static_cast<unsigned>(id)) % 45;
+    std::string text = "#" + std::to_string(id);
+    for (unsigned k = 1; text.size() < length; ++k)
+        text += std::string(k == 1 ? " " : ", ") + RemarkWords[Mix(static_cast<unsigned>(id) * 31 + k) % RemarkWordCount];
+    text.resize(length);
+    // A character is never cut in half.
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+        text.pop_back();
+    if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0)
+        text.pop_back();
+    // Readers trim a field's blanks: the remark ends in a letter or a stop.
+    while (text.back() == ' ' || text.back() == ',')
+        text.back() = '.';
+    return text;
+}
+
+// One of the few choices a star's observations make (charts, comparison stars).
+unsigned Choice(int star, int id, unsigned choices)
+{
+    return Mix(static_cast<unsigned>(star) * 7 + static_cast<unsigned>(id) / 97) % choices;
+}
+
+// The realistic texts: charts, labels and airmasses from sets per star.
+void MakeRealisticTexts(ObsRow& o, bool ccd)
+{
+    const int star = o.star;
+    o.chart = Format("X%05d%c", (star * 3 + static_cast<int>(Choice(star, o.id, 3))) % 100000, 'A' + star % 26);
+    if (ccd)
+    {
+        const int comp = static_cast<int>(Choice(star, o.id, 4));
+        o.comparison = Format("000-B%c%c-%03d", 'A' + star % 26, 'A' + comp, star % 1000);
+        o.check = Format("000-B%c%c-%03d", 'A' + star % 26, 'E' + comp, (star + 7) % 1000);
+        o.comparisonMagnitude = Format("%d.%03d", 9 + comp, (star * 13 + comp) % 1000);
+        o.checkMagnitude = Format("%d.%03d", 10 + comp, (star * 17 + comp) % 1000);
+        o.airmass = Format("%d.%03d", 1 + static_cast<int>(Mix(static_cast<unsigned>(o.id)) % 2),
+                           static_cast<int>(Mix(static_cast<unsigned>(o.id) + 1) % 1000));
+    }
+    else
+    {
+        // Labels of the chart: magnitudes in tenths, two or three of them.
+        const int base = 60 + star % 80;
+        const int step = 2 + static_cast<int>(Choice(star, o.id, 5));
+        o.comparison = Choice(star, o.id + 1, 3) == 0 ? Format("%d,%d,%d", base, base + step, base + 2 * step)
+                                                      : Format("%d,%d", base, base + step);
+    }
+    o.remarks = Remark(o.id);
+}
+}  // namespace
 
 ObsRow MakeObservation(int id, const BenchSize& size)
 {
@@ -141,6 +223,8 @@ ObsRow MakeObservation(int id, const BenchSize& size)
     o.remarks = id % 7 == 0 ? "hazy, moonlight" : "";
     o.fainter = id % 23 == 0 ? 1 : 0;
     o.uncertain = id % 31 == 0 ? 1 : 0;
+    if (size.data == DataSet::Realistic)
+        MakeRealisticTexts(o, ccd);
     return o;
 }
 

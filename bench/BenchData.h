@@ -3,18 +3,33 @@
 
 #include <string>
 
-// Sizes of the benchmark world. The catalogue has ten stars per observed star.
+// The two kinds of made-up observations.
+enum class DataSet
+{
+    // 20,000 observed stars, one remark and two comparison labels over them all.
+    Uniform,
+    // As a real observer's log: all 50,003 stars of the shipped list observed,
+    // a remark of its own (20 to 64 characters) on every observation,
+    // comparison labels, charts and airmasses drawn from sets per star.
+    Realistic
+};
+
+// Sizes of the benchmark world. Every `stride`-th star of the catalogue is observed.
 struct BenchSize
 {
+    DataSet data = DataSet::Uniform;
     int catalogue = 200000;  // stars before the validation update
     int observedStars = 20000;
+    int stride = 10;
     int observations = 1000000;
     int listLines = 200000;  // lines of the validation list
     int duplicateLookups = 10000;
     int inserts = 100000;
 
     // Every size multiplied by `factor` (for a quick run or a profile).
-    static BenchSize Scaled(double factor);
+    static BenchSize Scaled(double factor, DataSet data = DataSet::Uniform);
+    // " [realistic]" for the realistic data, empty for the uniform.
+    std::string Label() const;
 };
 
 // One observation row in plain types, with its star's display fields: the
@@ -61,8 +76,8 @@ std::string CatalogueName(int id);
 std::string CatalogueHarvard(int id);
 std::string CatalogueAuid(int id);
 std::string CatalogueType(int id);
-// Stars with observations: every tenth.
-bool IsObserved(int id);
+// Stars with observations: every size.stride-th.
+bool IsObserved(int id, const BenchSize& size);
 // The chart that the star data remembers for an observed star.
 std::string ChartOf(int star);
 

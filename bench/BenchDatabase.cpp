@@ -37,7 +37,7 @@ void InsertCatalogue(BareDb& db, const BenchSize& size)
         star.Bind(4, auid);
         star.Bind(5, type);
         star.Run();
-        if (IsObserved(id))
+        if (IsObserved(id, size))
         {
             const std::string value = ChartOf(id);
             chart.Bind(1, id);

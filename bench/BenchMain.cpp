@@ -3,6 +3,9 @@
 #include "bench/BenchDatabase.h"
 #include "bench/BrowseComparisons.h"
 #include "bench/Comparisons.h"
+#include "bench/DialogOpening.h"
+#include "bench/ExploreBench.h"
+#include "bench/PeakMemory.h"
 #include "bench/ReportBench.h"
 #include "bench/TonightBench.h"
 
@@ -32,13 +35,15 @@ struct Options
     int rounds = 3;
     bool reportOnly = false;  // only the report writer, without the database
     std::set<std::string> only;  // the lines to run (--only); empty for all
+    std::vector<DataSet> data{DataSet::Uniform, DataSet::Realistic};
 
     bool Runs(const std::string& line) const { return only.empty() || only.count(line) > 0; }
 };
 
 // The lines of the table that --only can name, in the order they run.
-const char* const LineNames[] = {"first-fill", "import", "validation-update", "query", "find-duplicate",
-                                 "insert-many", "report", "memory", "sort", "tonight", "light-curve"};
+const char* const LineNames[] = {"first-fill", "import", "validation-update", "query",        "find-duplicate",
+                                 "insert-many", "report", "memory",            "sort",         "open-dialogs",
+                                 "light-curve", "zoomed-curve", "hover",       "csv-export",   "tonight"};
 
 bool ParseLines(const std::string& list, std::set<std::string>& lines)
 {
@@ -57,12 +62,15 @@ bool ParseLines(const std::string& list, std::set<std::string>& lines)
 
 void Usage()
 {
-    std::cerr << "usage: tessel_bench [--scale FACTOR] [--rounds N] [--report-only]\n"
-                 "  --scale   multiplies every size (default 1: 1,000,000 observations of 20,000 stars)\n"
+    std::cerr << "usage: tessel_bench [--scale FACTOR] [--rounds N] [--report-only] [--only LINES] [--data SET]\n"
+                 "  --scale   multiplies every size (default 1: 1,000,000 observations)\n"
                  "  --rounds  runs of each side per operation; the best run counts (default 3)\n"
                  "  --report-only  times only the report writer, which needs no database\n"
                  "  --only    the lines to run, separated by commas: first-fill, import, validation-update,\n"
-                 "            query, find-duplicate, insert-many, report, memory, sort, tonight, light-curve\n";
+                 "            query, find-duplicate, insert-many, report, memory, sort, open-dialogs, light-curve,\n"
+                 "            zoomed-curve, hover, csv-export, tonight\n"
+                 "  --data    uniform (20,000 stars, one remark), realistic (50,003 stars, a remark each) or\n"
+                 "            both (default)\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -79,6 +87,16 @@ bool ParseOptions(int argc, char** argv, Options& options)
         else if (std::strcmp(argv[i], "--only") == 0 && hasValue)
         {
             if (!ParseLines(argv[++i], options.only))
+                return false;
+        }
+        else if (std::strcmp(argv[i], "--data") == 0 && hasValue)
+        {
+            const std::string set = argv[++i];
+            if (set == "uniform")
+                options.data = {DataSet::Uniform};
+            else if (set == "realistic")
+                options.data = {DataSet::Realistic};
+            else if (set != "both")
                 return false;
         }
         else
@@ -107,35 +125,38 @@ private:
     FILE* m_file;
 };
 
-// The table of figures (and the list's memory, when measured) and whether every target was met.
-int Report(const std::vector<Comparison>& comparisons, const ListMemory* memory = nullptr, const char* note = nullptr)
+// The table of figures (and the lists' memory, when measured) and whether every target was met.
+int Report(const std::vector<Comparison>& comparisons, const std::vector<ListMemory>& memories = {},
+           const char* note = nullptr)
 {
     std::cout << "\n";
     PrintTable(comparisons, std::cout);
     bool passed = true;
-    if (memory)
+    for (const ListMemory& memory : memories)
     {
         std::cout << "\n";
-        memory->Print(std::cout);
-        passed = memory->Passed();
+        memory.Print(std::cout);
+        passed = passed && memory.Passed();
     }
     if (note)
         std::cout << note;
+    std::cout << "\nPeak memory of the whole run (VmHWM): " << peakmemory::StatusKb("VmHWM") / 1024 << " MB\n";
     for (const Comparison& c : comparisons)
         passed = passed && c.Passed();
     std::cout << (passed ? "\nEvery target met.\n" : "\nA target was missed.\n");
     return passed ? 0 : 1;
 }
 
-int Run(const Options& options, bool display)
+// The lines of one data set, each in its own world and database.
+void RunData(const Options& options, DataSet data, bool display, std::vector<Comparison>& comparisons,
+             std::vector<ListMemory>& memories)
 {
     BenchWorld world;
     LogToFile log(world.Path("bench.log"));
-    const BenchSize size = BenchSize::Scaled(options.scale);
-    if (options.reportOnly)
-        return Report({CompareReportWrite(BenchContext{world, size, SqliteSettings{}, options.rounds})});
+    const BenchSize size = BenchSize::Scaled(options.scale, data);
     std::cout << "Building " << world.DatabasePath() << ": " << size.observations << " observations of "
-              << size.observedStars << " stars, a catalogue of " << size.catalogue << " stars..." << std::flush;
+              << size.observedStars << " stars, a catalogue of " << size.catalogue << " stars"
+              << (data == DataSet::Realistic ? ", realistic texts" : ", uniform texts") << "..." << std::flush;
     const Stopwatch build;
     BenchContext context{world, size, BuildDatabase(size, world.DatabasePath()), options.rounds};
     world.SaveTemplate();
@@ -143,38 +164,76 @@ int Run(const Options& options, bool display)
               << "Page cache of both connections: PRAGMA cache_size=" << context.settings.cacheSize
               << "; best of " << options.rounds << " rounds\n\n";
 
-    std::vector<Comparison> comparisons;
-    const auto shown = [&](const Comparison& c) {
+    const auto shown = [&](Comparison c) {
+        c.operation += size.Label();
         comparisons.push_back(c);
         std::cout << "  " << c.operation << ": Tessel " << c.tessel.cpu << " s, bare " << c.bare.cpu << " s (CPU)\n"
                   << std::flush;
     };
-    const std::pair<const char*, Comparison (*)(const BenchContext&)> lines[] = {
-        {"first-fill", CompareFirstFill},     {"import", CompareImport},
-        {"validation-update", CompareValidationUpdate}, {"query", CompareQueryAll},
-        {"find-duplicate", CompareFindDuplicate}, {"insert-many", CompareInsertMany},
-        {"report", CompareReportWrite}};
-    for (const auto& [name, compare] : lines)
+    // The shipped lists, the report's own rows and the light curve do not
+    // depend on the log's texts: they run with the uniform data only.
+    const bool uniform = data == DataSet::Uniform;
+    const struct
     {
-        if (options.Runs(name))
-            shown(compare(context));
+        const char* name;
+        Comparison (*compare)(const BenchContext&);
+        bool runs;
+    } lines[] = {{"first-fill", CompareFirstFill, uniform},
+                 {"import", CompareImport, true},
+                 {"validation-update", CompareValidationUpdate, true},
+                 {"query", CompareQueryAll, true},
+                 {"find-duplicate", CompareFindDuplicate, true},
+                 {"insert-many", CompareInsertMany, true},
+                 {"report", CompareReportWrite, uniform}};
+    for (const auto& line : lines)
+    {
+        if (line.runs && options.Runs(line.name))
+            shown(line.compare(context));
     }
-    std::unique_ptr<ListMemory> memory;
     if (options.Runs("memory"))
-        memory = std::make_unique<ListMemory>(MeasureListMemory(context));
+    {
+        memories.push_back(MeasureListMemory(context));
+        memories.back().label = size.Label();
+    }
     if (options.Runs("sort"))
     {
         for (const Comparison& sort : CompareSorts(context))
             shown(sort);
     }
-    if (options.Runs("tonight"))
+    if (display && options.Runs("open-dialogs"))
+    {
+        for (const Comparison& opening : CompareDialogOpening(context))
+            shown(opening);
+    }
+    const int curve = static_cast<int>(20000 * options.scale);
+    if (display && uniform && options.Runs("light-curve"))
+        shown(CompareLightCurveDrawing(curve, options.rounds));
+    if (display && uniform && options.Runs("zoomed-curve"))
+        shown(CompareLightCurveDrawing(curve, options.rounds, 0.25));
+    if (uniform && options.Runs("hover"))
+        shown(CompareHoverHitTest(curve, options.rounds));
+    if (uniform && options.Runs("csv-export"))
+        shown(CompareCsvExport(size.observations, options.rounds));
+    if (uniform && options.Runs("tonight"))
         shown(CompareTonight(options.rounds));
-    if (display && options.Runs("light-curve"))
-        comparisons.push_back(CompareLightCurveDrawing(static_cast<int>(20000 * options.scale), options.rounds));
-    return Report(comparisons, memory.get(),
-                  display || !options.Runs("light-curve")
-                      ? nullptr
-                      : "The light curve is drawn only with a display (run under xvfb-run).\n");
+}
+
+int Run(const Options& options, bool display)
+{
+    if (options.reportOnly)
+    {
+        BenchWorld world;
+        const BenchSize size = BenchSize::Scaled(options.scale);
+        return Report({CompareReportWrite(BenchContext{world, size, SqliteSettings{}, options.rounds})});
+    }
+    std::vector<Comparison> comparisons;
+    std::vector<ListMemory> memories;
+    for (const DataSet data : options.data)
+        RunData(options, data, display, comparisons, memories);
+    const bool drawn =
+        display || (!options.Runs("light-curve") && !options.Runs("zoomed-curve") && !options.Runs("open-dialogs"));
+    return Report(comparisons, memories,
+                  drawn ? nullptr : "The light curve and the dialogs are timed only with a display (run under xvfb-run).\n");
 }
 }  // namespace
 

@@ -2,11 +2,13 @@
 #include "bench/BrowseComparisons.h"
 
 #include "browse/LightCurve.h"
+#include "browse/PlotView.h"
 #include "browse/ui/VFainterPlotSymbol.h"
 #include "browse/ui/VPlot.h"
 #include "db/Database.h"
 #include "db/DateCategory.h"
 #include "db/ObservationDb.h"
+#include "bench/PeakMemory.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <numeric>
 
 namespace
 {
@@ -63,9 +66,15 @@ int CompareJd(double a, double b)
     return difference > 0.00001 ? 1 : 0;
 }
 
-// The plain structs in the order of a key, as a direct std::sort puts them.
-std::function<bool(const ObsRow&, const ObsRow&)> BareOrder(int key)
+// Indices into the plain structs in the order of a key, stable as the list
+// sorts: texts by their bytes, then JDs within a hundred-thousandth of a day
+// tie, as the list compares them.
+void SortIndices(std::vector<uint32_t>& indices, const std::vector<ObsRow>& rows, int key)
 {
+    const auto sort = [&](auto before) {
+        std::stable_sort(indices.begin(), indices.end(),
+                         [&](uint32_t a, uint32_t b) { return before(rows[a], rows[b]); });
+    };
     const auto byText = [](const std::string& a, const std::string& b, double jdA, double jdB) {
         const int byName = a.compare(b);
         return byName != 0 ? byName < 0 : CompareJd(jdA, jdB) < 0;
@@ -73,15 +82,15 @@ std::function<bool(const ObsRow&, const ObsRow&)> BareOrder(int key)
     switch (key)
     {
     case SORT_BY_HARVARD:
-        return [byText](const ObsRow& a, const ObsRow& b) {
+        return sort([&](const ObsRow& a, const ObsRow& b) {
             return byText(a.harvard.empty() ? a.auid : a.harvard, b.harvard.empty() ? b.auid : b.harvard, a.jd, b.jd);
-        };
+        });
     case SORT_BY_NAME:
-        return [byText](const ObsRow& a, const ObsRow& b) { return byText(a.starName, b.starName, a.jd, b.jd); };
+        return sort([&](const ObsRow& a, const ObsRow& b) { return byText(a.starName, b.starName, a.jd, b.jd); });
     case SORT_BY_JD:
-        return [](const ObsRow& a, const ObsRow& b) { return CompareJd(a.jd, b.jd) < 0; };
+        return sort([](const ObsRow& a, const ObsRow& b) { return CompareJd(a.jd, b.jd) < 0; });
     default:
-        return [](const ObsRow& a, const ObsRow& b) { return a.id > b.id; };
+        return sort([](const ObsRow& a, const ObsRow& b) { return a.id > b.id; });
     }
 }
 
@@ -171,26 +180,48 @@ void BareDraw(wxDC& dc, const CurvePoints& points, VPlot& plot, const wxSize& si
 
 void ListMemory::Print(std::ostream& out) const
 {
-    char line[400];
+    char line[600];
     std::snprintf(line, sizeof(line),
-                  "Memory per listed observation (%ld rows of \"All observations\"): heap %.0f bytes, resident "
-                  "%.0f bytes; target <= %.0f: %s\n"
-                  "  The same rows as Observation records in a std::vector: %.0f bytes each.\n",
-                  rows, heapPerRow, residentPerRow, limit, Passed() ? "pass" : "FAIL", recordsPerRow);
+                  "Memory per listed observation%s (%ld rows of \"All observations\"): heap %.0f bytes, resident "
+                  "%.0f bytes; target <= %.0f (%.0f + %.0f bytes of distinct texts): %s\n"
+                  "  Peak of the process while querying (VmHWM): %ld MB. The same rows as Observation records in "
+                  "a std::vector: %.0f bytes each.\n",
+                  label.c_str(), rows, heapPerRow, residentPerRow, Limit(), perRow, textBytesPerRow,
+                  Passed() ? "pass" : "FAIL", peakKb / 1024, recordsPerRow);
     out << line;
+}
+
+// The UTF-8 bytes of the distinct texts of the listed rows (every row of the
+// benchmark's observer is listed): what any list must hold besides its rows.
+double DistinctTextBytes(const BenchContext& context)
+{
+    BareDb db(context.world.DatabasePath());
+    const char* const columns[] = {"o.observer", "o.color",   "o.chart",        "o.comp",   "o.comp_check",
+                                   "o.comp_mg",  "o.check_mg", "o.airmass",     "o.visual_flags",
+                                   "o.remarks",  "s.name",    "s.harvard",      "s.auid",   "s.type"};
+    std::string sql = "select total(length(cast(t as blob))) from (";
+    for (const char* column : columns)
+        sql += std::string(column == columns[0] ? "" : " union ") + "select " + column +
+               " t from observation o left join star s on s.id=o.star";
+    sql += ")";
+    BareStmt st(db, sql.c_str());
+    return st.Step() ? st.Double(0) : 0;
 }
 
 ListMemory MeasureListMemory(const BenchContext& context)
 {
     context.world.RestoreTemplate();
-    CloseDatabase();
-    GetDatabase();
     ListMemory memory;
+    CloseDatabase();
+    memory.textBytesPerRow = DistinctTextBytes(context) / std::max(1, context.size.observations);
+    GetDatabase();
     // The connection's page cache is warmed first, so that only the list is counted.
     QueryAll();
     const double heapBefore = HeapInUse();
     const double residentBefore = Resident();
+    peakmemory::Reset();
     ObservationList list = QueryAll();
+    memory.peakKb = peakmemory::StatusKb("VmHWM");
     memory.rows = static_cast<long>(list.size());
     const double heapAfter = HeapInUse();
     const double residentAfter = Resident();
@@ -240,26 +271,45 @@ std::vector<Comparison> CompareSorts(const BenchContext& context)
         for (int round = 0; round < context.rounds; ++round)
         {
             ObservationList list = listed;
-            std::vector<ObsRow> plain = rows;
+            std::vector<uint32_t> indices(rows.size());
+            std::iota(indices.begin(), indices.end(), 0u);
             const Times mine = Measure([&] { list.Sort(k.key, k.direction); });
-            const Times theirs = Measure([&] { std::sort(plain.begin(), plain.end(), BareOrder(k.key)); });
+            const Times theirs = Measure([&] { SortIndices(indices, rows, k.key); });
             comparison.Add(mine, theirs);
-            if (round == 0 && !list.empty() && !plain.empty() &&
-                (list.IdAt(0) != plain.front().id && CompareJd(list.JdAt(0), plain.front().jd) != 0))
-                comparison.Disagree("first row: Tessel " + std::to_string(list.IdAt(0)) + ", bare " +
-                                    std::to_string(plain.front().id));
+            if (round == 0)
+            {
+                // The ids in the order of each side, row for row.
+                uint64_t tesselIds = 14695981039346656037ULL;
+                uint64_t bareIds = tesselIds;
+                for (size_t i = 0; i < list.size(); ++i)
+                    tesselIds = (tesselIds ^ static_cast<uint64_t>(list.IdAt(i))) * 1099511628211ULL;
+                for (const uint32_t i : indices)
+                    bareIds = (bareIds ^ static_cast<uint64_t>(rows[i].id)) * 1099511628211ULL;
+                if (tesselIds != bareIds || list.size() != rows.size())
+                    comparison.Disagree("the orders differ");
+            }
         }
     }
     return comparisons;
 }
 
-Comparison CompareLightCurveDrawing(int points, int rounds)
+Comparison CompareLightCurveDrawing(int points, int rounds, double zoom)
 {
-    Comparison comparison("Light curve of " + std::to_string(points) + " observations", Goal::TimeAtMost, 2);
+    Comparison comparison(std::string(zoom < 1 ? "Zoomed light curve of " : "Light curve of ") +
+                              std::to_string(points) + " observations",
+                          Goal::TimeAtMost, 2);
     const CurvePoints curve(points);
     const wxSize size(420, 240);
     VPlot plot;
     SetUpPlot(plot, curve);
+    if (zoom < 1)
+    {
+        VPlotAxis& x = plot.GetXAxis();
+        const LightCurveAxis shown =
+            PanAxis(ZoomAxis({x.GetMin(), x.GetMax(), 1}, zoom, 0.5, SmallestTimeSpan), 0.1);
+        x.SetRange(shown.min, shown.max);
+        x.SetTicks(shown.step, 10, *wxBLACK);
+    }
     wxBitmap picture(size.x, size.y);
     for (int round = 0; round < rounds; ++round)
     {

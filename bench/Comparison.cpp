@@ -38,6 +38,8 @@ std::string ResultText(const Comparison& c)
 {
     if (!c.mismatch.empty())
         return "FAIL (results differ)";
+    if (c.peakLimitKb > 0 && c.peakKb > c.peakLimitKb)
+        return "FAIL (memory)";
     if (c.goal == Goal::None)
         return "-";
     return c.Passed() ? "pass" : "FAIL";
@@ -88,7 +90,7 @@ double Comparison::Ratio(bool wall) const
 
 bool Comparison::Passed() const
 {
-    if (!mismatch.empty())
+    if (!mismatch.empty() || (peakLimitKb > 0 && peakKb > peakLimitKb))
         return false;
     switch (goal)
     {
@@ -112,7 +114,8 @@ void PrintTable(const std::vector<Comparison>& comparisons, std::ostream& out)
                  Fixed("%.2fx", c.Ratio(true)), TargetText(c), ResultText(c));
     out << "\nTimes: CPU seconds of the best run, wall seconds in brackets. Ratio: from CPU times, as judged;\n"
            "Wall: the same ratio from wall times. For InsertMany and the import the ratio is Tessel's rows per\n"
-           "second over the bare loop's; for the others Tessel's time over the bare loop's.\n";
+           "second over the bare loop's; for the others Tessel's time over the bare loop's. For the openings of\n"
+           "dialogs, \"Tessel\" is the time on the log and \"Bare\" the time on an empty log.\n";
     for (const Comparison& c : comparisons)
     {
         if (!c.mismatch.empty())

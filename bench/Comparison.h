@@ -40,6 +40,9 @@ struct Comparison
     std::string mismatch;
     // Shown below the table (a figure the table has no column for).
     std::string note;
+    // Tessel's peak memory (VmHWM, kB) and its limit, when the line has one.
+    long peakKb = 0;
+    long peakLimitKb = 0;
 };
 
 // The table of all comparisons, one line each, with a key below it.

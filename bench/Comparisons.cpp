@@ -7,6 +7,7 @@
 #include "db/ObservationDb.h"
 #include "db/VStarDb.h"
 #include "bench/BareImport.h"
+#include "bench/Fingerprint.h"
 #include "bench/PeakMemory.h"
 #include "import/FileImport.h"
 #include "import/NewAAVSOObservationParser.h"
@@ -42,26 +43,24 @@ wxString Text(const std::string& text)
     return wxString::FromUTF8(text.data(), text.size());
 }
 
-// A few sums over the database file, to see that both sides left the same tables.
-std::string Fingerprint(const BenchWorld& world, const char* sql)
+// Every row of the tables an operation changes, in a fixed order: both sides
+// must leave the same tables, value for value (row ids aside).
+using TableRows = std::vector<const char*>;
+const char* const StarDataRows =
+    "select id,type,ifnull(subtype,''),value from stardata order by id,type,ifnull(subtype,''),value";
+const TableRows CatalogueRows = {"select id,name,harvard,auid,type,source from star order by id",
+                                 "select alias,id from alias order by alias", StarDataRows};
+const TableRows ObservationRows = {"select * from observation order by id", StarDataRows};
+
+std::string TablesFingerprint(const BenchWorld& world, const TableRows& queries)
 {
     CloseDatabase();
     BareDb db(world.DatabasePath());
-    BareStmt st(db, sql);
-    std::string text;
-    if (st.Step())
-    {
-        for (int column = 0; column < st.Columns(); ++column)
-            text += st.Text(column) + "/";
-    }
-    return text;
+    Fingerprint fingerprint;
+    for (const char* sql : queries)
+        db.AddRows(sql, fingerprint);
+    return fingerprint.Text();
 }
-
-const char* const CatalogueSums =
-    "select count(*),sum(source='U'),total(length(name)),total(length(type)),total(length(auid)),total(id),"
-    "(select count(*) from alias),(select count(*) from stardata) from star";
-const char* const ObservationSums =
-    "select count(*),max(id),total(jd),total(star),total(length(remarks)),total(length(comp)) from observation";
 
 // The bare loop's connection to the database file, set up as Tessel's is.
 class BareConnection : public BareDb
@@ -80,34 +79,71 @@ void Expect(Comparison& comparison, const std::string& what, const std::string& 
 }
 }  // namespace
 
+namespace
+{
+void AddRow(Fingerprint& fingerprint, const ObsRow& o)
+{
+    for (const int number : {o.id, o.status, o.type, o.star, o.jdPrecision, o.magnitudePrecision, o.transformed,
+                             o.differential, o.scope, o.imager, o.group, o.fainter, o.uncertain})
+        fingerprint.Add(static_cast<long long>(number));
+    for (const double number : {o.jd, o.magnitude, o.magnitudeError})
+        fingerprint.Add(number);
+    for (const std::string* text : {&o.observer, &o.colour, &o.chart, &o.comparison, &o.check, &o.comparisonMagnitude,
+                                    &o.checkMagnitude, &o.airmass, &o.visualFlags, &o.remarks, &o.starName,
+                                    &o.harvard, &o.auid, &o.gcvsType})
+        fingerprint.Add(*text);
+    fingerprint.EndRow();
+}
+
+// The fields a plain row and a record share, copied either way; `text` converts a text.
+template <class From, class To, class Convert>
+void CopyFields(const From& from, To& to, Convert text)
+{
+    to.id = from.id;
+    to.status = from.status;
+    to.type = from.type;
+    to.star = from.star;
+    to.jd = from.jd;
+    to.jdPrecision = from.jdPrecision;
+    to.magnitude = from.magnitude;
+    to.magnitudePrecision = from.magnitudePrecision;
+    to.magnitudeError = from.magnitudeError;
+    to.transformed = from.transformed;
+    to.differential = from.differential;
+    to.scope = from.scope;
+    to.imager = from.imager;
+    to.group = from.group;
+    to.fainter = from.fainter;
+    to.uncertain = from.uncertain;
+    to.observer = text(from.observer);
+    to.colour = text(from.colour);
+    to.chart = text(from.chart);
+    to.comparison = text(from.comparison);
+    to.check = text(from.check);
+    to.comparisonMagnitude = text(from.comparisonMagnitude);
+    to.checkMagnitude = text(from.checkMagnitude);
+    to.airmass = text(from.airmass);
+    to.visualFlags = text(from.visualFlags);
+    to.remarks = text(from.remarks);
+}
+
+ObsRow FromObservation(const Observation& o)
+{
+    ObsRow row;
+    const auto utf8 = [](const wxString& text) { return text.utf8_string(); };
+    CopyFields(o, row, utf8);
+    row.starName = utf8(o.starName);
+    row.harvard = utf8(o.harvard);
+    row.auid = utf8(o.auid);
+    row.gcvsType = utf8(o.gcvsType);
+    return row;
+}
+}  // namespace
+
 Observation ToObservation(const ObsRow& row)
 {
     Observation o;
-    o.id = row.id;
-    o.observer = Text(row.observer);
-    o.status = row.status;
-    o.type = row.type;
-    o.star = row.star;
-    o.jd = row.jd;
-    o.jdPrecision = row.jdPrecision;
-    o.magnitude = row.magnitude;
-    o.magnitudePrecision = row.magnitudePrecision;
-    o.magnitudeError = row.magnitudeError;
-    o.colour = Text(row.colour);
-    o.transformed = row.transformed != 0;
-    o.scope = row.scope;
-    o.imager = row.imager;
-    o.chart = Text(row.chart);
-    o.comparison = Text(row.comparison);
-    o.check = Text(row.check);
-    o.comparisonMagnitude = Text(row.comparisonMagnitude);
-    o.checkMagnitude = Text(row.checkMagnitude);
-    o.airmass = Text(row.airmass);
-    o.group = row.group;
-    o.visualFlags = Text(row.visualFlags);
-    o.remarks = Text(row.remarks);
-    o.fainter = row.fainter != 0;
-    o.uncertain = row.uncertain != 0;
+    CopyFields(row, o, Text);
     return o;
 }
 
@@ -147,7 +183,7 @@ Comparison CompareValidationUpdate(const BenchContext& context)
     std::string bareSums;
     RunRounds(
         context, comparison,
-        [&](int) {
+        [&](int round) {
             world.RestoreTemplate();
             GetDatabase();
             bool applied = false;
@@ -159,17 +195,19 @@ Comparison CompareValidationUpdate(const BenchContext& context)
             });
             if (!applied)
                 comparison.Disagree("Tessel did not apply the list");
-            tesselSums = Fingerprint(world, CatalogueSums);
+            if (round == 0)
+                tesselSums = TablesFingerprint(world, CatalogueRows);
             return times;
         },
-        [&](int) {
+        [&](int round) {
             world.RestoreTemplate();
             Times times;
             {
                 BareConnection db(context);
                 times = Measure([&] { BareValidationUpdate(db, validation, aliases); });
             }
-            bareSums = Fingerprint(world, CatalogueSums);
+            if (round == 0)
+                bareSums = TablesFingerprint(world, CatalogueRows);
             return times;
         });
     Expect(comparison, "catalogue", tesselSums, bareSums);
@@ -187,7 +225,7 @@ Comparison CompareFirstFill(const BenchContext& context)
         wxRemoveFile(Text(world.DatabasePath()));
         GetDatabase();
     };
-    Comparison comparison("First start: shipped lists into an empty database", Goal::TimeAtMost, 3);
+    Comparison comparison("First start: shipped lists into an empty database", Goal::TimeAtMost, 2);
     std::string tesselSums;
     std::string bareSums;
     RunRounds(
@@ -206,7 +244,7 @@ Comparison CompareFirstFill(const BenchContext& context)
             });
             if (!applied)
                 comparison.Disagree("Tessel did not apply the lists");
-            tesselSums = Fingerprint(world, CatalogueSums);
+            tesselSums = TablesFingerprint(world, CatalogueRows);
             return times;
         },
         [&](int) {
@@ -217,7 +255,7 @@ Comparison CompareFirstFill(const BenchContext& context)
                 BareConnection db(context);
                 times = Measure([&] { BareFirstFill(db, validation, aliases); });
             }
-            bareSums = Fingerprint(world, CatalogueSums);
+            bareSums = TablesFingerprint(world, CatalogueRows);
             return times;
         });
     Expect(comparison, "catalogue", tesselSums, bareSums);
@@ -228,9 +266,11 @@ Comparison CompareFirstFill(const BenchContext& context)
 Comparison CompareQueryAll(const BenchContext& context)
 {
     Comparison comparison("Query \"All observations\" (" + Count(context.size.observations) + " rows)",
-                          Goal::TimeAtMost, 2);
+                          Goal::TimeAtMost, 1.5);
     // The query changes nothing: one copy of the template serves every round.
     context.world.RestoreTemplate();
+    std::string tesselRows;
+    std::string bareRows;
     RunRounds(
         context, comparison,
         [&](int round) {
@@ -247,9 +287,10 @@ Comparison CompareQueryAll(const BenchContext& context)
             if (round == 0)
             {
                 Expect(comparison, "rows", std::to_string(list.size()), std::to_string(context.size.observations));
-                if (!list.empty())
-                    Expect(comparison, "last star", list[list.size() - 1].starName.utf8_string(),
-                           CatalogueName(list[list.size() - 1].star));
+                Fingerprint fingerprint;
+                for (const Observation& o : list)
+                    AddRow(fingerprint, FromObservation(o));
+                tesselRows = fingerprint.Text();
             }
             // The list is freed outside the measured time, as the bare rows are.
             return times;
@@ -259,9 +300,15 @@ Comparison CompareQueryAll(const BenchContext& context)
             std::vector<ObsRow> rows;
             const Times times = Measure([&] { rows = BareQueryAll(db, BenchObserver); });
             if (round == 0)
-                Expect(comparison, "rows", std::to_string(rows.size()), std::to_string(context.size.observations));
+            {
+                Fingerprint fingerprint;
+                for (const ObsRow& o : rows)
+                    AddRow(fingerprint, o);
+                bareRows = fingerprint.Text();
+            }
             return times;
         });
+    Expect(comparison, "rows listed", tesselRows, bareRows);
     CloseDatabase();
     return comparison;
 }
@@ -284,25 +331,30 @@ Comparison CompareFindDuplicate(const BenchContext& context)
 
     Comparison comparison("FindDuplicate (" + Count(size.duplicateLookups) + " lookups)", Goal::None, 0);
     context.world.RestoreTemplate();
-    long long tesselSum = 0;
-    long long bareSum = 0;
+    std::string tesselIds;
+    std::string bareIds;
     RunRounds(
         context, comparison,
         [&](int) {
             CloseDatabase();
             GetDatabase();
-            tesselSum = 0;
-            return Measure([&] {
+            Fingerprint found;
+            const Times times = Measure([&] {
                 for (const Observation& record : records)
-                    tesselSum += ObservationDb::Get().FindDuplicate(record);
+                    found.Add(static_cast<long long>(ObservationDb::Get().FindDuplicate(record)));
             });
+            tesselIds = found.Text();
+            return times;
         },
         [&](int) {
             BareConnection db(context);
-            return Measure([&] { bareSum = BareFindDuplicates(db, probes); });
+            Fingerprint found;
+            const Times times = Measure([&] { BareFindDuplicates(db, probes, found); });
+            bareIds = found.Text();
+            return times;
         });
     CloseDatabase();
-    Expect(comparison, "sum of the ids found", std::to_string(tesselSum), std::to_string(bareSum));
+    Expect(comparison, "the ids found", tesselIds, bareIds);
     return comparison;
 }
 
@@ -321,17 +373,18 @@ Comparison CompareInsertMany(const BenchContext& context)
     std::string bareSums;
     RunRounds(
         context, comparison,
-        [&](int) {
+        [&](int round) {
             context.world.RestoreTemplate();
             GetDatabase();
             std::vector<Observation> batch = records;
             int last = -1;
             const Times times = Measure([&] { last = ObservationDb::Get().InsertMany(batch); });
             Expect(comparison, "last id", std::to_string(last), std::to_string(size.observations + size.inserts));
-            tesselSums = Fingerprint(context.world, ObservationSums);
+            if (round == 0)
+                tesselSums = TablesFingerprint(context.world, ObservationRows);
             return times;
         },
-        [&](int) {
+        [&](int round) {
             context.world.RestoreTemplate();
             std::vector<ObsRow> batch = rows;
             Times times;
@@ -339,7 +392,8 @@ Comparison CompareInsertMany(const BenchContext& context)
                 BareConnection db(context);
                 times = Measure([&] { BareInsertMany(db, batch); });
             }
-            bareSums = Fingerprint(context.world, ObservationSums);
+            if (round == 0)
+                bareSums = TablesFingerprint(context.world, ObservationRows);
             return times;
         });
     Expect(comparison, "observations", tesselSums, bareSums);
@@ -386,14 +440,29 @@ Comparison CompareImport(const BenchContext& context)
     WriteExtendedFile(path, size);
 
     Comparison comparison("Import of an extended file (" + Count(size.observations) + " lines)", Goal::RateAtLeast,
-                          0.33);
+                          0.5);
     std::string tesselSums;
     std::string bareSums;
-    long peakGrowthKb = 0;
-    long heldKb = 0;
+    // The process's peak while each side imports, from the resident size before it.
+    const auto measured = [](long& peakKb, long& heldKb, const std::function<void()>& work) {
+        peakmemory::Reset();
+        const long before = peakmemory::StatusKb("VmRSS");
+        const Times times = Measure(work);
+        const long peak = peakmemory::StatusKb("VmHWM");
+        if (peak >= peakKb)
+        {
+            peakKb = peak;
+            heldKb = before;
+        }
+        return times;
+    };
+    long tesselPeakKb = 0;
+    long tesselHeldKb = 0;
+    long barePeakKb = 0;
+    long bareHeldKb = 0;
     RunRounds(
         context, comparison,
-        [&](int) {
+        [&](int round) {
             context.world.RestoreTemplate();
             GetDatabase();
             BasePercentageReporter progress;
@@ -401,33 +470,37 @@ Comparison CompareImport(const BenchContext& context)
             NewAAVSOObservationParser parser;
             parser.scopeRecord.id = ImportScope;
             ImportedFile file;
-            peakmemory::Reset();
-            const long before = peakmemory::StatusKb("VmRSS");
-            const Times times = Measure([&] { file = import.Run(Text(path), parser, BenchObserver); });
-            const long growth = peakmemory::StatusKb("VmHWM") - before;
-            if (growth >= peakGrowthKb)
-            {
-                peakGrowthKb = growth;
-                heldKb = before;
-            }
+            const Times times = measured(tesselPeakKb, tesselHeldKb,
+                                         [&] { file = import.Run(Text(path), parser, BenchObserver); });
             Expect(comparison, "rows stored", std::to_string(file.stored), std::to_string(size.observations));
-            tesselSums = Fingerprint(context.world, ObservationSums);
+            if (round == 0)
+                tesselSums = TablesFingerprint(context.world, ObservationRows);
             return times;
         },
-        [&](int) {
+        [&](int round) {
             context.world.RestoreTemplate();
             Times times;
             {
                 BareConnection db(context);
-                times = Measure([&] { BareImportExtended(db, path, BenchObserver, ImportScope); });
+                times = measured(barePeakKb, bareHeldKb,
+                                 [&] { BareImportExtended(db, path, BenchObserver, ImportScope); });
             }
-            bareSums = Fingerprint(context.world, ObservationSums);
+            if (round == 0)
+                bareSums = TablesFingerprint(context.world, ObservationRows);
             return times;
         });
-    Expect(comparison, "observations", tesselSums, bareSums);
-    comparison.note = "peak memory of Tessel's import " + std::to_string(peakGrowthKb / 1024) +
-                      " MB above the " + std::to_string(heldKb / 1024) +
-                      " MB the process held before it (target: under 100 MB)";
+    Expect(comparison, "observations and star data", tesselSums, bareSums);
+    // The import's own peak: the process's peak above what it held before (the
+    // toolkit, the page caches and heap of the lines before), which a run of
+    // this line alone (--only import) shows as the process's peak too.
+    comparison.peakKb = tesselPeakKb - tesselHeldKb;
+    comparison.peakLimitKb = 100 * 1024;
+    comparison.note = "peak memory (VmHWM) of the process during Tessel's import " +
+                      std::to_string(tesselPeakKb / 1024) + " MB, " + std::to_string(comparison.peakKb / 1024) +
+                      " MB above the " + std::to_string(tesselHeldKb / 1024) +
+                      " MB it held before (target: at most 100 MB); during the bare loop's " +
+                      std::to_string(barePeakKb / 1024) + " MB, " + std::to_string((barePeakKb - bareHeldKb) / 1024) +
+                      " MB above the " + std::to_string(bareHeldKb / 1024) + " MB before";
     std::remove(path.c_str());
     return comparison;
 }

@@ -71,12 +71,18 @@ void WriteBare(const std::vector<ObsRow>& rows, const std::string& path)
         out += ',';
         if (o.fainter)
             out += '<';
-        AppendNumber(out, o.magnitude, o.magnitudePrecision + 3, o.magnitudePrecision);
+        // At least one decimal; the error with the decimals it needs, at most three.
+        const int decimals = o.magnitudePrecision > 0 ? o.magnitudePrecision : 1;
+        AppendNumber(out, o.magnitude, decimals + 3, decimals);
         out += ',';
         if (o.magnitudeError < 1e-7)
             out += "na";
         else
-            AppendNumber(out, o.magnitudeError, o.magnitudePrecision + 3, o.magnitudePrecision);
+        {
+            AppendNumber(out, o.magnitudeError, 1, 3);
+            while (out.back() == '0' && out[out.size() - 2] != '.')
+                out.pop_back();
+        }
         out += ',';
         AppendText(out, o.colour, "na");
         out += o.transformed ? ",YES,STD," : ",NO,STD,";
@@ -129,18 +135,18 @@ Comparison CompareReportWrite(const BenchContext& context)
     const ObservationList list(0, 0, std::move(records));
 
     const std::string tesselBase = context.world.Path("REPORT");
-    const std::string barePath = context.world.Path("bare.extended.aavso");
-    const ReportFiles files = ReportFilesFor(0, wxString::FromUTF8(tesselBase.c_str()));
+    const std::string barePath = context.world.Path("bare.extended.txt");
+    const ReportFiles files = ReportFilesFor(REPORT_AAVSO, wxString::FromUTF8(tesselBase.c_str()));
     ReportRequestText text;
     text.code = BenchObserver;
-    ReportWriteResult written;
+    ReportOutcome written;
     RunRounds(
         context, comparison,
         [&](int) {
             const Stopwatch watch;
             // The instrument table would say the same: imager 2 is the CCD camera.
             ReportRecordRenderer renderer(JdDecimalRule{}, [](int) { return static_cast<int>(SCOPE_CCD); });
-            written = WriteReport(list, files, 0, text, renderer);
+            written = WriteReport(list, files, REPORT_AAVSO, text, renderer);
             return watch.Elapsed();
         },
         [&](int) {
@@ -148,9 +154,9 @@ Comparison CompareReportWrite(const BenchContext& context)
             WriteBare(rows, barePath);
             return watch.Elapsed();
         });
-    if (written.status != ReportWriteStatus::Written)
+    if (written.status != ReportOutcome::Made)
         comparison.Disagree("Tessel wrote no report");
-    else if (FileBytes(std::string(files.second.utf8_str())) != FileBytes(barePath))
+    else if (FileBytes(std::string(files.paths[1].utf8_str())) != FileBytes(barePath))
         comparison.Disagree("the two files differ");
     return comparison;
 }

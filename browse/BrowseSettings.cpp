@@ -14,6 +14,8 @@ LightCurveOptions ReadOptions(const wxString& defaultFilters)
     LightCurveOptions options;
     options.showGrid = config.Read(cfg::LcShowGrid);
     options.filters = config.Read(TextKey{cfg::LcFilters.name, defaultFilters});
+    options.calendar = config.Read(cfg::LcCalendarAxis);
+    options.utDates = config.Read(cfg::BrowserUtDates);
     return options;
 }
 }  // namespace
@@ -24,6 +26,9 @@ void BrowseSettings::Load()
     dateSelect = static_cast<int>(config.Read(cfg::DateSelect));
     specialFilter = ReadSpecialFilter();
     showCharts = config.Read(cfg::UseCharts);
+    width = static_cast<int>(config.Read(cfg::BrowserWidth));
+    height = static_cast<int>(config.Read(cfg::BrowserHeight));
+    sashPosition = static_cast<int>(config.Read(cfg::LcSashPosition));
 }
 
 void BrowseSettings::Save() const
@@ -31,6 +36,9 @@ void BrowseSettings::Save() const
     VConfig& config = VConfig::Get();
     config.Write(cfg::DateSelect, static_cast<long>(dateSelect));
     config.Write(cfg::DateSelectSpec, specialFilter);
+    config.Write(cfg::BrowserWidth, static_cast<long>(width));
+    config.Write(cfg::BrowserHeight, static_cast<long>(height));
+    config.Write(cfg::LcSashPosition, static_cast<long>(sashPosition));
 }
 
 wxString BrowseSettings::ReadSpecialFilter()
@@ -92,4 +100,6 @@ void LightCurveOptions::Save() const
     VConfig& config = VConfig::Get();
     config.Write(cfg::LcShowGrid, showGrid);
     config.Write(cfg::LcFilters, filters);
+    config.Write(cfg::LcCalendarAxis, calendar);
+    config.Write(cfg::BrowserUtDates, utDates);
 }

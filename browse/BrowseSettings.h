@@ -13,10 +13,15 @@ struct BrowseSettings : StoredSettings<BrowseSettings>
     wxString specialFilter;  // the last "Special..." filter string ("ObsBrowser/DateSelectSpec")
     // Read only: the folder options page sets it.
     bool showCharts = false;  // the lists show the Chart column ("Features/UseCharts")
+    // The window as the observer left it (0 x 0: as large as the columns ask).
+    int width = 0;
+    int height = 0;
+    int sashPosition = 0;  // height of the list above the light curve; 0 splits evenly
 
     void Load();
     // Writes the choice and the special filter string (what Close stores:
-    // the string only with the choice "Special...", an empty one otherwise).
+    // the string only with the choice "Special...", an empty one otherwise),
+    // the window's size and the sash position.
     void Save() const;
     static wxString ReadSpecialFilter();
 };
@@ -38,7 +43,9 @@ wxArrayString Names();
 struct LightCurveOptions
 {
     bool showGrid = false;
-    wxString filters;  // the marks of the bands drawn; empty draws every point
+    wxString filters;       // the marks of the bands drawn; empty draws every point
+    bool calendar = false;  // the time axis in calendar dates, not JD
+    bool utDates = false;   // the browser's date column in UT, not local time
 
     // The stored options; without a stored filter text the browser shows
     // visual estimates only ("v") and the options page ticks "v<".

@@ -3,13 +3,27 @@
 
 #include "app/VConfig.h"
 #include "browse/InstrumentNames.h"
+#include "entry/EntryTime.h"
 
 #include <wx/intl.h>
 
-const char* BrowserHeadings(bool charts)
+wxString BrowserHeadings(bool charts)
 {
-    return charts ? wxTRANSLATE("Harvard/AUID|Variable|JD|Magnitudo|Scope|Chart|Comparision Stars|Comment|")
-                  : wxTRANSLATE("Harvard/AUID|Variable|JD|Magnitudo|Scope|Comparision Stars|Comment|");
+    const wxString others = wxGetTranslation(
+        charts ? wxTRANSLATE("Harvard/AUID|Variable|JD|Magnitudo|Scope|Chart|Comparision Stars|Comment|")
+               : wxTRANSLATE("Harvard/AUID|Variable|JD|Magnitudo|Scope|Comparision Stars|Comment|"));
+    // The date column stands after the JD, the third heading.
+    size_t at = 0;
+    for (int heading = 0; heading < COLUMN_DATE && at != wxString::npos; ++heading)
+        at = others.find('|', at) + 1;
+    return others.Left(at) + _("Date and time") + "|" + others.Mid(at);
+}
+
+wxString ObservationDateText(double jd, bool ut)
+{
+    wxAstroTime time;
+    time.SetJD(jd);
+    return TimeLabel(time, ut ? LABEL_UT : LABEL_LOCAL);
 }
 
 int BrowserColumnOf(int shown, bool charts)
@@ -17,7 +31,7 @@ int BrowserColumnOf(int shown, bool charts)
     return !charts && shown >= COLUMN_CHART ? shown + 1 : shown;
 }
 
-wxString BrowserCellText(const Observation& o, int column, InstrumentNames& instruments)
+wxString BrowserCellText(const Observation& o, int column, InstrumentNames& instruments, bool utDates)
 {
     switch (column)
     {
@@ -27,6 +41,8 @@ wxString BrowserCellText(const Observation& o, int column, InstrumentNames& inst
         return o.starName;
     case COLUMN_JD:
         return FormatDecimal(o.jd, 4, 12);
+    case COLUMN_DATE:
+        return ObservationDateText(o.jd, utDates);
     case COLUMN_MAGNITUDE:
     {
         // The list keeps the digits in their column: "< 9.5" above "<12.3".
@@ -66,15 +82,27 @@ int SortKeyOfColumn(int shown)
     case COLUMN_VARIABLE:
         return SORT_BY_NAME;
     case COLUMN_JD:
+    case COLUMN_DATE:
         return SORT_BY_JD;
+    case COLUMN_MAGNITUDE:
+        return SORT_BY_MAGNITUDE;
     default:
         return -1;
     }
 }
 
-int RowAfterDelete(int deleted, int count)
+int RowAfterDelete(const std::vector<long>& deleted, int count)
 {
-    if (deleted + 1 < count)
-        return deleted + 1;
-    return deleted > 0 ? deleted - 1 : -1;
+    if (deleted.empty())
+        return -1;
+    if (deleted.back() + 1 < count)
+        return static_cast<int>(deleted.back() + 1);
+    return deleted.front() > 0 ? static_cast<int>(deleted.front() - 1) : -1;
+}
+
+wxString DeleteQuestion(size_t count)
+{
+    if (count == 1)
+        return _("Do you really want to delete this observation?");
+    return wxString::Format(_("Do you really want to delete these %zu observations?"), count);
 }

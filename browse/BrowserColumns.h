@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+#include <vector>
+
 class InstrumentNames;
 
 // Columns of the list when it shows charts; without charts the Chart column
@@ -14,23 +16,30 @@ enum BrowserColumn
     COLUMN_DESIGNATION = 0,
     COLUMN_VARIABLE = 1,
     COLUMN_JD = 2,
-    COLUMN_MAGNITUDE = 3,
-    COLUMN_SCOPE = 4,
-    COLUMN_CHART = 5,
-    COLUMN_COMPARISON = 6,
-    COLUMN_COMMENT = 7
+    COLUMN_DATE = 3,  // date and time, local with its zone or UT
+    COLUMN_MAGNITUDE = 4,
+    COLUMN_SCOPE = 5,
+    COLUMN_CHART = 6,
+    COLUMN_COMPARISON = 7,
+    COLUMN_COMMENT = 8
 };
 
-// The untranslated "|"-terminated headings.
-const char* BrowserHeadings(bool charts);
+// The translated "|"-terminated headings.
+wxString BrowserHeadings(bool charts);
 // The column a shown column index stands for.
 int BrowserColumnOf(int shown, bool charts);
-// The text of a cell of a BrowserColumn.
-wxString BrowserCellText(const Observation& o, int column, InstrumentNames& instruments);
+// The text of a cell of a BrowserColumn; `utDates` writes the date column in UT.
+wxString BrowserCellText(const Observation& o, int column, InstrumentNames& instruments, bool utDates = false);
+// An observation's moment as the lists show it: "2024.03.15 20:00 CET" in
+// the computer's zone, or "2024.03.15 19:00 UT".
+wxString ObservationDateText(double jd, bool ut);
 
 // The sort key of a click on a shown column; -1 for the columns that do not sort.
 int SortKeyOfColumn(int shown);
-// The row to select after row `deleted` of `count` rows is deleted: the next
-// one, the one before when it was the last, -1 when none is left. The index
-// is the row's before the deletion.
-int RowAfterDelete(int deleted, int count);
+// The row to select after the rows `deleted` (ascending) of `count` rows are
+// deleted: the one after the last of them, the one before the first when
+// none follows, -1 when none is left. Indexes are the rows' before the deletion.
+int RowAfterDelete(const std::vector<long>& deleted, int count);
+
+// The message that asks before deleting that many observations.
+wxString DeleteQuestion(size_t count);

@@ -49,12 +49,3 @@ wxString ChoiceOfProfile(const wxString& name)
 {
     return "* " + name;
 }
-
-wxString ReportFilterOfChoice(int choice, const wxString& specialFilter, const wxString& choiceText)
-{
-    if (choice < CHOICE_SPECIAL)
-        return wxString::Format("0|%d|1|0|", choice);
-    if (choice == CHOICE_SPECIAL)
-        return specialFilter;
-    return FilterProfiles::Read(choiceText.Mid(2));
-}

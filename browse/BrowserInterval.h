@@ -39,7 +39,3 @@ struct BrowserInterval
 wxString ProfileNameOfChoice(const wxString& choiceText);
 // The choice entry of a profile.
 wxString ChoiceOfProfile(const wxString& name);
-
-// The filter string the browser hands to the report dialog for its choice:
-// a category with every type, the special filter string, or the profile's.
-wxString ReportFilterOfChoice(int choice, const wxString& specialFilter, const wxString& choiceText);

@@ -64,6 +64,8 @@ VPlotData LightCurvePoint(const Observation& o)
         point.symbolClass = SYMBOL_FAINTER;
     else if (o.type == OBS_CCD)
         point.symbolClass = BandSymbolClass(o.colour);
+    point.error = o.magnitudeError > 0 ? o.magnitudeError : 0;
+    point.uncertain = o.uncertain;
     return point;
 }
 

@@ -16,7 +16,8 @@ enum LightCurveSymbol
     SYMBOL_R = 4,
     SYMBOL_IR = 5,
     SYMBOL_FAINTER = 6,
-    SYMBOL_COUNT = 7
+    SYMBOL_OVERLAY = 7,  // the points of an overlaid file, whatever their band
+    SYMBOL_COUNT = 8
 };
 
 // Every mark the light-curve options offer, in the order they are stored:
@@ -34,7 +35,8 @@ int BandSymbolClass(const wxString& band);
 char BandMark(const wxString& band);
 
 // The point of an observation: JD, magnitude, symbol class (fainter-than
-// limits their own) and mark ('v' or '<' for visual estimates).
+// limits their own), mark ('v' or '<' for visual estimates), magnitude
+// error and the uncertain flag.
 VPlotData LightCurvePoint(const Observation& observation);
 
 // One axis of the light curve: the value at its min end, at its max end and

@@ -26,6 +26,25 @@ bool IsUserStar(const VStar& star)
     return star.source == starsource::User || star.source == starsource::Imported;
 }
 
+wxString ProgrammeSource(const wxString& source, bool eclipsing)
+{
+    if (eclipsing)
+        return starsource::Eclipsing;
+    return source == starsource::Eclipsing ? wxString(starsource::User) : source;
+}
+
+bool SetEclipsingProgramme(int id, bool eclipsing)
+{
+    VStar star = VStarDb::Get().GetById(id);
+    if (!star.Exists())
+        return false;
+    const wxString source = ProgrammeSource(star.source, eclipsing);
+    if (source == star.source)
+        return true;
+    star.source = source;
+    return VStarDb::Get().Update(star) > 0;
+}
+
 StarFields FieldsOf(const VStar& star)
 {
     return {star.name, star.harvard, star.auid, star.type};

@@ -13,6 +13,15 @@ bool IsUserStar(const VStar& star);
 // The four fields of a star.
 StarFields FieldsOf(const VStar& star);
 
+// The source a star takes from the "Eclipsing programme" tick box: "E" when
+// ticked; cleared, a star of the programme goes back to the observer's ("U";
+// a validation-list update makes a listed star "F" again), any other star
+// keeps its own.
+wxString ProgrammeSource(const wxString& source, bool eclipsing);
+// Puts a stored star into the eclipsing programme or takes it out; false when
+// the star is missing or the write failed.
+bool SetEclipsingProgramme(int id, bool eclipsing);
+
 // Whether the observer may delete a star, in the order of the checks.
 enum class StarDeleteCheck
 {

@@ -3,11 +3,23 @@
 
 #include "db/Database.h"
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
 wxString BackUpDatabase(const wxString& operation)
 {
+    wxString copyPath;
+    const wxString stopped = BackUpDatabase(operation, copyPath);
+    if (stopped.empty())
+        KeepDatabaseBackup();
+    return stopped;
+}
+
+wxString BackUpDatabase(const wxString& operation, wxString& copyPath, const wxString& reason)
+{
+    copyPath.clear();
     try
     {
         wxSQLite3Database& db = GetDatabase();
@@ -16,13 +28,40 @@ wxString BackUpDatabase(const wxString& operation)
                              "exists (select 1 from instrument)") == 0)
             return wxEmptyString;
         DatabaseBackup backup(db, GetDatabaseFilePath());
-        if (!backup.Make())
+        backup.SetReason(reason.empty() ? wxString::Format(_("before %s"), operation) : reason);
+        if (!backup.MakeProvisional())
             return DatabaseBackup::StoppedMessage(operation, backup.Problem());
+        copyPath = backup.LastCopy();
     }
     catch (const wxSQLite3Exception&)
     {
     }
     return wxEmptyString;
+}
+
+void KeepDatabaseBackup()
+{
+    wxSQLite3Database none;
+    DatabaseBackup(none, GetDatabaseFilePath()).Prune();
+}
+
+void DiscardDatabaseBackup(const wxString& copyPath)
+{
+    if (copyPath.empty())
+        return;
+    for (const wxString& file : {copyPath, DatabaseBackup::ReasonFile(copyPath)})
+        if (wxFileExists(file))
+            wxRemoveFile(file);
+}
+
+void RemoveInterruptedWork()
+{
+    const wxString path = GetDatabaseFilePath();
+    wxLogNull quiet;
+    for (const char* suffix : {".moving", ".restoring"})
+        if (wxFileExists(path + suffix))
+            wxRemoveFile(path + suffix);
+    KeepDatabaseBackup();
 }
 
 std::vector<DatabaseBackup::Copy> ListDatabaseBackups()
@@ -60,6 +99,7 @@ wxString RestoreDatabaseBackup(const wxString& copyPath)
         try
         {
             DatabaseBackup backup(GetDatabase(), path);
+            backup.SetReason(wxString::Format(_("before putting back %s"), wxFileName(copyPath).GetFullName()));
             if (!backup.Restore(copyPath))
                 return backup.Problem();
         }
@@ -83,8 +123,11 @@ wxString RestoreDatabaseBackup(const wxString& copyPath)
 
 wxString DescribeBackup(const DatabaseBackup::Copy& copy)
 {
-    return wxString::Format("%s %s   (%s)", copy.made.FormatISODate(), copy.made.FormatISOTime(),
-                            wxFileName(copy.path).GetFullName());
+    wxString text = copy.made.FormatISODate() + " " + copy.made.FormatISOTime();
+    if (!copy.reason.empty())
+        text += "   " + copy.reason;
+    return text + wxString::Format("   (%s, %s)", wxFileName(copy.path).GetFullName(),
+                                   wxFileName::GetHumanReadableSize(copy.size));
 }
 
 wxString RestoreQuestion(const DatabaseBackup::Copy& copy)

@@ -1,8 +1,11 @@
 // Prepared lookups and the merge of two stars.
 #include "db/CatalogueStatements.h"
 
+#include "db/Database.h"
+
 CatalogueStatements::CatalogueStatements(wxSQLite3Database& db)
     : m_findStar(db.PrepareStatement("select * from star where name=?1 order by rowid limit 1")),
+      m_findStarId(db.PrepareStatement("select id from star where name=?1 order by rowid limit 1")),
       m_findAlias(db.PrepareStatement("select id from alias where alias=?1")),
       m_byId(db.PrepareStatement("select * from star where id=?1")),
       m_moveObservations(db.PrepareStatement("update observation set star=?1 where star=?2")),
@@ -31,8 +34,22 @@ VStar CatalogueStatements::ReadOne(wxSQLite3Statement& st)
 VStar CatalogueStatements::FindStar(const wxString& name)
 {
     m_findStar.Reset();
-    m_findStar.Bind(1, name);
+    db::BindText(m_findStar, 1, name);
     return ReadOne(m_findStar);
+}
+
+int CatalogueStatements::FindStarId(const wxString& name)
+{
+    m_findStarId.Reset();
+    db::BindText(m_findStarId, 1, name);
+    int id = -1;
+    {
+        wxSQLite3ResultSet row = m_findStarId.ExecuteQuery();
+        if (row.NextRow())
+            id = row.GetInt(0);
+    }
+    m_findStarId.Reset();
+    return id;
 }
 
 VStar CatalogueStatements::FindStarOrAlias(const wxString& name)

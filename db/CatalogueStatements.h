@@ -15,6 +15,8 @@ public:
 
     // The first star in table order with exactly this name.
     VStar FindStar(const wxString& name);
+    // The id of that star, -1 for none; reads nothing else of the row.
+    int FindStarId(const wxString& name);
     // FindStar, else the star the alias of exactly this text names.
     VStar FindStarOrAlias(const wxString& name);
     VStar GetById(int id);
@@ -30,6 +32,7 @@ private:
     int Run(wxSQLite3Statement& st, int into, int from);
 
     wxSQLite3Statement m_findStar;
+    wxSQLite3Statement m_findStarId;
     wxSQLite3Statement m_findAlias;
     wxSQLite3Statement m_byId;
     wxSQLite3Statement m_moveObservations;

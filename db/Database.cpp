@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <iterator>
 #include <memory>
 
@@ -61,6 +62,7 @@ void Open(wxSQLite3Database& db)
             if (db.ExecuteScalar("select count(*) from sqlite_master where type='table'") > 0)
             {
                 DatabaseBackup backup(db, GetDatabaseFilePath());
+                backup.SetReason(wxString::Format(_("before %s"), _("the upgrade of the database")));
                 if (!backup.Make())
                     throw DatabaseBackupFailed(
                         DatabaseBackup::StoppedMessage(_("the upgrade of the database"), backup.Problem()));
@@ -249,6 +251,27 @@ long long ScalarOr(const wxString& sql, const Binder& bind, long long missing)
         first = false;
     });
     return value;
+}
+
+// ASCII is copied over as it is, without the general conversion and its
+// buffer per call; other texts, and the NUL character, take wxSQLite3's own way.
+void BindText(wxSQLite3Statement& st, int index, const wxString& text)
+{
+    thread_local std::string ascii;
+    const wxStringCharType* chars = text.wx_str();
+    const size_t length = text.length();
+    ascii.resize(length);
+    for (size_t i = 0; i < length; ++i)
+    {
+        const auto code = static_cast<unsigned long>(chars[i]);
+        if (code == 0 || code >= 0x80)
+        {
+            st.Bind(index, text);
+            return;
+        }
+        ascii[i] = static_cast<char>(code);
+    }
+    st.Bind(index, ascii.c_str());
 }
 
 wxString PrefixPattern(const wxString& text)

@@ -62,6 +62,10 @@ long long ScalarOr(const wxString& sql, const Binder& bind, long long missing);
 // -1 when the database failed. `table` is one of the program's own names.
 int NextId(const char* table);
 
+// Binds the text as its UTF-8 bytes, as wxSQLite3Statement::Bind does; ASCII
+// (nearly every text the program stores) without the general conversion.
+void BindText(wxSQLite3Statement& st, int index, const wxString& text);
+
 // Prefix searches: `text` as a LIKE pattern of every value that begins with
 // it. Its own percent signs, underscores and backslashes stand for
 // themselves, escaped with a backslash, so every prefix search reads

@@ -4,6 +4,7 @@
 #include "db/Schema.h"
 
 #include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -70,6 +71,12 @@ bool DatabaseBackup::MakeCopy()
     {
         m_db.Backup(target);
         m_lastCopy = target;
+        if (!m_reason.empty())
+        {
+            wxLogNull quiet;  // a copy without its reason is still a copy
+            wxFFile why(ReasonFile(target), "w");
+            why.Write(m_reason, wxConvUTF8);
+        }
         m_problem.clear();
         return true;
     }
@@ -84,6 +91,15 @@ bool DatabaseBackup::MakeCopy()
 }
 
 std::vector<DatabaseBackup::Copy> DatabaseBackup::List() const
+{
+    std::vector<Copy> sound;
+    for (const Copy& copy : Files())
+        if (IsSound(copy.path))
+            sound.push_back(copy);
+    return sound;
+}
+
+std::vector<DatabaseBackup::Copy> DatabaseBackup::Files() const
 {
     struct Found
     {
@@ -101,7 +117,15 @@ std::vector<DatabaseBackup::Copy> DatabaseBackup::List() const
             long number = 1;
             const wxDateTime made = MomentOf(name, database.GetFullName(), number);
             if (made.IsValid())
-                found.push_back({{wxFileName(database.GetPath(), name).GetFullPath(), made}, number});
+            {
+                const wxString path = wxFileName(database.GetPath(), name).GetFullPath();
+                wxString reason;
+                wxFFile why;
+                if (wxFileExists(ReasonFile(path)) && why.Open(ReasonFile(path)))
+                    why.ReadAll(&reason, wxConvUTF8);
+                const wxULongLong size = wxFileName::GetSize(path);
+                found.push_back({{path, made, reason.Trim(), size == wxInvalidSize ? 0 : size}, number});
+            }
         } while (folder.GetNext(&name));
     }
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
@@ -117,9 +141,19 @@ std::vector<DatabaseBackup::Copy> DatabaseBackup::List() const
 
 void DatabaseBackup::RemoveOldCopies()
 {
-    const std::vector<DatabaseBackup::Copy> copies = List();
-    for (size_t i = KeptCopies; i < copies.size(); ++i)
-        wxRemoveFile(copies[i].path);
+    size_t kept = 0;
+    for (const Copy& copy : Files())
+    {
+        if (IsSound(copy.path) && kept < KeptCopies)
+            ++kept;
+        else
+        {
+            // A journal beside a copy is left by a copy cut short.
+            for (const wxString& file : {copy.path, copy.path + "-journal", ReasonFile(copy.path)})
+                if (wxFileExists(file))
+                    wxRemoveFile(file);
+        }
+    }
 }
 
 bool DatabaseBackup::IsSound(const wxString& path)

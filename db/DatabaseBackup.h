@@ -18,7 +18,8 @@ public:
 
 // Each copy sits in the database's folder, named after the file and the
 // moment it was made ("tessel.db.backup-20261215-213000"; "-2", "-3" after
-// it when one second holds more). The newest KeptCopies copies stay.
+// it when one second holds more). The newest KeptCopies sound copies stay;
+// copies cut short are removed with the old ones.
 class DatabaseBackup
 {
 public:
@@ -26,7 +27,11 @@ public:
     {
         wxString path;
         wxDateTime made;
+        wxString reason;  // why it was made ("before importing ABCNOV26.visual.txt"), empty when unknown
+        wxULongLong size = 0;  // bytes
     };
+    // The file beside a copy that says why it was made (one line, UTF-8).
+    static wxString ReasonFile(const wxString& copyPath) { return copyPath + ".why"; }
     static constexpr size_t KeptCopies = 5;
 
     // `db` is the open connection to the file at `databasePath`; `now`
@@ -37,8 +42,18 @@ public:
     // KeptCopies. False when the copy failed: no part of it is left, and
     // Problem() says why.
     bool Make();
-    // The copies of the database, newest first.
+    // Make without removing old copies: for an operation that may turn out
+    // not to need the copy. Prune() later when it did.
+    bool MakeProvisional() { return MakeCopy(); }
+    // Why the next copy is made, written beside it.
+    void SetReason(const wxString& reason) { m_reason = reason; }
+    // Removes the oldest copies beyond KeptCopies, and copies cut short.
+    void Prune() { RemoveOldCopies(); }
+    // The copies of the database that open as sound databases, newest first:
+    // a copy cut short (a crash while it was written) is never offered.
     std::vector<Copy> List() const;
+    // Every file named as a copy of the database, sound or not, newest first.
+    std::vector<Copy> Files() const;
     // Puts `copyPath` back into the open database, after copying the current
     // one beside it; a copy that is damaged or no Tessel database is refused.
     // False with Problem() when nothing was put back (the database is then
@@ -70,4 +85,5 @@ private:
     std::function<wxDateTime()> m_now;
     wxString m_problem;
     wxString m_lastCopy;
+    wxString m_reason;
 };

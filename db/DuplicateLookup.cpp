@@ -24,8 +24,9 @@ int DuplicateLookup::Find(const Observation& observation)
     m_find.Bind(1, ObserverOrCurrent(observation.observer));
     m_find.Bind(2, observation.star);
     m_find.Bind(3, observation.colour);
-    m_find.Bind(4, observation.jd - JdTolerance);
-    m_find.Bind(5, observation.jd + JdTolerance);
+    const auto [low, high] = Window(observation);
+    m_find.Bind(4, low);
+    m_find.Bind(5, high);
     m_find.Bind(6, observation.jd);
     int id = -1;
     {
@@ -35,4 +36,9 @@ int DuplicateLookup::Find(const Observation& observation)
     }
     m_find.Reset();
     return id;
+}
+
+std::pair<double, double> DuplicateLookup::Window(const Observation& observation)
+{
+    return {observation.jd - JdTolerance, observation.jd + JdTolerance};
 }

@@ -5,6 +5,8 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <utility>
+
 // Prepared once and asked for many records (an import asks for every line).
 // A database failure raises wxSQLite3Exception.
 class DuplicateLookup
@@ -16,6 +18,10 @@ public:
     // current observer), star and band whose JD is the record's to within half
     // a unit of the fourth decimal, else -1. The nearest one wins.
     int Find(const Observation& observation);
+
+    // The JDs, both ends excluded, that a stored observation must lie between
+    // to be the record's duplicate.
+    static std::pair<double, double> Window(const Observation& observation);
 
 private:
     wxSQLite3Statement m_find;

@@ -23,7 +23,7 @@ int FirstFreeId(wxSQLite3Database& db)
 void BindObservation(wxSQLite3Statement& st, const Observation& o)
 {
     st.Bind(1, o.id);
-    st.Bind(2, ObserverOrCurrent(o.observer));
+    db::BindText(st, 2, ObserverOrCurrent(o.observer));
     st.Bind(3, o.status);
     st.Bind(4, o.type);
     st.Bind(5, o.star);
@@ -32,21 +32,21 @@ void BindObservation(wxSQLite3Statement& st, const Observation& o)
     st.Bind(8, o.magnitude);
     st.Bind(9, o.magnitudePrecision);
     st.Bind(10, o.magnitudeError);
-    st.Bind(11, o.colour);
+    db::BindText(st, 11, o.colour);
     st.Bind(12, o.transformed ? 1 : 0);
     // Nothing in the program sets the differential flag; the column stays 0.
     st.Bind(13, 0);
     st.Bind(14, o.scope);
     st.Bind(15, o.imager);
-    st.Bind(16, o.chart);
-    st.Bind(17, o.comparison);
-    st.Bind(18, o.check);
-    st.Bind(19, o.comparisonMagnitude);
-    st.Bind(20, o.checkMagnitude);
-    st.Bind(21, o.airmass);
+    db::BindText(st, 16, o.chart);
+    db::BindText(st, 17, o.comparison);
+    db::BindText(st, 18, o.check);
+    db::BindText(st, 19, o.comparisonMagnitude);
+    db::BindText(st, 20, o.checkMagnitude);
+    db::BindText(st, 21, o.airmass);
     st.Bind(22, o.group);
-    st.Bind(23, o.visualFlags);
-    st.Bind(24, o.remarks);
+    db::BindText(st, 23, o.visualFlags);
+    db::BindText(st, 24, o.remarks);
     st.Bind(25, o.fainter ? 1 : 0);
     st.Bind(26, o.uncertain ? 1 : 0);
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -45,11 +46,10 @@ enum StarColumn
 // The upper end of a query without one.
 constexpr double EndOfTime = 3000000;
 
-// Fills the record from the first 26 columns of a row (NULLs read as 0 or empty).
-void ReadObservation(wxSQLite3ResultSet& row, Observation& o)
+// Fills the record's numbers from the first 26 columns of a row (NULLs read as 0).
+void ReadNumbers(wxSQLite3ResultSet& row, Observation& o)
 {
     o.id = row.GetInt(0);
-    o.observer = row.GetString(1);
     o.status = row.GetInt(2);
     o.type = row.GetInt(3);
     o.star = row.GetInt(4);
@@ -58,22 +58,37 @@ void ReadObservation(wxSQLite3ResultSet& row, Observation& o)
     o.magnitude = row.GetDouble(7);
     o.magnitudePrecision = row.GetInt(8);
     o.magnitudeError = row.GetDouble(9);
-    o.colour = row.GetString(10);
     o.transformed = row.GetInt(11) != 0;
     o.differential = row.GetInt(12) != 0;
     o.scope = row.GetInt(13);
     o.imager = row.GetInt(14);
-    o.chart = row.GetString(15);
-    o.comparison = row.GetString(16);
-    o.check = row.GetString(17);
-    o.comparisonMagnitude = row.GetString(18);
-    o.checkMagnitude = row.GetString(19);
-    o.airmass = row.GetString(20);
     o.group = row.GetInt(21);
-    o.visualFlags = row.GetString(22);
-    o.remarks = row.GetString(23);
     o.fainter = row.GetInt(24) != 0;
     o.uncertain = row.GetInt(25) != 0;
+}
+
+// The columns of the record's texts, in the order of ObservationList::Text.
+const int TextColumns[ObservationList::TEXT_OWN_COUNT] = {1, 10, 15, 16, 17, 18, 19, 20, 22, 23};
+
+// Fills the record from the first 26 columns of a row (NULLs read as 0 or empty).
+void ReadObservation(wxSQLite3ResultSet& row, Observation& o)
+{
+    ReadNumbers(row, o);
+    wxString* const texts[ObservationList::TEXT_OWN_COUNT] = {
+        &o.observer, &o.colour,         &o.chart,   &o.comparison,  &o.check, &o.comparisonMagnitude,
+        &o.checkMagnitude, &o.airmass, &o.visualFlags, &o.remarks};
+    for (int text = 0; text < ObservationList::TEXT_OWN_COUNT; ++text)
+        *texts[text] = row.GetString(TextColumns[text]);
+}
+
+// A text column's UTF-8 bytes as SQLite holds them, without a copy (valid
+// until the row moves on); NULL reads as empty.
+std::string_view Bytes(wxSQLite3ResultSet& row, int column)
+{
+    int length = 0;
+    const unsigned char* bytes = row.GetBlob(column, length);
+    return bytes ? std::string_view(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length))
+                 : std::string_view();
 }
 
 // The tables and conditions of the joined lists, each binding its own parameters.
@@ -90,7 +105,8 @@ const char* const JoinedFrom[] = {
 // The rows of the joined columns from `rows`, kept when their star meets
 // the condition. The list puts them in id order itself, which is much cheaper
 // than an "order by" that makes SQLite sort whole rows. Each star is read and
-// judged once: its rows share its display fields.
+// judged once: its rows share its display fields. The texts go to the list as
+// SQLite's UTF-8 bytes, made into wxStrings only when a row is read.
 ObservationList ReadJoined(double from, double to, JoinedRows rows, const db::Binder& bind,
                            const StarCondition& condition)
 {
@@ -101,9 +117,9 @@ ObservationList ReadJoined(double from, double to, JoinedRows rows, const db::Bi
         ObservationList::StarTexts texts;
     };
     ObservationList list(from, to);
-    list.reserve(static_cast<size_t>(std::max(0LL, db::ScalarOr("select count(*) " + tables, bind, 0))));
     std::unordered_map<int, StarOfRows> stars;
-    Observation o;  // filled again for each row, so that its texts keep their room
+    Observation o;  // only its numbers are filled
+    std::string_view texts[ObservationList::TEXT_OWN_COUNT];
     db::Query(JoinedColumns + tables, bind, [&](wxSQLite3ResultSet& row) {
         const int starId = row.GetInt(4);
         auto star = stars.find(starId);
@@ -114,33 +130,44 @@ ObservationList ReadJoined(double from, double to, JoinedRows rows, const db::Bi
             const wxString type = starExists ? row.GetString(STAR_TYPE) : wxString("?");
             StarOfRows entry{condition.Matches(name, type, row.GetString(STAR_SOURCE)), {}};
             if (entry.kept)
-                entry.texts = list.InternStar(name, row.GetString(STAR_HARVARD), row.GetString(STAR_AUID), type);
+                entry.texts = list.InternStar(Bytes(row, STAR_NAME), Bytes(row, STAR_HARVARD), Bytes(row, STAR_AUID),
+                                              starExists ? Bytes(row, STAR_TYPE) : std::string_view("?"));
             star = stars.emplace(starId, entry).first;
         }
         if (!star->second.kept)
             return;
-        ReadObservation(row, o);
-        list.push_back(o, star->second.texts);
+        ReadNumbers(row, o);
+        for (int text = 0; text < ObservationList::TEXT_OWN_COUNT; ++text)
+            texts[text] = Bytes(row, TextColumns[text]);
+        list.push_back(o, texts, star->second.texts);
     });
     list.OrderById();
     return list;
 }
 
 // The smallest and largest JD of the observer's observations with `status`.
+// Two probes along the (observer, jd) index instead of min() and max(), which
+// would read every row of the observer to test its status.
 std::optional<std::pair<double, double>> JdRange(const wxString& observer, int status)
 {
-    std::optional<std::pair<double, double>> range;
-    db::Query(
-        "select min(jd),max(jd) from observation where observer=?1 and status=?2",
-        [&](wxSQLite3Statement& st) {
-            st.Bind(1, ObserverOrCurrent(observer));
-            st.Bind(2, status);
-        },
-        [&](wxSQLite3ResultSet& row) {
-            if (!row.IsNull(0))
-                range.emplace(row.GetDouble(0), row.GetDouble(1));
-        });
-    return range;
+    const auto end = [&](const char* sql) {
+        std::optional<double> jd;
+        db::Query(
+            sql,
+            [&](wxSQLite3Statement& st) {
+                st.Bind(1, ObserverOrCurrent(observer));
+                st.Bind(2, status);
+            },
+            [&](wxSQLite3ResultSet& row) { jd = row.GetDouble(0); });
+        return jd;
+    };
+    const std::optional<double> first =
+        end("select jd from observation where observer=?1 and status=?2 order by jd limit 1");
+    if (!first)
+        return std::nullopt;
+    const std::optional<double> last =
+        end("select jd from observation where observer=?1 and status=?2 order by jd desc limit 1");
+    return std::make_pair(*first, last.value_or(*first));
 }
 }  // namespace
 

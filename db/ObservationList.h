@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 // Sort keys of an observation list.
@@ -16,7 +17,8 @@ enum ObservationSortKey
     SORT_BY_HARVARD = 1,  // Harvard designation or AUID, then JD
     SORT_AS_QUERIED = 2,  // leaves the order alone
     SORT_BY_NAME = 3,     // star name, then JD
-    SORT_BY_JD = 4
+    SORT_BY_JD = 4,
+    SORT_BY_MAGNITUDE = 5  // magnitude, a fainter-than limit after an estimate of its value, then JD
 };
 
 // Below zero when a comes before b under the key, zero when they tie, above
@@ -29,11 +31,32 @@ int CompareObservations(const Observation& a, const Observation& b, int key);
 // Logs of a million observations are listed whole, so the list keeps each
 // record compactly: its numbers as they are and each text once per list
 // (a star's name, designation and type, an observer's code, a comparison
-// star...), shared by every row that holds it. Reading an element gives a
-// full Observation record, made on the spot.
+// star...), as its UTF-8 bytes, shared by every row that holds it. Reading an
+// element gives a full Observation record, made on the spot.
 class ObservationList
 {
 public:
+    // The texts of a row, in this order (push_back with UTF-8 texts).
+    enum Text
+    {
+        TEXT_OBSERVER,
+        TEXT_COLOUR,
+        TEXT_CHART,
+        TEXT_COMPARISON,
+        TEXT_CHECK,
+        TEXT_COMPARISON_MAGNITUDE,
+        TEXT_CHECK_MAGNITUDE,
+        TEXT_AIRMASS,
+        TEXT_VISUAL_FLAGS,
+        TEXT_REMARKS,
+        TEXT_OWN_COUNT,  // the texts of the row itself; the star's follow
+        TEXT_HARVARD = TEXT_OWN_COUNT,
+        TEXT_AUID,
+        TEXT_GCVS_TYPE,
+        TEXT_STAR_NAME,
+        TEXT_COUNT
+    };
+
     // Ids of a star's display fields among the list's texts (InternStar).
     struct StarTexts
     {
@@ -86,17 +109,22 @@ public:
 
     // Appends without sorting: the caller keeps the order its sort key claims.
     void push_back(const Observation& observation);
-    // As push_back, with the display fields of a star already in the list's
-    // texts; the record's own display fields are not read.
-    void push_back(const Observation& observation, const StarTexts& star);
-    StarTexts InternStar(const wxString& name, const wxString& harvard, const wxString& auid, const wxString& type);
-    // Puts rows appended in any order into the order of a new list (by id).
+    // As push_back, with the record's numbers, its texts as UTF-8 bytes in the
+    // order of Text, and the display fields of a star already in the list's
+    // texts; the record's own texts are not read.
+    void push_back(const Observation& numbers, const std::string_view (&texts)[TEXT_OWN_COUNT],
+                   const StarTexts& star);
+    // A star's display fields as UTF-8 bytes.
+    StarTexts InternStar(std::string_view name, std::string_view harvard, std::string_view auid,
+                         std::string_view type);
+    // Puts rows appended in any order into the order of a new list (by id),
+    // and gives back the room kept for more rows.
     void OrderById();
 
     // Parts of a row that need no record.
     int IdAt(size_t i) const { return m_rows[i].id; }
     double JdAt(size_t i) const { return m_rows[i].jd; }
-    const wxString& StarNameAt(size_t i) const;
+    wxString StarNameAt(size_t i) const;
 
     // The index of the observation with that id, or -1.
     int IndexOfId(int id) const;
@@ -104,31 +132,12 @@ public:
     int SortKey() const { return m_sortKey; }
     int SortDirection() const { return m_direction; }
     // Puts the list in the order of `key` (SORT_BY_ID, SORT_BY_HARVARD,
-    // SORT_BY_NAME or SORT_BY_JD), ascending for direction +1 and descending
+    // SORT_BY_NAME, SORT_BY_JD or SORT_BY_MAGNITUDE), ascending for direction +1 and descending
     // for -1 (any other direction counts as +1). Other keys, and the order the
     // list already has, change nothing. Ties keep their order.
     void Sort(int key, int direction = 1);
 
 private:
-    enum Text
-    {
-        TEXT_OBSERVER,
-        TEXT_COLOUR,
-        TEXT_CHART,
-        TEXT_COMPARISON,
-        TEXT_CHECK,
-        TEXT_COMPARISON_MAGNITUDE,
-        TEXT_CHECK_MAGNITUDE,
-        TEXT_AIRMASS,
-        TEXT_VISUAL_FLAGS,
-        TEXT_REMARKS,
-        TEXT_HARVARD,
-        TEXT_AUID,
-        TEXT_GCVS_TYPE,
-        TEXT_STAR_NAME,
-        TEXT_COUNT
-    };
-
     struct Row
     {
         int id;
@@ -152,8 +161,8 @@ private:
 
     class TextPool;
 
-    Row MakeRow(const Observation& o) const;
-    const wxString& TextOf(const Row& row, Text text) const;
+    static Row MakeRow(const Observation& o);
+    wxString TextOf(const Row& row, Text text) const;
 
     std::vector<Row> m_rows;
     std::shared_ptr<TextPool> m_texts;

@@ -7,7 +7,7 @@
 
 StarCondition::StarCondition(const wxString& condition)
 {
-    const wxString text = condition.empty() ? wxString("%FUE") : condition;
+    const wxString text = condition.empty() ? wxString("%FUEI") : condition;
     if (text.StartsWith("%", &m_text))
     {
         m_mode = Mode::Source;
@@ -44,6 +44,7 @@ bool StarCondition::Matches(const wxString& name, const wxString& type, const wx
 
 wxString BaseType(const wxString& type)
 {
-    // Cut at whichever mark comes first, so that "UGSU+E:" is still a UGSU.
-    return type.Left(type.find_first_of(":+"));
+    // Cut at whichever mark comes first, so that "UGSU+E:" is still a UGSU
+    // and "EA/SD" an EA.
+    return type.Left(type.find_first_of(":+/"));
 }

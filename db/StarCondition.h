@@ -6,12 +6,17 @@
 #include <vector>
 
 // A star condition is one of:
-//   empty          the stars of the sources F, U and E (the same as "%FUE");
+//   empty          the stars of the sources F, U, E and I (the same as "%FUEI":
+//                  a star an import created is observed as much as any);
 //   "%" letters    stars whose source letter is one of the letters;
 //   "=" name       the star of exactly that name (case-sensitive);
 //   type list      GCVS codes each followed by ";" ("EA;EW;"); a leading "~"
 //                  keeps the stars whose type is not in the list.
 // It is parsed once and then tested against each star.
+//
+// The stars of the catalogue: every source but I (stars an import created,
+// which no report carries until they are completed).
+inline const char* const CatalogueStars = "%FUE";
 class StarCondition
 {
 public:
@@ -36,5 +41,5 @@ private:
 };
 
 // The part of a GCVS type that a type list names: the type cut before its
-// first ':' or '+' ("EA:" and "EA+BY" are both EA).
+// first ':', '+' or '/' ("EA:", "EA+BY" and "EA/SD" are all EA).
 wxString BaseType(const wxString& type);

@@ -103,6 +103,13 @@ double StarElements::Faintest() const
     return maximum + amplitude;  // NaN when either is missing
 }
 
+bool StarElements::Range(double& bright, double& faint) const
+{
+    bright = maximum;
+    faint = Faintest();
+    return !std::isnan(bright) && !std::isnan(faint);
+}
+
 bool ParseStarElements(std::string_view line, StarElements& elements)
 {
     if (line.empty() || line.front() == ';')
@@ -131,7 +138,11 @@ bool ParseStarElements(std::string_view line, StarElements& elements)
     elements.band = wxString::FromUTF8(fields[5].data(), fields[5].size());
     if (!ReadNumber(fields[6], elements.epoch))
         elements.epoch = 0;
-    if (!ReadNumber(fields[7], elements.period) || elements.period < 0)
+    // A few periods are given in parentheses, as uncertain.
+    std::string_view period = fields[7];
+    if (period.size() > 2 && period.front() == '(' && period.back() == ')')
+        period = period.substr(1, period.size() - 2);
+    if (!ReadNumber(period, elements.period) || elements.period < 0)
         elements.period = 0;
     return true;
 }

@@ -30,6 +30,10 @@ struct StarElements
     // The faintest magnitude the star reaches: the minimum, or the maximum
     // plus the amplitude; NaN when neither is given.
     double Faintest() const;
+    // Whether a period and an epoch fold the light curve.
+    bool HasLightElements() const { return epoch > 0 && period > 0; }
+    // The magnitudes of maximum and Faintest(); false without both.
+    bool Range(double& bright, double& faint) const;
 };
 
 // Reads one line "name|RA|Dec|max|min|band|epoch|period|source"; false for a

@@ -94,3 +94,37 @@ int VStarDataDb::Remember(int star, int type, const wxString& subtype, const wxS
     stored.value = value;
     return Update(stored);
 }
+
+StarDataBatch::StarDataBatch(wxSQLite3Database& db)
+    : m_get(db.PrepareStatement(wxString("select value from stardata") + WhereTriple + " limit 1")),
+      m_insert(db.PrepareStatement(InsertRow)),
+      m_update(db.PrepareStatement(wxString("update stardata set value=?4") + WhereTriple)),
+      m_delete(db.PrepareStatement(wxString("delete from stardata") + WhereTriple))
+{
+}
+
+void StarDataBatch::Remember(int star, int type, const wxString& subtype, const wxString& value)
+{
+    VStarData data(star, type, subtype, value);
+    m_get.Reset();
+    BindTriple(m_get, data);
+    bool found = false;
+    wxString stored;
+    {
+        wxSQLite3ResultSet row = m_get.ExecuteQuery();
+        found = row.NextRow();
+        if (found)
+            stored = row.GetAsString(0);
+    }
+    m_get.Reset();
+    if (found ? value == stored : value.empty())
+        return;
+    wxSQLite3Statement& change = !found ? m_insert : value.empty() ? m_delete : m_update;
+    change.Reset();
+    if (&change == &m_delete)
+        BindTriple(change, data);
+    else
+        BindRow(change, data);
+    change.ExecuteUpdate();
+    change.Reset();
+}

@@ -4,6 +4,8 @@
 #include "app/Singleton.h"
 #include "db/VStarData.h"
 
+#include <wx/wxsqlite3.h>
+
 #include <vector>
 
 // Owns the `stardata` table. The table has no key: the program keeps the
@@ -38,4 +40,22 @@ public:
 
 private:
     VStarDataDb() = default;
+};
+
+// Remember for many triples inside a transaction the caller holds, with the
+// statements prepared once (an import remembers a few data for each of tens
+// of thousands of stars). A database failure raises wxSQLite3Exception.
+class StarDataBatch
+{
+public:
+    explicit StarDataBatch(wxSQLite3Database& db);
+
+    // As VStarDataDb::Remember.
+    void Remember(int star, int type, const wxString& subtype, const wxString& value);
+
+private:
+    wxSQLite3Statement m_get;
+    wxSQLite3Statement m_insert;
+    wxSQLite3Statement m_update;
+    wxSQLite3Statement m_delete;
 };

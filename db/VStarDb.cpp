@@ -6,12 +6,14 @@
 #include "db/Database.h"
 #include "db/StarListReader.h"
 
+#include <wx/hashmap.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/time.h>
 
 #include <functional>
 #include <map>
+#include <unordered_set>
 
 namespace
 {
@@ -89,19 +91,33 @@ struct ListCounters
 };
 
 // Applies the lines of the validation list inside the caller's transaction.
-void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, const AliasesByName& aliases,
+void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, wxInputStream* aliasList,
                           ProgressSteps& steps, ListCounters& counters)
 {
     int next = db::NextId("star");
     if (next < 0)
         throw wxSQLite3Exception(WXSQLITE_ERROR, "no next star id");
     CatalogueStatements find(db);
+    // Stars of the eclipsing programme stay in it when the list names them.
+    db.ExecuteUpdate("create temp table if not exists eclipsing_programme(id integer primary key)");
+    db.ExecuteUpdate("delete from temp.eclipsing_programme");
+    db.ExecuteUpdate("insert into temp.eclipsing_programme select id from star where source='E'");
     wxSQLite3Statement confirm =
         db.PrepareStatement("update star set source='W',harvard=?1,auid=?2,type=?4 where id=?3");
     wxSQLite3Statement rename =
         db.PrepareStatement("update star set name=?1,harvard=?2,auid=?3,source='W',type=?5 where id=?4");
     wxSQLite3Statement add =
-        db.PrepareStatement("insert into star(id,name,harvard,auid,type,source) values(?1,?2,?3,?4,?5,'W')");
+        db.PrepareStatement("insert into star(id,name,harvard,auid,type,source) values(?1,?2,?3,?4,?5,?6)");
+    // In an empty catalogue (the first start) a name is found only when the
+    // list named it before, and every star found is one it confirmed: the
+    // lookups of the other names, a quarter of the work, are skipped. No star
+    // of a previous list is there to tell apart, so the new stars are stored
+    // as the list's at once instead of being marked and relabelled.
+    const bool startsEmpty = !db.ExecuteQuery("select 1 from star limit 1").NextRow();
+    const wxString addedSource = startsEmpty ? starsource::Listed : starsource::Confirmed;
+    // Only a star stored under an alias is renamed, which needs stars stored before.
+    const AliasesByName aliases = aliasList && !startsEmpty ? ReadAliasesByName(*aliasList) : AliasesByName();
+    std::unordered_set<wxString, wxStringHash, wxStringEqual> added;
 
     wxArrayString fields;
     while (list.Next(fields))
@@ -114,6 +130,22 @@ void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, const Ali
         const wxString& harvard = fields[2];
         // Without a listed type a star keeps the one it has.
         const wxString listedType = fields.size() == 4 ? fields[3].BeforeFirst(' ') : wxString();
+        const auto insert = [&] {
+            add.Reset();
+            add.Bind(1, next++);
+            db::BindText(add, 2, name);
+            db::BindText(add, 3, harvard);
+            db::BindText(add, 4, auid);
+            db::BindText(add, 5, listedType);
+            add.Bind(6, addedSource);
+            add.ExecuteUpdate();
+            ++counters.inserts;
+        };
+        if (startsEmpty && added.insert(name).second)
+        {
+            insert();
+            continue;
+        }
 
         const VStar star = find.FindStar(name);
         if (star.Exists())
@@ -158,18 +190,15 @@ void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, const Ali
             }
         }
         if (kept == -1)
-        {
-            add.Reset();
-            add.Bind(1, next++);
-            add.Bind(2, name);
-            add.Bind(3, harvard);
-            add.Bind(4, auid);
-            add.Bind(5, listedType);
-            add.ExecuteUpdate();
-            ++counters.inserts;
-        }
+            insert();
     }
 
+    if (startsEmpty)
+    {
+        // Only a name listed twice was marked, by its second line.
+        db.ExecuteUpdate("update star set source='F' where source='W'");
+        return;
+    }
     // Stars of the previous list that this one no longer names: those the
     // observer's data refers to become the user's, the others go.
     db.ExecuteUpdate(
@@ -178,6 +207,8 @@ void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, const Ali
     db.ExecuteUpdate("delete from alias where id in (select id from star where source='F')");
     db.ExecuteUpdate("delete from star where source='F'");
     db.ExecuteUpdate("update star set source='F' where source='W'");
+    db.ExecuteUpdate("update star set source='E' where id in (select id from temp.eclipsing_programme)");
+    db.ExecuteUpdate("delete from temp.eclipsing_programme");
 }
 
 // Replaces the alias table with the lines of the alias list, inside the
@@ -190,7 +221,7 @@ void ApplyAliasLines(wxSQLite3Database& db, StarListReader& list, ProgressSteps&
     wxSQLite3Statement insert = db.PrepareStatement("insert or ignore into alias values(?1,?2)");
     const auto addAlias = [&](const wxString& alias, int id) {
         insert.Reset();
-        insert.Bind(1, alias);
+        db::BindText(insert, 1, alias);
         insert.Bind(2, id);
         if (insert.ExecuteUpdate() == 0)
             wxLogMessage("  Repeated alias skipped: %s", alias);
@@ -204,18 +235,18 @@ void ApplyAliasLines(wxSQLite3Database& db, StarListReader& list, ProgressSteps&
             continue;
         const wxString& alias = fields[0];
         const wxString& name = fields[1];
-        const VStar listed = find.FindStar(name);
-        if (listed.Exists())
-            addAlias(alias, listed.id);
-        const VStar other = find.FindStar(alias);
-        if (!other.Exists())
+        const int listed = find.FindStarId(name);
+        if (listed != -1)
+            addAlias(alias, listed);
+        const int other = find.FindStarId(alias);
+        if (other == -1)
             continue;
         // A star stored under the alias is the listed star; without the
         // listed star, the listed name becomes an alias of it.
-        if (listed.Exists())
-            find.Merge(other.id, listed.id);
+        if (listed != -1)
+            find.Merge(other, listed);
         else
-            addAlias(name, other.id);
+            addAlias(name, other);
     }
 }
 
@@ -413,12 +444,11 @@ bool VStarDb::UpdateFromValidationList(wxInputStream& validation, wxInputStream*
     progress.SetMessage(_("Updating variable stars"));
     wxLogMessage("Upgrading validation list: %s", location);
 
-    const AliasesByName aliasesByName = aliases ? ReadAliasesByName(*aliases) : AliasesByName();
     StarListReader list(validation);
     ProgressSteps steps(progress);
     ListCounters counters;
-    const bool applied = Committed(
-        [&](wxSQLite3Database& db) { ApplyValidationLines(db, list, aliasesByName, steps, counters); });
+    const bool applied =
+        Committed([&](wxSQLite3Database& db) { ApplyValidationLines(db, list, aliases, steps, counters); });
     if (!applied)
         wxLogMessage("  The database failed; the validation list was not applied.");
     else if (!Committed(TidyUserStarNames))

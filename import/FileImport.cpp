@@ -2,15 +2,18 @@
 #include "import/FileImport.h"
 
 #include "app/BasePercentageReporter.h"
+#include "astro/Heliocentric.h"
+#include "db/CatalogueStatements.h"
 #include "db/Database.h"
-#include "db/DuplicateLookup.h"
 #include "db/ObservationBatch.h"
+#include "db/StarElements.h"
 #include "db/VStarData.h"
 #include "db/VStarDataDb.h"
 #include "db/VStarDb.h"
 #include "entry/NormalizeStarName.h"
 #include "import/ImportLineReader.h"
 #include "import/ObservationParser.h"
+#include "import/StoredAlready.h"
 
 #include <wx/filename.h>
 #include <wx/hashmap.h>
@@ -20,6 +23,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -34,6 +39,9 @@ const long CheckEvery = 256;
 class StarResolver
 {
 public:
+    // The lookups are prepared once: a file over the whole catalogue names tens of thousands of stars.
+    explicit StarResolver(wxSQLite3Database& db) : m_find(db) {}
+
     // The star's id; a new star (source "I") for an unknown name. -1 when the
     // name cannot be stored. Throws when the database fails.
     int Resolve(const wxString& name, wxArrayString& created)
@@ -42,13 +50,13 @@ public:
         if (known != m_ids.end())
             return known->second;
         VStarDb& stars = VStarDb::Get();
-        VStar star = stars.Find(name, FIND_ALIAS);
+        VStar star = Find(name);
         if (!star.Exists())
         {
             const wxString normal = NormalizeStarName(name);
             if (!IsStorableStarName(normal))
                 return -1;
-            star = stars.Find(normal, FIND_ALIAS);
+            star = Find(normal);
             if (!star.Exists())
             {
                 star = VStar();
@@ -64,10 +72,86 @@ public:
     }
 
 private:
+    // As VStarDb::Find with FIND_ALIAS.
+    VStar Find(const wxString& name) { return name.empty() ? VStar() : m_find.FindStarOrAlias(name); }
+
+    CatalogueStatements m_find;
     std::unordered_map<wxString, int, wxStringHash, wxStringEqual> m_ids;
 };
 
-// The last non-empty value of each datum, written when the file is done.
+// The first and last JD of the observer's stored observations, widened by
+// those the file stores. A record whose duplicate window lies outside them
+// has no duplicate, so its lookup is skipped: a file of new nights, the usual
+// one, is hardly looked up at all.
+class StoredSpan
+{
+public:
+    StoredSpan(wxSQLite3Database& db, const wxString& observer)
+    {
+        // Along the (observer, jd) index: two probes, whatever the log's size.
+        const auto end = [&](const char* sql, double& jd) {
+            wxSQLite3Statement st = db.PrepareStatement(sql);
+            st.Bind(1, observer);
+            wxSQLite3ResultSet row = st.ExecuteQuery();
+            const bool found = row.NextRow();
+            if (found)
+                jd = row.GetDouble(0);
+            return found;
+        };
+        m_any = end("select jd from observation where observer=?1 order by jd limit 1", m_first) &&
+                end("select jd from observation where observer=?1 order by jd desc limit 1", m_last);
+    }
+
+    bool MayHoldDuplicate(const Observation& record) const
+    {
+        const auto [low, high] = StoredAlready::Window(record);
+        return m_any && high >= m_first && low <= m_last;
+    }
+
+    void Add(double jd)
+    {
+        m_first = m_any ? std::min(m_first, jd) : jd;
+        m_last = m_any ? std::max(m_last, jd) : jd;
+        m_any = true;
+    }
+
+private:
+    bool m_any = false;
+    double m_first = 0;
+    double m_last = 0;
+};
+
+// The JDs of the records of a file dated in HJD, with each star's position
+// looked up once.
+class HeliocentricDates
+{
+public:
+    // Turns the record's HJD into its JD; an error text when its star has no
+    // position in the shipped elements.
+    wxString ToJd(Observation& record)
+    {
+        auto known = m_positions.find(record.star);
+        if (known == m_positions.end())
+        {
+            StarPosition position;
+            const bool found = FindStarPosition(VStarDb::Get().GetById(record.star).name, position);
+            known = m_positions.emplace(record.star, found ? std::optional<StarPosition>(position) : std::nullopt).first;
+        }
+        if (!known->second)
+            return wxString::Format(_("The star '%s' has no known position, so its heliocentric date (HJD) cannot "
+                                      "be turned into a Julian Date."),
+                                    record.starName);
+        record.jd = JdOfHeliocentric(record.jd, known->second->ra, known->second->dec);
+        return wxEmptyString;
+    }
+
+private:
+    std::unordered_map<int, std::optional<StarPosition>> m_positions;
+};
+
+// The last non-empty value of each datum, written when the file is done. Kept
+// as UTF-8 (a file over the whole catalogue holds a few values for each of
+// tens of thousands of stars).
 class StarDataCollector
 {
 public:
@@ -89,19 +173,21 @@ public:
     }
 
     // In the order of star, type and subtype.
-    void Save() const
+    void Save(wxSQLite3Database& db) const
     {
-        std::vector<const std::pair<const Key, wxString>*> data;
+        std::vector<const std::pair<const Key, std::string>*> data;
         data.reserve(m_values.size());
         for (const auto& entry : m_values)
             data.push_back(&entry);
+        // UTF-8 bytes compare in the order of their characters.
         std::sort(data.begin(), data.end(), [](const auto* a, const auto* b) {
             return std::tie(a->first.star, a->first.type, a->first.subtype) <
                    std::tie(b->first.star, b->first.type, b->first.subtype);
         });
-        VStarDataDb& table = VStarDataDb::Get();
+        StarDataBatch table(db);
         for (const auto* entry : data)
-            table.Remember(entry->first.star, entry->first.type, entry->first.subtype, entry->second);
+            table.Remember(entry->first.star, entry->first.type, wxString::FromUTF8(entry->first.subtype),
+                           wxString::FromUTF8(entry->second));
     }
 
 private:
@@ -109,7 +195,7 @@ private:
     {
         int star;
         int type;
-        wxString subtype;
+        std::string subtype;
 
         bool operator==(const Key& other) const
         {
@@ -121,17 +207,42 @@ private:
         size_t operator()(const Key& key) const
         {
             return std::hash<long long>()((static_cast<long long>(key.star) << 8) + key.type) ^
-                   (key.subtype.empty() ? 0 : wxStringHash()(key.subtype));
+                   std::hash<std::string>()(key.subtype);
         }
     };
 
     void Keep(int star, int type, const wxString& subtype, const wxString& value)
     {
-        if (!value.empty())
-            m_values[Key{star, type, subtype}] = value;
+        if (value.empty())
+            return;
+        m_key.star = star;
+        m_key.type = type;
+        Utf8(subtype, m_key.subtype);
+        const auto found = m_values.find(m_key);
+        Utf8(value, found != m_values.end() ? found->second : m_values[m_key]);
     }
 
-    std::unordered_map<Key, wxString, KeyHash> m_values;
+    // The text's UTF-8 bytes into `bytes`, reusing its room; ASCII without the general conversion.
+    static void Utf8(const wxString& text, std::string& bytes)
+    {
+        const wxStringCharType* chars = text.wx_str();
+        const size_t length = text.length();
+        bytes.resize(length);
+        for (size_t i = 0; i < length; ++i)
+        {
+            const auto code = static_cast<unsigned long>(chars[i]);
+            if (code >= 0x80)
+            {
+                bytes = text.utf8_string();
+                return;
+            }
+            bytes[i] = static_cast<char>(code);
+        }
+    }
+
+    Key m_key{0, 0, std::string()};  // the key looked up, kept for its room
+
+    std::unordered_map<Key, std::string, KeyHash> m_values;
 };
 
 void RollBack(wxSQLite3Database& db)
@@ -153,7 +264,7 @@ FileImport::FileImport(BasePercentageReporter& progress, std::function<bool()> c
 }
 
 ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, const wxString& observer,
-                             bool skipDuplicates)
+                             bool skipDuplicates, TextEncoding encoding)
 {
     ImportedFile result;
     result.path = path;
@@ -171,7 +282,11 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
         result.problem = _("The file cannot be opened.");
         return result;
     }
-    ImportLineReader reader(in);
+    // A file written to while it is read (a program still saving it) is not
+    // what the observer chose: its size and time are compared at the end.
+    const wxULongLong sizeBefore = wxFileName::GetSize(path);
+    const wxDateTime changedBefore = wxFileName(path).GetModificationTime();
+    ImportLineReader reader(in, encoding);
     if (!reader.GetRefusal().empty())
     {
         result.problem = reader.GetRefusal();
@@ -196,8 +311,10 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
     try
     {
         ObservationBatch batch(*db);
-        DuplicateLookup duplicates(*db);
-        StarResolver stars;
+        StoredAlready storedAlready(*db);
+        StoredSpan stored(*db, observer);
+        StarResolver stars(*db);
+        HeliocentricDates heliocentric;
         StarDataCollector starData;
         wxString line;
         wxString problem;
@@ -223,7 +340,8 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
                 result.AddError(number, problem);
                 continue;
             }
-            if (wxString(line).Trim(true).empty())
+            // Blank as wxString::Trim sees it: ASCII white space only.
+            if (std::all_of(line.begin(), line.end(), [](wxUniChar c) { return c < 127 && wxIsspace(c); }))
                 continue;
             if (!parser.IsDataLine(line))
             {
@@ -241,6 +359,8 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
                 parser.star = stars.Resolve(parser.starName, created);
                 if (parser.star < 0)
                     error = wxString::Format(_("The star name '%s' cannot be stored."), parser.starName);
+                else if (parser.heliocentric)
+                    error = heliocentric.ToJd(parser);
             }
             if (!error.empty())
             {
@@ -250,17 +370,26 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
             }
             parser.observer = observer;
             parser.CleanPlaceholders();
-            if (skipDuplicates && duplicates.Find(parser) >= 0)
+            if (skipDuplicates && stored.MayHoldDuplicate(parser) && storedAlready.Has(parser))
             {
                 ++result.duplicates;
                 continue;
             }
             Observation& record = parser;
             batch.Add(record);
+            stored.Add(record.jd);
             ++result.stored;
             starData.Add(record);
         }
-        starData.Save();
+        if (wxFileName::GetSize(path) != sizeBefore || wxFileName(path).GetModificationTime() != changedBefore)
+        {
+            RollBack(*db);
+            result.problem = _("The file changed while it was read, so nothing of it was stored. Import it again "
+                               "once the program writing it has finished.");
+            result.stored = 0;
+            return result;
+        }
+        starData.Save(*db);
         db->Commit();
     }
     catch (const wxSQLite3Exception& e)

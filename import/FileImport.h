@@ -2,6 +2,7 @@
 #pragma once
 
 #include "import/ImportedFile.h"
+#include "import/TextEncoding.h"
 
 #include <wx/arrstr.h>
 
@@ -22,11 +23,11 @@ public:
 
     // Reads the file with the parser and stores its observations for
     // `observer`, who must be a valid code: a record naming another observer
-    // is refused. With `skipDuplicates` an observation already stored (same
-    // observer, star and band, JD within the entry dialog's duplicate rule)
-    // is counted and not stored again.
+    // is refused. With `skipDuplicates` an observation already stored
+    // (StoredAlready) is counted and not stored again.
+    // The file's bytes are read in `encoding` (ImportLineReader).
     ImportedFile Run(const wxString& path, ObservationParser& parser, const wxString& observer,
-                     bool skipDuplicates = true);
+                     bool skipDuplicates = true, TextEncoding encoding = ENCODING_AUTO);
 
     // The stars the stored files created, in order.
     const wxArrayString& GetNewStars() const { return m_newStars; }

@@ -9,6 +9,19 @@
 
 #include <algorithm>
 
+void ImportSettings::Load()
+{
+    folder = VConfig::Get().Read(cfg::ImportFolder);
+    const long stored = VConfig::Get().Read(cfg::ImportEncoding);
+    encoding = stored > ENCODING_AUTO && stored < ENCODING_COUNT ? static_cast<TextEncoding>(stored) : ENCODING_AUTO;
+}
+
+void ImportSettings::Save() const
+{
+    VConfig::Get().Write(cfg::ImportFolder, folder);
+    VConfig::Get().Write(cfg::ImportEncoding, static_cast<long>(encoding));
+}
+
 bool IsRegisteredObserver(const wxString& code)
 {
     const std::vector<wxString> codes = ReadObservers();

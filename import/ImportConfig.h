@@ -1,7 +1,20 @@
 // Every setting the import reads or writes, in one place.
 #pragma once
 
+#include "import/TextEncoding.h"
+
 #include <wx/string.h>
+
+// The import dialog's remembered choices.
+struct ImportSettings
+{
+    wxString folder;  // the data folder chosen last, where the folder chooser starts
+    TextEncoding encoding = ENCODING_AUTO;
+
+    // An encoding stored outside the list reads as automatic.
+    void Load();
+    void Save() const;
+};
 
 // Whether the code is one of the registered observers (Users).
 bool IsRegisteredObserver(const wxString& code);

@@ -42,17 +42,6 @@ bool StartsWithTypeHeader(const wxString& path)
     return false;
 }
 
-// The file names of a folder format.
-wxString FormatMask(int format)
-{
-    return format == IMPORT_RIBAL ? "*.raw" : "???Cumulative.txt";
-}
-
-bool IsFolderFormat(int format)
-{
-    return format == IMPORT_FEROX12 || format == IMPORT_FEROX3 || format == IMPORT_RIBAL;
-}
-
 std::vector<wxString> FilesMatching(const wxString& folder, const wxString& mask)
 {
     std::vector<wxString> names;
@@ -68,50 +57,89 @@ std::vector<wxString> FilesMatching(const wxString& folder, const wxString& mask
 
 // How many lines the observer of a single file is looked for in.
 const int HeaderLinesRead = 200;
+
+// A single AAVSO file: the name decides, ".visual.aavso" and ".extended.aavso"
+// are delimited, and so is any file that begins with the #TYPE header;
+// anything else (".sum", "report.aavso") has fixed columns.
+std::unique_ptr<ObservationParser> MakeAavsoFileParser(const wxString& path)
+{
+    const wxString name = wxFileName(path).GetFullName().Lower();
+    if (name.EndsWith(".visual.aavso") || name.EndsWith(".extended.aavso") || StartsWithTypeHeader(path))
+        return std::make_unique<NewAAVSOObservationParser>();
+    return std::make_unique<OldAAVSOObservationParser>();
+}
+
+// A reader that does not depend on the file.
+template <class Parser>
+std::unique_ptr<ObservationParser> MakeParserOf(const wxString&)
+{
+    return std::make_unique<Parser>();
+}
+
+// The files of the folder formats begin with their observer's code.
+wxString ObserverCodeOfFileName(const wxString& path)
+{
+    const wxString prefix = wxFileName(path).GetFullName().Left(3);
+    const wxString code = NormalizeObserverCode(prefix);
+    return !code.empty() && prefix.Upper() == code ? code : wxString();
+}
+
+const ImportFormatSpec ImportFormats[] = {
+    {wxTRANSLATE("Observation file"), false, "",
+     wxTRANSLATE("AAVSO report files (*.txt;*.csv;*.tsv;*.aavso;*.sum)|*.txt;*.csv;*.tsv;*.aavso;*.sum|Any files (*.*)|*.*"), ObserverCodeOfFile,
+     MakeAavsoFileParser},
+    {wxTRANSLATE("Ferox 1.2-2.2"), true, "???Cumulative.txt", "", ObserverCodeOfFileName,
+     MakeParserOf<OldAAVSOObservationParser>},
+    {wxTRANSLATE("Ferox 3.0+"), true, "???Cumulative.txt", "", ObserverCodeOfFileName,
+     MakeParserOf<Ferox3CumulativeObservationParser>},
+    {wxTRANSLATE("RIBAL 4.2"), true, "*.raw", "", ObserverCodeOfFileName, MakeParserOf<RibalRawObservationParse>},
+};
+static_assert(sizeof(ImportFormats) / sizeof(ImportFormats[0]) == IMPORT_FORMAT_COUNT,
+              "one row for every import format");
+
+// The row of a folder format, nullptr for any other index.
+const ImportFormatSpec* FindFolderFormat(int format)
+{
+    const ImportFormatSpec* spec = FindImportFormat(format);
+    return spec && spec->folder ? spec : nullptr;
+}
 }  // namespace
 
-const char* ImportFormatList()
+const ImportFormatSpec* FindImportFormat(int format)
 {
-    return wxTRANSLATE("Observation file|Ferox 1.2-2.2|Ferox 3.0+|RIBAL 4.2|");
+    return format >= 0 && format < IMPORT_FORMAT_COUNT ? &ImportFormats[format] : nullptr;
+}
+
+wxArrayString ImportFormatNames()
+{
+    wxArrayString names;
+    for (const ImportFormatSpec& spec : ImportFormats)
+        names.Add(wxGetTranslation(spec.label));
+    return names;
 }
 
 wxString ImportFormatName(int format)
 {
-    const wxArrayString names = SplitList(wxGetTranslation(ImportFormatList()));
-    return format >= 0 && static_cast<size_t>(format) < names.size() ? names[format] : wxString();
+    const ImportFormatSpec* spec = FindImportFormat(format);
+    return spec ? wxGetTranslation(spec->label) : wxString();
 }
 
 std::unique_ptr<ObservationParser> MakeParser(int format, const wxString& path)
 {
-    switch (format)
-    {
-    case IMPORT_FILE:
-    {
-        const wxString name = wxFileName(path).GetFullName().Lower();
-        if (name.EndsWith(".visual.aavso") || name.EndsWith(".extended.aavso") || StartsWithTypeHeader(path))
-            return std::make_unique<NewAAVSOObservationParser>();
-        return std::make_unique<OldAAVSOObservationParser>();
-    }
-    case IMPORT_FEROX12:
-        return std::make_unique<OldAAVSOObservationParser>();
-    case IMPORT_FEROX3:
-        return std::make_unique<Ferox3CumulativeObservationParser>();
-    case IMPORT_RIBAL:
-        return std::make_unique<RibalRawObservationParse>();
-    default:
-        return nullptr;
-    }
+    const ImportFormatSpec* spec = FindImportFormat(format);
+    return spec ? spec->makeParser(path) : nullptr;
 }
 
 wxString FolderProblem(int format, const wxString& folder)
 {
-    if (!IsFolderFormat(format))
+    const ImportFormatSpec* spec = FindFolderFormat(format);
+    if (!spec)
         return _("Select an import data format.");
     if (folder.empty())
         return _("Select a folder containing observations of selected format to import.");
     if (!wxDirExists(folder))
         return _("Folder does not exist.");
-    if (FilesMatching(folder, FormatMask(format)).empty())
+    if (FilesMatching(folder, spec->mask).empty())
         return _("There are no observation file of selected format in this folder.");
     return wxEmptyString;
 }
@@ -119,11 +147,11 @@ wxString FolderProblem(int format, const wxString& folder)
 std::vector<wxString> ObserverCodesInFolder(int format, const wxString& folder)
 {
     std::set<wxString> codes;
-    if (IsFolderFormat(format))
-        for (const wxString& name : FilesMatching(folder, FormatMask(format)))
+    if (const ImportFormatSpec* spec = FindFolderFormat(format))
+        for (const wxString& name : FilesMatching(folder, spec->mask))
         {
-            const wxString code = NormalizeObserverCode(name.Left(3));
-            if (!code.empty() && name.Left(3).Upper() == code)
+            const wxString code = spec->observerCode(wxFileName(folder, name).GetFullPath());
+            if (!code.empty())
                 codes.insert(code);
         }
     return {codes.begin(), codes.end()};
@@ -132,11 +160,15 @@ std::vector<wxString> ObserverCodesInFolder(int format, const wxString& folder)
 std::vector<wxString> ObserverFiles(int format, const wxString& folder, const wxString& code)
 {
     std::vector<wxString> paths;
-    if (!IsFolderFormat(format) || !IsValidObserverCode(code))
+    const ImportFormatSpec* spec = FindFolderFormat(format);
+    if (!spec || !IsValidObserverCode(code))
         return paths;
-    for (const wxString& name : FilesMatching(folder, FormatMask(format)))
-        if (name.Left(3).Upper() == code)
-            paths.push_back(wxFileName(folder, name).GetFullPath());
+    for (const wxString& name : FilesMatching(folder, spec->mask))
+    {
+        const wxString path = wxFileName(folder, name).GetFullPath();
+        if (spec->observerCode(path) == code)
+            paths.push_back(path);
+    }
     return paths;
 }
 

@@ -4,7 +4,9 @@
 #include "db/StarListReader.h"
 
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/stream.h>
+#include <wx/wfstream.h>
 
 #include <algorithm>
 
@@ -38,7 +40,7 @@ void AppendUtf8(std::string& out, unsigned code)
 
 }  // namespace
 
-ImportLineReader::ImportLineReader(wxInputStream& in) : m_in(in)
+ImportLineReader::ImportLineReader(wxInputStream& in, TextEncoding encoding) : m_in(in), m_chosen(encoding)
 {
     const wxFileOffset size = in.GetLength();
     m_size = size > 0 ? static_cast<unsigned long long>(size) : 0;
@@ -77,6 +79,11 @@ void ImportLineReader::DetectEncoding()
         m_encoding = Encoding::Utf16BE;
         skip = 2;
     }
+    // Without a byte-order mark: two ASCII characters (as "#T" or "R ") as UTF-16.
+    else if (got >= 4 && head[0] != 0 && head[1] == 0 && head[2] != 0 && head[3] == 0)
+        m_encoding = Encoding::Utf16LE;
+    else if (got >= 4 && head[0] == 0 && head[1] != 0 && head[2] == 0 && head[3] != 0)
+        m_encoding = Encoding::Utf16BE;
     if (m_encoding == Encoding::Utf16LE || m_encoding == Encoding::Utf16BE)
         AppendUtf16(head + skip, got - skip);
     else
@@ -187,7 +194,7 @@ bool ImportLineReader::Next(wxString& line, wxString& problem)
     else if (bytes.find('\0') != std::string::npos)
         problem = _("The line holds a NUL character; it was not read.");
     else
-        line = DecodeTextLine(bytes);
+        line = m_encoding == Encoding::Bytes ? DecodeLine(bytes, m_chosen) : DecodeTextLine(bytes);
     return true;
 }
 
@@ -197,4 +204,22 @@ int ImportLineReader::GetPercentage() const
         return 0;
     const unsigned long long done = m_consumed >= m_text.size() - m_at ? m_consumed - (m_text.size() - m_at) : 0;
     return static_cast<int>(std::min<unsigned long long>(100, done * 100 / m_size));
+}
+
+std::vector<wxString> FirstLines(const wxString& path, TextEncoding encoding, size_t count, wxString& refusal)
+{
+    std::vector<wxString> lines;
+    refusal.clear();
+    wxLogNull quiet;
+    wxFileInputStream in(path);
+    if (!in.IsOk())
+        return lines;
+    ImportLineReader reader(in, encoding);
+    refusal = reader.GetRefusal();
+    wxString line;
+    wxString problem;
+    while (lines.size() < count && reader.Next(line, problem))
+        if (problem.empty())
+            lines.push_back(line);
+    return lines;
 }

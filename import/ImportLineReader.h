@@ -1,16 +1,21 @@
 // Reads the lines of an observation file one at a time, whatever its line ends and encoding.
 #pragma once
 
+#include "import/TextEncoding.h"
+
 #include <wx/string.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class wxInputStream;
 
 // Lines end in LF, CR LF or a lone CR, mixed as they come. The text is UTF-8
-// (a byte-order mark is skipped), or Latin-1 where a line is no valid UTF-8;
-// UTF-16 with a byte-order mark is read too. UTF-32 is refused.
+// (a byte-order mark is skipped), or a line's bytes are read in the encoding
+// chosen (DecodeLine: automatic by default); UTF-16 with a byte-order mark, or
+// without one when the first characters are ASCII, is read too. UTF-32 is
+// refused.
 //
 // Only one line is held at a time, so a file of any size reads in little
 // memory; a line longer than MaxLineLength is not kept but reported.
@@ -20,7 +25,7 @@ public:
     // Longest line (in bytes of UTF-8) that is read.
     static const size_t MaxLineLength = 4096;
 
-    explicit ImportLineReader(wxInputStream& in);
+    explicit ImportLineReader(wxInputStream& in, TextEncoding encoding = ENCODING_AUTO);
 
     // Why the file cannot be read at all (translated), empty when it can.
     const wxString& GetRefusal() const { return m_refusal; }
@@ -50,6 +55,7 @@ private:
     void AppendUtf16(const unsigned char* data, size_t size);
 
     wxInputStream& m_in;
+    TextEncoding m_chosen;
     Encoding m_encoding = Encoding::Bytes;
     wxString m_refusal;
     std::string m_text;  // read and not yet handed out (UTF-8 or raw bytes)
@@ -65,3 +71,8 @@ private:
     std::unique_ptr<unsigned char[]> m_chunk;
     size_t m_chunkSize = 0;
 };
+
+// The first `count` lines of the file as the import reads them in the
+// encoding (lines it cannot read are left out); empty when the file cannot be
+// opened, and the refusal in `refusal` when the file cannot be read at all.
+std::vector<wxString> FirstLines(const wxString& path, TextEncoding encoding, size_t count, wxString& refusal);

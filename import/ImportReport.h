@@ -11,12 +11,24 @@
 // "...and several more errors." when there were more.
 wxString ErrorListText(const ImportedFile& file, size_t count);
 
-// The closing message: whether every file was imported (else the files that
-// were not, with why), the number of imported observations, then for every
-// file the records read, stored and skipped (and the duplicates) with its
-// first `errorsPerFile` errors, and the stars the import created.
-wxString ImportClosingMessage(const std::vector<ImportedFile>& files, const wxArrayString& newStars,
-                              size_t errorsPerFile);
+// The closing message: first the totals (whether every file was imported,
+// the number of imported observations, the observers declined for
+// registration), then the details (the files not imported with why, for
+// every file the records read, stored and skipped, and the duplicates, with
+// its first `errorsPerFile` errors, and the stars the import created). A file
+// of which nothing could be stored counts as not imported.
+struct ImportClosing
+{
+    wxString summary;
+    wxString details;
+
+    // Both, as one text.
+    wxString Text() const;
+};
+// Writes the closing message (UTF-8) into the file; false when it cannot be written.
+bool SaveImportClosing(const ImportClosing& closing, const wxString& path);
+ImportClosing MakeImportClosing(const std::vector<ImportedFile>& files, const wxArrayString& newStars,
+                                size_t errorsPerFile, const std::vector<wxString>& declined = {});
 
 // One line of import.log: the time, the format, the observer and the path,
 // then what became of the file.

@@ -8,6 +8,7 @@
 #include "import/ImportReport.h"
 #include "import/ImportScope.h"
 
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 namespace
@@ -17,30 +18,28 @@ const size_t SingleFileErrors = 10;
 const size_t FolderFileErrors = 5;
 }  // namespace
 
-ImportRun::ImportRun(BasePercentageReporter& progress, ImportQuestions questions, bool skipDuplicates)
+ImportRun::ImportRun(BasePercentageReporter& progress, ImportQuestions questions, bool skipDuplicates,
+                     TextEncoding encoding)
     : m_questions(std::move(questions)), m_fileImport(progress, m_questions.cancelled),
-      m_skipDuplicates(skipDuplicates)
+      m_skipDuplicates(skipDuplicates), m_encoding(encoding)
 {
 }
 
-void ImportRun::ImportSingleFile(const wxString& path, const wxString& code)
+void ImportRun::Import(int format, const wxString& path, const std::vector<wxString>& codes)
 {
-    m_errorsPerFile = SingleFileErrors;
-    if (BackedUp())
-        ImportObserver(IMPORT_FILE, {path}, code);
-}
-
-void ImportRun::ImportFolder(int format, const wxString& folder, const std::vector<wxString>& codes)
-{
-    m_errorsPerFile = FolderFileErrors;
-    if (!BackedUp())
+    const ImportFormatSpec* spec = FindImportFormat(format);
+    if (!spec)
+        return;
+    m_errorsPerFile = spec->folder ? FolderFileErrors : SingleFileErrors;
+    if (!BackedUp(wxString::Format(_("before importing %s"), wxFileName(path).GetFullName())))
         return;
     for (const wxString& code : codes)
     {
         if (m_cancelled)
             break;
-        ImportObserver(format, ObserverFiles(format, folder, code), code);
+        ImportObserver(format, spec->folder ? ObserverFiles(format, path, code) : std::vector<wxString>{path}, code);
     }
+    SettleBackup();
 }
 
 void ImportRun::ImportObserver(int format, const std::vector<wxString>& paths, const wxString& code)
@@ -49,7 +48,10 @@ void ImportRun::ImportObserver(int format, const std::vector<wxString>& paths, c
         return;
     const bool isNew = !IsRegisteredObserver(code);
     if (isNew && !(m_questions.registerObserver && m_questions.registerObserver(code)))
+    {
+        m_declined.push_back(code);
         return;
+    }
     VScope scope = FindImportScope(code);
     if (scope.id == -1)
     {
@@ -63,15 +65,17 @@ void ImportRun::ImportObserver(int format, const std::vector<wxString>& paths, c
             FailAll(paths, _("The new scope could not be stored."));
             return;
         }
+        m_changed = true;
     }
     bool anyImported = false;
     for (const wxString& path : paths)
     {
         std::unique_ptr<ObservationParser> parser = MakeParser(format, path);
         parser->scopeRecord = scope;
-        ImportedFile file = m_fileImport.Run(path, *parser, code, m_skipDuplicates);
+        ImportedFile file = m_fileImport.Run(path, *parser, code, m_skipDuplicates, m_encoding);
         AppendImportLog(ImportLogLine(wxDateTime::Now(), ImportFormatName(format), code, file));
         anyImported = anyImported || file.outcome == ImportedFile::Imported;
+        m_changed = m_changed || (file.outcome == ImportedFile::Imported && file.stored > 0);
         m_cancelled = file.outcome == ImportedFile::Cancelled;
         m_files.push_back(std::move(file));
         if (m_cancelled)
@@ -96,19 +100,32 @@ void ImportRun::FailAll(const std::vector<wxString>& paths, const wxString& prob
     }
 }
 
-bool ImportRun::BackedUp()
+bool ImportRun::BackedUp(const wxString& reason)
 {
     if (!m_backedUp && m_stopped.empty())
     {
-        m_stopped = BackUpDatabase(_("the import"));
+        m_stopped = BackUpDatabase(_("the import"), m_backupPath, reason);
         m_backedUp = m_stopped.empty();
     }
     return m_backedUp;
 }
 
-wxString ImportRun::ClosingMessage() const
+void ImportRun::SettleBackup()
+{
+    // New stars and observers are stored only with observations of theirs.
+    if (m_changed || !GetNewStars().empty() || !m_registered.empty())
+        KeepDatabaseBackup();
+    else
+    {
+        DiscardDatabaseBackup(m_backupPath);
+        m_backedUp = false;  // a later import of this run copies afresh
+    }
+    m_backupPath.clear();
+}
+
+ImportClosing ImportRun::Closing() const
 {
     if (!m_stopped.empty())
-        return m_stopped;
-    return ImportClosingMessage(m_files, GetNewStars(), m_errorsPerFile);
+        return {m_stopped, wxString()};
+    return MakeImportClosing(m_files, GetNewStars(), m_errorsPerFile, m_declined);
 }

@@ -7,11 +7,13 @@
 VScope FindImportScope(const wxString& observer)
 {
     VScopeDb& scopes = VScopeDb::Get();
+    // The entry dialog may have used the naked eye ("n/e") last: an
+    // imported estimate is never given it without asking.
     const wxString last = LastUsedScopeName(observer);
     if (!last.empty())
     {
         const VScope named = scopes.FindByName(last, false, observer);
-        if (named.id != -1)
+        if (named.id != -1 && VScopeDb::IsTelescope(named.type))
             return named;
     }
     for (const VScope& scope : scopes.List(ScopeFilter::InUse, observer))
@@ -24,7 +26,14 @@ VScope FindImportScope(const wxString& observer)
 
 bool StoreImportScope(VScope& scope, const wxString& observer)
 {
+    VScopeDb& scopes = VScopeDb::Get();
+    const VScope same = scopes.FindByName(scope.name, false, observer);
+    if (same.id != -1 && !scope.name.empty())
+    {
+        scope = same;
+        return true;
+    }
     scope.observer = observer;
-    scope.status = 0;
-    return VScopeDb::Get().Insert(scope) > 0;
+    scope.status = 1;
+    return scopes.Insert(scope) > 0;
 }

@@ -3,9 +3,11 @@
 
 #include "db/VScope.h"
 
-// The observer's scope of the last used name, else the first telescope in use
-// (not the naked eye, not a camera); id -1 when the observer has none.
+// The observer's scope of the last used name when it is a telescope, else the
+// first telescope in use (not the naked eye, not a camera); id -1 when the
+// observer has none.
 VScope FindImportScope(const wxString& observer);
-// Stores a scope made for the import for the observer (not in use); true
-// when stored, and the record has its id.
+// Stores a scope made for the import for the observer, in use, so that the
+// next import finds it; a scope of the observer with that name already is
+// taken instead of a second one. True when stored, and the record has its id.
 bool StoreImportScope(VScope& scope, const wxString& observer);

@@ -27,4 +27,7 @@ struct ImportedFile
     wxArrayString errors;  // the first KeptErrors, each "Line N: text"
 
     void AddError(long line, const wxString& text);
+    // Read, but not one of its records stored, because of errors: the file
+    // counts as not imported.
+    bool NothingStored() const { return outcome == Imported && stored == 0 && errorCount > 0; }
 };

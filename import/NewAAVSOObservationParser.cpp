@@ -2,14 +2,12 @@
 #include "import/NewAAVSOObservationParser.h"
 
 #include "app/ObserverCode.h"
+#include "import/AavsoDates.h"
 
 #include <wx/intl.h>
 
 namespace
 {
-// An EXCEL date plus this is the Julian Date.
-const double ExcelEpochJd = 2415018.5;
-
 enum VisualField
 {
     V_NAME,
@@ -72,6 +70,11 @@ wxString NewAAVSOObservationParser::ParseHeader(const wxString& line)
         if (raw.empty())
             return _("The #DELIM header names no delimiter.");
         delimiter = value.empty() ? raw : value;
+        // The AAVSO's words for the two characters that are hard to write.
+        if (value.IsSameAs("tab", false))
+            delimiter = "\t";
+        else if (value.IsSameAs("comma", false))
+            delimiter = ",";
     }
     else if (key == "OBSCODE")
     {
@@ -87,10 +90,14 @@ wxString NewAAVSOObservationParser::ParseHeader(const wxString& line)
     else if (key == "DATE")
     {
         const wxString kind = value.Upper();
-        m_datesKnown = kind == "JD" || kind == "EXCEL";
-        m_jdOffset = kind == "EXCEL" ? ExcelEpochJd : 0;
-        if (!m_datesKnown)
-            return _("Value of the #DATE header must be 'JD' or 'EXCEL'; the records of this file are not read.");
+        m_dates = kind == "JD"      ? Dates::Julian
+                  : kind == "HJD"   ? Dates::Heliocentric
+                  : kind == "EXCEL" ? Dates::Excel
+                                    : Dates::Unknown;
+        heliocentric = m_dates == Dates::Heliocentric;
+        if (m_dates == Dates::Unknown)
+            return _("Value of the #DATE header must be 'JD', 'HJD' or 'EXCEL'; the records of this file are not "
+                     "read.");
     }
     return wxEmptyString;
 }
@@ -98,7 +105,7 @@ wxString NewAAVSOObservationParser::ParseHeader(const wxString& line)
 wxString NewAAVSOObservationParser::ParseData(const wxString& line)
 {
     StartRecord();
-    if (!m_datesKnown)
+    if (m_dates == Dates::Unknown)
         return _("The dates of this file are no Julian Dates.");
     const wxArrayString fields = SplitFields(line, delimiter);
     if (visual && fields.size() != VisualFieldCount)
@@ -107,7 +114,7 @@ wxString NewAAVSOObservationParser::ParseData(const wxString& line)
         return _("Extended record must have 15 fields.");
     wxString error = SetName(fields[V_NAME]);
     if (error.empty())
-        error = SetJd(fields[V_DATE], m_jdOffset);
+        error = m_dates == Dates::Excel ? SetExcelDate(fields[V_DATE]) : SetJd(fields[V_DATE]);
     if (error.empty())
         error = SetMagnitude(fields[V_MAG]);
     if (!error.empty())
@@ -135,5 +142,17 @@ wxString NewAAVSOObservationParser::ParseData(const wxString& line)
     checkMagnitude = fields[E_KMAG];
     chart = fields[E_CHART];
     remarks = fields[E_NOTES];
+    return wxEmptyString;
+}
+
+wxString NewAAVSOObservationParser::SetExcelDate(const wxString& text)
+{
+    double value = 0;
+    int decimals = 0;
+    // A JD under #DATE=EXCEL reads as a day number far beyond any date.
+    if (!ReadExcelDate(text, value, decimals) || !SetComputedJd(value, decimals, text).empty())
+        return wxString::Format(_("The date '%s' is no spreadsheet date: #DATE=EXCEL expects the month/day/year and "
+                                  "the time in UT, as 12/31/2007 12:59:59 a.m., or a spreadsheet's day number."),
+                                text);
     return wxEmptyString;
 }

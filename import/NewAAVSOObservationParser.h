@@ -7,7 +7,8 @@ class NewAAVSOObservationParser : public ObservationParser
 {
 public:
     bool IsDataLine(const wxString& line) const override;
-    // #TYPE, #DELIM, #OBSCODE and #DATE; other headers are ignored.
+    // #TYPE, #DELIM (a character, "tab" or "comma"), #OBSCODE and #DATE (JD,
+    // HJD or EXCEL); other headers are ignored.
     wxString ParseHeader(const wxString& line) override;
     // A visual record of 8 fields or an extended record of 15.
     wxString ParseData(const wxString& line) override;
@@ -18,8 +19,15 @@ public:
     wxString fileObserver;
 
 protected:
-    // What #DATE says: JD, or EXCEL (days since 1899-12-30, the JD less
-    // 2415018.5); the records of a file with another kind of date are refused.
-    double m_jdOffset = 0;
-    bool m_datesKnown = true;
+    wxString SetExcelDate(const wxString& text);
+
+    // What #DATE says; the records of a file with another kind of date are refused.
+    enum class Dates
+    {
+        Julian,
+        Heliocentric,  // HJD in UT
+        Excel,         // ReadExcelDate
+        Unknown
+    };
+    Dates m_dates = Dates::Julian;
 };

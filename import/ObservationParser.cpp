@@ -5,6 +5,7 @@
 
 #include <wx/intl.h>
 
+#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -44,6 +45,12 @@ bool IsDelimiterBlank(const wxString& delimiters)
 }
 }  // namespace
 
+wxString ImportedBandName(const wxString& band)
+{
+    const auto name = BandNames().find(band);
+    return name != BandNames().end() ? name->second : band;
+}
+
 void ObservationParser::StartRecord()
 {
     static_cast<Observation&>(*this) = Observation();
@@ -54,9 +61,7 @@ void ObservationParser::CleanPlaceholders()
 {
     if (type == OBS_CCD)
     {
-        const auto band = BandNames().find(colour);
-        if (band != BandNames().end())
-            colour = band->second;
+        colour = ImportedBandName(colour);
         EmptyWhen(comparison, wxS("na"));
         EmptyWhen(comparisonMagnitude, wxS("na"));
         EmptyWhen(check, wxS("na"));
@@ -70,6 +75,7 @@ void ObservationParser::CleanPlaceholders()
         EmptyWhen(check, wxS("na"));
     }
     EmptyWhen(chart, wxS("999999"));
+    EmptyWhen(chart, wxS("na"));
     EmptyWhen(remarks, wxS("na"));
 }
 
@@ -81,13 +87,17 @@ wxString ObservationParser::SetName(const wxString& text)
     return wxEmptyString;
 }
 
-wxString ObservationParser::SetJd(const wxString& text, double jdOffset)
+wxString ObservationParser::SetJd(const wxString& text)
 {
     double value = 0;
     int decimals = 0;
     if (!ReadDecimal(text, value, &decimals))
         return wxString::Format(_("The date '%s' is not a number."), text);
-    value += jdOffset;
+    return SetComputedJd(value, decimals, text);
+}
+
+wxString ObservationParser::SetComputedJd(double value, int decimals, const wxString& text)
+{
     if (!(value >= FirstJd && value <= LastJd))
         return wxString::Format(_("The date '%s' is no Julian Date between 1000000 and 3000000."), text);
     jd = value;
@@ -196,8 +206,12 @@ bool ReadDecimal(const wxString& text, double& value, int* decimals)
     }
     if (digits == 0 || digits > 30)
         return false;
+    // Read as in the C locale, without a detour through wxString; from_chars takes no "+".
     double read = 0;
-    if (!wxString(plain).ToCDouble(&read) || !std::isfinite(read))
+    const char* first = plain.data() + (plain[0] == '+' ? 1 : 0);
+    const char* last = plain.data() + plain.size();
+    const std::from_chars_result parsed = std::from_chars(first, last, read);
+    if (parsed.ec != std::errc() || parsed.ptr != last || !std::isfinite(read))
         return false;
     value = read;
     if (decimals)

@@ -6,6 +6,10 @@
 
 #include <wx/arrstr.h>
 
+// The program's name of a band of a CCD record as another program or the
+// AAVSO writes it ("Ic" is "I", "TG" is "g"); any other name unchanged.
+wxString ImportedBandName(const wxString& band);
+
 // The reader itself holds the record it parsed last (the fields of
 // Observation; the star is named in `starName`, resolved by the import) and
 // the scope every observation it reads gets (`scopeRecord`). It touches no table.
@@ -29,16 +33,21 @@ public:
 
     // The scope of every observation read.
     VScope scopeRecord;
+    // The dates read are heliocentric (HJD, in UT): the import turns each into
+    // the JD with the position of the record's star, once the star is known.
+    bool heliocentric = false;
 
 protected:
     // Starts a new record: every field as in a new observation, the scope set.
     void StartRecord();
     // The record's star name, JD and magnitude from their texts; an error
     // text for a name that cannot be stored, a JD that is no number or lies
-    // outside 1,000,000 to 3,000,000 (after adding `jdOffset`), or a
-    // magnitude that is no number.
+    // outside 1,000,000 to 3,000,000, or a magnitude that is no number.
     wxString SetName(const wxString& text);
-    wxString SetJd(const wxString& text, double jdOffset = 0);
+    wxString SetJd(const wxString& text);
+    // A JD worked out from the date `text` of another kind, with the decimals
+    // that keep its precision; the error of SetJd for a JD out of range.
+    wxString SetComputedJd(double value, int decimals, const wxString& text);
     wxString SetMagnitude(const wxString& text);
     // The remarks codes of a visual estimate from the codes of the file
     // (ConvertRemarksCodes). The code Z says that the magnitude is uncertain:

@@ -113,3 +113,21 @@ wxString AsciiSpelling(const wxString& text)
     }
     return wxString::FromAscii(out.c_str());
 }
+
+void AppendLatin1(std::string& out, const wxString& text)
+{
+    for (const wxUniChar ch : text)
+    {
+        const wxUniChar::value_type c = ch.GetValue();
+        if (c < 0x20 || c == 0x7F)
+            out += ' ';
+        else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+            out += static_cast<char>(static_cast<unsigned char>(c));
+        else if (c == 0x0150 || c == 0x0151 || c == 0x0170 || c == 0x0171)
+            // Ő ő Ű ű: the Hungarian letters Latin-1 has only with the umlaut.
+            out += static_cast<char>(static_cast<unsigned char>(c == 0x0150 ? 0xD6 : c == 0x0151 ? 0xF6
+                                                                : c == 0x0170 ? 0xDC : 0xFC));
+        else
+            AppendAscii(out, wxString(ch));
+    }
+}

@@ -13,6 +13,11 @@
 // `bad` (when given) receives it.
 bool AppendAscii(std::string& out, const wxString& text, wxUniChar* bad = nullptr);
 
+// Appends `text` in Latin-1: its letters stay, ő and ű (which Latin-1 lacks)
+// become ö and ü, and any other character outside Latin-1 takes its ASCII
+// spelling; a control character becomes a blank.
+void AppendLatin1(std::string& out, const wxString& text);
+
 // The ASCII spelling of `text` as a wxString; characters without one are
 // dropped. For texts that are only shown or mailed beside an ASCII file.
 wxString AsciiSpelling(const wxString& text);

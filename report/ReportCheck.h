@@ -1,30 +1,15 @@
 // Checks a report file against the published rules of its format before it is sent.
 #pragma once
 
+#include "report/ReportFormat.h"
+
 #include <wx/string.h>
 
 #include <string>
 #include <vector>
 
-// The kinds of report files, told apart by their extension.
-enum class ReportFileKind
-{
-    AavsoVisual,
-    AavsoExtended,
-    Vsnet,
-    Eclipsing,
-    Unknown
-};
-
+// The kind of a report file, by its extension.
 ReportFileKind ReportFileKindOf(const wxString& path);
-
-// One problem of a report file: the line (1 for the first; 0 for the file as
-// a whole) and what is wrong with it.
-struct ReportProblem
-{
-    int line = 0;
-    wxString text;
-};
 
 // The problems of a report's content, in line order. AAVSO files: the #TYPE,
 // #OBSCODE, #SOFTWARE, #DELIM, #DATE and #OBSTYPE headers before the first
@@ -35,8 +20,27 @@ struct ReportProblem
 // eclipsing files: every record's date, magnitude and code, plain ASCII.
 std::vector<ReportProblem> CheckReportText(ReportFileKind kind, const std::string& content, double now);
 
-// The problems of the file at `path` (of the kind its extension says, or of
-// `kind`), checked against the present moment. A file that cannot be read is
-// one problem.
+// One line of a checked file as the check shows it.
+struct MarkedLine
+{
+    int number = 0;  // 1 for the first
+    wxString text;   // without its line end
+    bool faulty = false;
+};
+// The lines of a file's text (as ReadReportText gives it), those with a problem marked.
+std::vector<MarkedLine> MarkFaultyLines(const wxString& text, const std::vector<ReportProblem>& problems);
+// The bytes of a file; false when it cannot be read.
+bool ReadReportBytes(const wxString& path, std::string& bytes);
+// The text of a report file, its bytes read as Latin-1 (report files are
+// ASCII, the eclipsing header Latin-1); empty when it cannot be read.
+wxString ReadReportText(const wxString& path);
+
+// The problems of a file's name: the AAVSO takes files ending in ".txt",
+// ".csv" or ".tsv" only.
+std::vector<ReportProblem> CheckReportName(const wxString& name);
+
+// The problems of the file at `path`, checked as the report file `name` (of
+// the kind its extension says) against the present moment: its name, then
+// its content. A file that cannot be read is one problem.
+std::vector<ReportProblem> CheckReportFile(const wxString& path, const wxString& name);
 std::vector<ReportProblem> CheckReportFile(const wxString& path);
-std::vector<ReportProblem> CheckReportFile(const wxString& path, ReportFileKind kind);

@@ -7,6 +7,8 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+
 namespace
 {
 const char* const MonthAbbreviations[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
@@ -14,9 +16,15 @@ const char* const MonthAbbreviations[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "
 
 // The mail addresses of the destinations, in global-index order; the AAVSO
 // takes reports by upload, not by mail.
-const char* const DestinationAddresses[4] = {"valtozo@mcse.hu", "", "vsnet-obs@ooruri.kusastro.kyoto-u.ac.jp",
-                                             "vsnet-adm@ooruri.kusastro.kyoto-u.ac.jp"};
-const char* const DestinationNames[4] = {"KAPA/DUREN", "AAVSO", "VSNET-OBS", "VSNET-ADM"};
+const char* const DestinationAddresses[DESTINATION_COUNT] = {
+    "valtozo@mcse.hu", "", "vsnet-obs@ooruri.kusastro.kyoto-u.ac.jp", "vsnet-adm@ooruri.kusastro.kyoto-u.ac.jp"};
+const char* const DestinationNames[DESTINATION_COUNT] = {"KAPA/DUREN", "AAVSO", "VSNET-OBS", "VSNET-ADM"};
+
+const DeviceDestinations& DestinationsOf(ReportFormat type, ReportDuration duration)
+{
+    const ReportFormatSpec& spec = FormatSpec(type);
+    return duration == DURATION_NIGHT ? spec.nightDestinations : spec.monthDestinations;
+}
 
 wxString UtDate(double jd)
 {
@@ -26,82 +34,65 @@ wxString UtDate(double jd)
 }
 }  // namespace
 
-const char* ReportTypeItems()
+std::vector<const char*> ReportTypeItems()
 {
-    return wxTRANSLATE("AAVSO|VSNET|Eclipsing|");
+    std::vector<const char*> items;
+    for (int format = 0; format < REPORT_FORMAT_COUNT; ++format)
+        items.push_back(FormatSpec(format).typeItem);
+    return items;
 }
 
-const char* DurationItems(int type)
+const char* DurationItems(ReportFormat type)
 {
-    return type == REPORT_ECLIPSING ? wxTRANSLATE("Month|Special...|") : wxTRANSLATE("Month|Night|Special...|");
+    return FormatSpec(type).offersNight ? wxTRANSLATE("Month|Night|Special...|") : wxTRANSLATE("Month|Special...|");
 }
 
-int DurationOf(int type, int selection)
+ReportDuration DurationOf(ReportFormat type, int selection)
 {
     if (selection < 0)
         return DURATION_NONE;
-    if (type == REPORT_ECLIPSING && selection >= 1)
+    if (!FormatSpec(type).offersNight && selection >= 1)
         return DURATION_SPECIAL;
-    return selection <= DURATION_SPECIAL ? selection : DURATION_NONE;
+    return selection <= DURATION_SPECIAL ? static_cast<ReportDuration>(selection) : DURATION_NONE;
 }
 
-int DurationSelection(int type, int duration)
+int DurationSelection(ReportFormat type, ReportDuration duration)
 {
-    if (type == REPORT_ECLIPSING && duration == DURATION_SPECIAL)
+    if (!FormatSpec(type).offersNight && duration == DURATION_SPECIAL)
         return 1;
     return duration;
 }
 
-const char* DeviceItems(int type, int duration)
+const char* DeviceItems(ReportFormat type, ReportDuration duration)
 {
-    if (type == REPORT_AAVSO && duration == DURATION_NIGHT)
+    if (DestinationsOf(type, duration).mail.count == 0)
         return wxTRANSLATE("File|");
     return wxTRANSLATE("File|Mail|");
 }
 
-wxString DestinationItems(int type, int duration, int device)
+wxString DestinationItems(ReportFormat type, ReportDuration duration, ReportDevice device)
 {
-    const bool night = duration == DURATION_NIGHT;
-    switch (type)
-    {
-    case REPORT_AAVSO:
-        if (device == DEVICE_MAIL)
-            return night ? "" : "KAPA/DUREN|";
-        return night ? "AAVSO|" : "KAPA/DUREN|AAVSO|";
-    case REPORT_VSNET:
-        return "VSNET-OBS|VSNET-ADM|";
-    case REPORT_ECLIPSING:
-        return "KAPA/DUREN|";
-    default:
-        return "";
-    }
+    const DeviceDestinations& destinations = DestinationsOf(type, duration);
+    const DestinationList& list = device == DEVICE_MAIL ? destinations.mail : destinations.file;
+    wxString items;
+    for (int i = 0; i < list.count; ++i)
+        items += wxString(DestinationNames[list.entries[i]]) + "|";
+    return items;
 }
 
-int DestinationIndex(int type, int duration, int device, int selection)
+ReportDestination DestinationIndex(ReportFormat type, ReportDuration duration, ReportDevice device, int selection)
 {
-    switch (type)
-    {
-    case REPORT_AAVSO:
-        if (duration == DURATION_NIGHT && device == DEVICE_FILE)
-            return DESTINATION_AAVSO;
-        return selection <= 0 ? DESTINATION_KAPA : DESTINATION_AAVSO;
-    case REPORT_VSNET:
-        return selection <= 0 ? DESTINATION_VSNET_OBS : DESTINATION_VSNET_ADM;
-    case REPORT_ECLIPSING:
-        return DESTINATION_KAPA;
-    default:
+    const DeviceDestinations& destinations = DestinationsOf(type, duration);
+    const DestinationList& list =
+        device == DEVICE_MAIL && destinations.mail.count > 0 ? destinations.mail : destinations.file;
+    if (list.count == 0)
         return DESTINATION_NONE;
-    }
+    return list.entries[std::clamp(selection, 0, list.count - 1)];
 }
 
-wxString DestinationAddress(int destination)
+wxString DestinationAddress(ReportDestination destination)
 {
-    return destination >= 0 && destination < 4 ? DestinationAddresses[destination] : "";
-}
-
-wxString DestinationName(int destination)
-{
-    return destination >= 0 && destination < 4 ? DestinationNames[destination] : "";
+    return destination >= 0 && destination < DESTINATION_COUNT ? DestinationAddresses[destination] : "";
 }
 
 std::vector<ReportMonth> ReportMonths(int year, int month)
@@ -117,23 +108,6 @@ std::vector<ReportMonth> ReportMonths(int year, int month)
         }
     }
     return months;
-}
-
-OpenerSelection SelectionFromFilter(const wxString& filter)
-{
-    OpenerSelection selection;
-    if (filter.length() >= 3 && filter.StartsWith("0|") && wxIsdigit(filter[2]))
-    {
-        const int category = filter[2] - '0';
-        if (category == 0)
-            selection.duration = DURATION_NIGHT;
-        else if (category == 1 || category == 2)
-        {
-            selection.duration = DURATION_MONTH;
-            selection.monthEntry = category - 1;
-        }
-    }
-    return selection;
 }
 
 wxString MonthPeriod(int year, int month)
@@ -167,7 +141,7 @@ wxString SpecialBaseName(const wxString& folder, const wxString& code, int numbe
     return wxString::Format("%s%s%04d", folder, code, number);
 }
 
-wxString ReportName(int type, int duration)
+wxString ReportName(ReportFormat type, ReportDuration duration)
 {
     wxString name = ReportFormatName(type);
     if (duration == DURATION_MONTH)
@@ -177,14 +151,13 @@ wxString ReportName(int type, int duration)
     return name;
 }
 
-wxString ReportStarCondition(int type)
+wxString ReportStarCondition(ReportFormat type)
 {
-    return type == REPORT_ECLIPSING ? "%E" : "%FU";
+    return FormatSpec(type).starCondition;
 }
 
-int ReportSortKey(int type, int duration)
+int ReportSortKey(ReportFormat type, ReportDuration duration)
 {
-    if (type == REPORT_AAVSO || (type == REPORT_ECLIPSING && duration != DURATION_SPECIAL))
-        return SORT_BY_HARVARD;
-    return SORT_AS_QUERIED;
+    const ReportFormatSpec& spec = FormatSpec(type);
+    return duration == DURATION_SPECIAL ? spec.specialSortKey : spec.sortKey;
 }

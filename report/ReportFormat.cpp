@@ -1,41 +1,46 @@
-// The report formats, their files and the program text their headers carry.
+// The table of report formats.
 #include "report/ReportFormat.h"
 
 #include <wx/intl.h>
 
-wxString ReportExtension(int format)
+// The rows, each in its format's file (report/formats/).
+extern const ReportFormatSpec AavsoFormat;
+extern const ReportFormatSpec VsnetFormat;
+extern const ReportFormatSpec EclipsingFormat;
+
+namespace
 {
-    switch (format)
-    {
-    case REPORT_AAVSO:
-        return ".visual.aavso";
-    case REPORT_VSNET:
-        return ".vsn";
-    case REPORT_ECLIPSING:
-        return ".fed";
-    default:
-        return wxEmptyString;
-    }
+// In the order of ReportFormat.
+const ReportFormatSpec* const Formats[] = {&AavsoFormat, &VsnetFormat, &EclipsingFormat};
+static_assert(std::size(Formats) == REPORT_FORMAT_COUNT, "one row per report format");
+}  // namespace
+
+const ReportFormatSpec& FormatSpec(int format)
+{
+    return *Formats[format >= 0 && format < REPORT_FORMAT_COUNT ? format : REPORT_AAVSO];
 }
 
-wxString ReportSecondExtension(int format)
+const ReportFormatSpec* FormatOfKind(ReportFileKind kind)
 {
-    return format == REPORT_AAVSO ? ".extended.aavso" : "";
+    for (const ReportFormatSpec* spec : Formats)
+    {
+        for (const ReportFileSpec& file : spec->files)
+        {
+            if (file.extension && file.kind == kind)
+                return spec;
+        }
+    }
+    return nullptr;
+}
+
+wxString ReportExtension(int format)
+{
+    return format >= 0 && format < REPORT_FORMAT_COUNT ? FormatSpec(format).files[0].extension : "";
 }
 
 wxString ReportFormatName(int format)
 {
-    switch (format)
-    {
-    case REPORT_AAVSO:
-        return _("AAVSO");
-    case REPORT_VSNET:
-        return _("VSNET");
-    case REPORT_ECLIPSING:
-        return _("DUREN eclipsing");
-    default:
-        return wxEmptyString;
-    }
+    return format >= 0 && format < REPORT_FORMAT_COUNT ? wxGetTranslation(FormatSpec(format).name) : wxString();
 }
 
 wxString ReportVersionText()

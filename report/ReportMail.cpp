@@ -1,7 +1,9 @@
 // A report as a mail: its subject, and its files in the body.
 #include "report/ReportMail.h"
 
-#include <wx/ffile.h>
+#include "report/ReportCheck.h"
+
+#include <string>
 
 wxString MailSubject(const wxString& body)
 {
@@ -12,10 +14,13 @@ bool PutFilesInBody(wxString& body, const std::vector<wxString>& files)
 {
     for (const wxString& path : files)
     {
-        wxFFile file(path, "rb");
-        wxString content;
-        if (!file.IsOpened() || !file.ReadAll(&content, wxConvUTF8))
+        std::string bytes;
+        if (!ReadReportBytes(path, bytes))
             return false;
+        // Bytes that are UTF-8 read as UTF-8; the eclipsing file's header is Latin-1.
+        wxString content = wxString::FromUTF8(bytes.data(), bytes.size());
+        if (content.empty() && !bytes.empty())
+            content = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
         content.Replace("\r\n", "\n");
         body += "\n" + wxString('-', 80) + "\n" + content;
     }

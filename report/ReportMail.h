@@ -13,6 +13,6 @@ wxString MailSubject(const wxString& body);
 
 // Appends each file's content to the body (for mail programs that should not
 // get attachments): a line break, a line of 80 dashes and a line break before
-// each. Files are read as bytes of UTF-8 (report files are ASCII). False when
-// a file cannot be read.
+// each. Files are read as UTF-8 (report files are ASCII), or as Latin-1 when
+// they are not UTF-8 (the eclipsing file's header). False when a file cannot be read.
 bool PutFilesInBody(wxString& body, const std::vector<wxString>& files);

@@ -6,10 +6,12 @@
 #include "astro/wxAstroTime.h"
 #include "db/DateCategory.h"
 #include "db/ObservationDb.h"
+#include "db/StarCondition.h"
 #include "report/ReportFormat.h"
 #include "report/ReportHeader.h"
 
 #include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
@@ -31,12 +33,61 @@ ObservationList OfType(const ObservationList& list, int type)
     }
     return part;
 }
+
+// The period and name of the report, and the base name of its files.
+wxString NameReport(const ReportRequest& request, const wxString& folder, ReportOutcome& outcome)
+{
+    outcome.name = ReportName(request.type, request.duration);
+    switch (request.duration)
+    {
+    case DURATION_MONTH:
+        outcome.period = MonthPeriod(request.month.year, request.month.month);
+        return MonthlyBaseName(folder, outcome.code, request.month.year, request.month.month);
+    case DURATION_NIGHT:
+        outcome.period = NightPeriod(request.nightYear, request.nightMonth, request.nightDay);
+        return NightlyBaseName(folder, outcome.code, request.nightYear, request.nightMonth, request.nightDay);
+    default:
+        outcome.period = SpecialPeriod(request.special.from, request.special.to);
+        return SpecialBaseName(folder, outcome.code, TakeSpecialReportNumber());
+    }
+}
+
+// The header text of each file: AAVSO files the file form with the
+// statistics of their observations, the others the mail form.
+ReportRequestText HeaderTexts(const ReportFormatSpec& format, ReportDestination destination,
+                              const HeaderValues& values, const ObservationList& list, bool hungarian)
+{
+    ReportRequestText text;
+    if (format.headerStyle == HeaderStyle::MailText)
+    {
+        text.headers[0] = BuildReportHeader(destination, true, values, ComputeStatistics(list, hungarian));
+        return text;
+    }
+    for (int i = 0; i < MaxReportFiles; ++i)
+    {
+        const int type = format.files[i].observationType;
+        if (format.files[i].extension)
+            text.headers[i] =
+                BuildReportHeader(destination, false, values, ComputeStatistics(OfType(list, type), hungarian, type));
+    }
+    return text;
+}
+
+// The folder of the reports, made when it is not there yet (a fresh installation).
+void MakeFolder(const wxString& folder)
+{
+    if (!folder.empty() && !wxDirExists(folder))
+    {
+        wxLogNull quiet;  // a folder that cannot be made gives the writer's message
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
+}
 }  // namespace
 
-wxString ReportCode(const wxString& observer, int destination, const ReportSettings& settings)
+wxString ReportCode(const wxString& observer, ReportDestination destination, const ReportSettings& settings)
 {
     if (settings.initialsByMail && destination != DESTINATION_NONE)
-        return ReadReportInitials(observer, destination + 1);
+        return ReadReportInitials(observer, destination);
     return observer;
 }
 
@@ -65,31 +116,21 @@ ReportOutcome MakeReport(const ReportRequest& request, const ReportSettings& set
     const wxString observer = ObserverOrCurrent(request.observer);
     ReportOutcome outcome;
     outcome.code = ReportCode(observer, request.destination, settings);
-    wxString base;
-    switch (request.duration)
-    {
-    case DURATION_MONTH:
-        outcome.period = MonthPeriod(request.month.year, request.month.month);
-        base = MonthlyBaseName(folder, outcome.code, request.month.year, request.month.month);
-        break;
-    case DURATION_NIGHT:
-        outcome.period = NightPeriod(request.nightYear, request.nightMonth, request.nightDay);
-        base = NightlyBaseName(folder, outcome.code, request.nightYear, request.nightMonth, request.nightDay);
-        break;
-    default:
-        outcome.period = SpecialPeriod(request.special.from, request.special.to);
-        base = SpecialBaseName(folder, outcome.code, TakeSpecialReportNumber());
-        break;
-    }
-    outcome.name = ReportName(request.type, request.duration);
+    const wxString base = NameReport(request, folder, outcome);
 
     double from = 0;
     double to = 0;
     ReportInterval(request, from, to);
-    const wxString condition =
+    wxString condition =
         request.duration == DURATION_SPECIAL ? request.special.starCondition : ReportStarCondition(request.type);
+    if (condition.empty())
+        condition = CatalogueStars;
     const ObservationList list =
         ObservationDb::Get().Query(from, to, condition, ReportSortKey(request.type, request.duration), observer);
+    const char* other = FormatSpec(request.type).otherProgramme;
+    if (other && request.duration != DURATION_SPECIAL)
+        outcome.otherProgramme =
+            static_cast<int>(ObservationDb::Get().Query(from, to, other, SORT_AS_QUERIED, observer).size());
     if (list.empty())
         return outcome;
 
@@ -103,67 +144,64 @@ ReportOutcome MakeReport(const ReportRequest& request, const ReportSettings& set
     values.period = outcome.period;
     values.info = ReadObserverInfo(observer);
 
-    ReportRequestText text;
+    const ReportFormatSpec& format = FormatSpec(request.type);
+    ReportRequestText text = HeaderTexts(format, request.destination, values, list, hungarian);
     text.code = outcome.code;
     text.withHeader = settings.reportHeader;
-    const bool aavso = request.type == REPORT_AAVSO;
-    if (aavso)
-    {
-        text.mainHeader = BuildReportHeader(request.destination, false, values,
-                                            ComputeStatistics(OfType(list, OBS_VISUAL), hungarian, OBS_VISUAL));
-        text.secondHeader = BuildReportHeader(request.destination, false, values,
-                                              ComputeStatistics(OfType(list, OBS_CCD), hungarian, OBS_CCD));
-    }
-    else
-        text.mainHeader = BuildReportHeader(request.destination, true, values, ComputeStatistics(list, hungarian));
 
-    // A report folder that is not there yet (a fresh installation) is made.
-    if (!folder.empty() && !wxDirExists(folder))
-    {
-        wxLogNull quiet;  // a folder that cannot be made gives the writer's message
-        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    }
+    MakeFolder(folder);
     const ReportFiles files = ReportFilesFor(request.type, base);
     ReportRecordRenderer renderer(JdDecimalRule{settings.autoJd, settings.jdDecimals});
-    const ReportWriteResult written = WriteReport(list, files, request.type, text, renderer, approve);
-    switch (written.status)
-    {
-    case ReportWriteStatus::CannotCreate:
-        outcome.status = ReportOutcome::CannotCreate;
-        outcome.problem = written.failedPath;
+    const ReportOutcome written = WriteReport(list, files, request.type, text, renderer, approve);
+    outcome.status = written.status;
+    outcome.problem = written.problem;
+    if (written.status != ReportOutcome::Made)
         return outcome;
-    case ReportWriteStatus::BadText:
-        outcome.status = ReportOutcome::BadText;
-        outcome.problem = written.problem;
-        return outcome;
-    case ReportWriteStatus::Stopped:
-        outcome.status = ReportOutcome::Stopped;
-        return outcome;
-    default:
-        break;
-    }
-    outcome.status = ReportOutcome::Made;
     outcome.count = written.count;
-    for (const wxString& path : {files.main, files.second})
+    for (const wxString& path : files.paths)
     {
         if (!path.empty() && wxFileExists(path))
             outcome.files.push_back(path);
     }
     outcome.statistics = ComputeStatistics(list, hungarianInterface);
-    outcome.mailBody = aavso ? BuildReportHeader(request.destination, true, values, outcome.statistics)
-                             : text.mainHeader;
+    outcome.mailBody = format.headerStyle == HeaderStyle::AavsoLines
+                           ? BuildReportHeader(request.destination, true, values, outcome.statistics)
+                           : text.headers[0];
     return outcome;
 }
 
-MailMessage ComposeReportMail(const ReportOutcome& outcome, int destination, const ReportSettings& settings)
+wxString OtherProgrammeNote(const ReportOutcome& outcome)
+{
+    if (outcome.otherProgramme == 0)
+        return wxString();
+    return wxString::Format(wxPLURAL("%d observation of an eclipsing-programme star goes to the eclipsing report",
+                                     "%d observations of eclipsing-programme stars go to the eclipsing report",
+                                     outcome.otherProgramme),
+                            outcome.otherProgramme);
+}
+
+MailMessage ComposeReportMail(const ReportOutcome& outcome, ReportDestination destination,
+                              const ReportSettings& settings, bool* attachedForLength)
 {
     MailMessage mail;
     mail.recipient = DestinationAddress(destination);
     mail.body = outcome.mailBody;
     mail.subject = MailSubject(mail.body);
+    if (attachedForLength)
+        *attachedForLength = false;
     if (settings.attachment)
+    {
         mail.attachments = outcome.files;
-    else
-        PutFilesInBody(mail.body, outcome.files);
+        return mail;
+    }
+    wxString body = mail.body;
+    if (PutFilesInBody(body, outcome.files) && body.utf8_str().length() <= MaxMailBodyBytes)
+    {
+        mail.body = body;
+        return mail;
+    }
+    mail.attachments = outcome.files;
+    if (attachedForLength)
+        *attachedForLength = true;
     return mail;
 }

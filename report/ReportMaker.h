@@ -13,10 +13,10 @@
 // The choices of the report dialog.
 struct ReportRequest
 {
-    int type = 0;         // ReportFormat
-    int duration = DURATION_MONTH;
-    int device = DEVICE_FILE;
-    int destination = DESTINATION_NONE;  // global index
+    ReportFormat type = REPORT_AAVSO;
+    ReportDuration duration = DURATION_MONTH;
+    ReportDevice device = DEVICE_FILE;
+    ReportDestination destination = DESTINATION_NONE;
     ReportMonth month;                   // DURATION_MONTH
     int nightYear = 0;                   // DURATION_NIGHT: the evening date
     int nightMonth = 0;
@@ -25,30 +25,9 @@ struct ReportRequest
     wxString observer;                   // empty: the current observer
 };
 
-struct ReportOutcome
-{
-    enum Status
-    {
-        Made,
-        NoObservations,  // "No reportable observations in this date range"
-        CannotCreate,
-        BadText,
-        Stopped  // the check's problems were not approved; nothing was saved
-    };
-    Status status = NoObservations;
-    wxString code;    // the observer code the report carries
-    wxString name;    // "AAVSO monthly"
-    wxString period;  // "2014/01"
-    std::vector<wxString> files;  // the report files that exist, main first
-    int count = 0;
-    wxString problem;  // BadText: the observation and its field; CannotCreate: the file
-    ObservationStatistics statistics;  // in the user interface's language
-    wxString mailBody;
-};
-
 // The observer code a report to the destination carries: the observer's own,
 // or with per-destination initials on, the one stored for the destination.
-wxString ReportCode(const wxString& observer, int destination, const ReportSettings& settings);
+wxString ReportCode(const wxString& observer, ReportDestination destination, const ReportSettings& settings);
 
 // The interval [from, to) the request selects.
 void ReportInterval(const ReportRequest& request, double& from, double& to);
@@ -60,7 +39,19 @@ void ReportInterval(const ReportRequest& request, double& from, double& to);
 ReportOutcome MakeReport(const ReportRequest& request, const ReportSettings& settings, const wxString& folder,
                          const ApproveProblems& approve = {});
 
+// The longest mail body (bytes of UTF-8) that goes to the mail program: the
+// body is one argument of the mail helper, and Linux takes at most 128 KiB in one.
+constexpr size_t MaxMailBodyBytes = 100000;
+
 // The mail of a made report: to the destination's address, the subject from
 // the body's first line; the files attached, or with attachments off put
-// into the body.
-MailMessage ComposeReportMail(const ReportOutcome& outcome, int destination, const ReportSettings& settings);
+// into the body. Files that would make the body longer than
+// MaxMailBodyBytes are attached instead, and `attachedForLength` (when
+// given) says so.
+// What the report says of the observations it left out for the other
+// programme ("3 observations of eclipsing-programme stars go to the eclipsing
+// report"); empty when there are none.
+wxString OtherProgrammeNote(const ReportOutcome& outcome);
+
+MailMessage ComposeReportMail(const ReportOutcome& outcome, ReportDestination destination,
+                              const ReportSettings& settings, bool* attachedForLength = nullptr);

@@ -34,18 +34,15 @@ public:
     // `problem` then says which field and character.
     bool Render(int format, const wxString& code, const Observation& o, std::string& line, wxString& problem);
 
+    // What the format's renderers ask (report/formats/):
+    const JdDecimalRule& Rule() const { return m_rule; }
     // The instrument type of the observation's imager, -1 when it has none.
     int ImagerType(const Observation& o);
-
-private:
     // The remarks of the record: the AUID joins them when the star's name is
     // no variable-star designation, so that the organisation knows the star.
     const wxString& Remarks(const Observation& o);
-    bool RenderVisual(const Observation& o, std::string& line, wxString& problem);
-    bool RenderExtended(const Observation& o, std::string& line, wxString& problem);
-    bool RenderVsnet(const wxString& code, const Observation& o, std::string& line, wxString& problem);
-    bool RenderEclipsing(const wxString& code, const Observation& o, std::string& line, wxString& problem);
 
+private:
     JdDecimalRule m_rule;
     InstrumentType m_instrumentType;
     std::unordered_map<int, int> m_types;

@@ -8,12 +8,15 @@
 
 namespace
 {
-// The stored code of a destination number, the observer's own when none is stored.
-wxString StoredInitials(const wxString& observer, int number)
+// The stored code of a destination, the observer's own when none is stored.
+wxString StoredInitials(const wxString& observer, int destination)
 {
-    const wxString code = VConfig::Get().Read(cfg::UserInitials(observer, number));
+    const wxString code = VConfig::Get().Read(cfg::UserInitialsOf(observer, destination));
     return code.empty() ? observer : code;
 }
+
+static_assert(REPORT_FORMAT_COUNT <= cfg::ReportMailAddrFormats,
+              "the stored destination keys hold three formats per duration: a fourth needs a new key formula");
 }  // namespace
 
 void ReportSettings::Load()
@@ -50,58 +53,54 @@ ObserverInfo ReadObserverInfo(const wxString& observer)
     return info;
 }
 
-wxString ReadReportInitials(const wxString& observer, int number)
+wxString ReadReportInitials(const wxString& observer, ReportDestination destination)
 {
-    const wxString code = StoredInitials(observer, number);
+    const wxString code = StoredInitials(observer, destination);
     return IsValidObserverCode(code) ? code : observer;
-}
-
-void WriteReportInitials(const wxString& observer, int number, const wxString& code)
-{
-    VConfig::Get().Write(cfg::UserInitials(observer, number), code);
 }
 
 void ReportInitials::Load(const wxString& observer)
 {
-    codes[0] = observer;
-    for (int number = 1; number < Count; ++number)
-        codes[number] = StoredInitials(observer, number);
+    own = observer;
+    for (int destination = 0; destination < Count; ++destination)
+        codes[destination] = StoredInitials(observer, destination);
 }
 
 void ReportInitials::Save(const wxString& observer) const
 {
-    for (int number = 1; number < Count; ++number)
-        WriteReportInitials(observer, number, codes[number]);
+    for (int destination = 0; destination < Count; ++destination)
+        VConfig::Get().Write(cfg::UserInitialsOf(observer, destination), codes[destination]);
 }
 
 int ReportInitials::FirstInvalid() const
 {
-    for (int number = 1; number < Count; ++number)
+    for (int destination = 0; destination < Count; ++destination)
     {
-        if (!IsValidObserverCode(codes[number]))
-            return number;
+        if (!IsValidObserverCode(codes[destination]))
+            return destination;
     }
-    return 0;
+    return DESTINATION_NONE;
 }
 
-int ReadReportDevice(int globalIndex)
+ReportDevice ReadReportDevice(ReportDestination destination)
 {
-    return static_cast<int>(VConfig::Get().Read(cfg::ReportDevice(globalIndex + 1)));
+    return static_cast<ReportDevice>(VConfig::Get().Read(cfg::ReportDeviceOf(destination)));
 }
 
-void WriteReportDevice(int globalIndex, int device)
+void WriteReportDevice(ReportDestination destination, ReportDevice device)
 {
-    VConfig::Get().Write(cfg::ReportDevice(globalIndex + 1), static_cast<long>(device));
+    VConfig::Get().Write(cfg::ReportDeviceOf(destination), static_cast<long>(device));
 }
 
-int ReadReportDestination(int duration, int type)
+// The key holds the entry + 1, 0 for none.
+int ReadReportDestination(ReportDuration duration, ReportFormat type)
 {
-    return static_cast<int>(VConfig::Get().Read(cfg::ReportMailAddr(duration * 3 + type + 1)));
+    return static_cast<int>(VConfig::Get().Read(cfg::ReportMailAddrOf(duration, type))) - 1;
 }
 
-void WriteReportDestination(int duration, int type, int entryPlusOne)
+void WriteReportDestination(ReportDuration duration, ReportFormat type, int entry)
 {
-    VConfig::Get().Write(cfg::ReportMailAddr(duration * 3 + type + 1), static_cast<long>(entryPlusOne));
+    VConfig::Get().Write(cfg::ReportMailAddrOf(duration, type), static_cast<long>(entry + 1));
 }
 
 int TakeSpecialReportNumber()

@@ -2,6 +2,8 @@
 // dialog's remembered choices, and the observer's data in the headers.
 #pragma once
 
+#include "report/ReportFormat.h"
+
 #include <wx/string.h>
 
 // The flags and JD decimals of the "Report" settings page.
@@ -30,33 +32,32 @@ struct ObserverInfo
 };
 ObserverInfo ReadObserverInfo(const wxString& observer);
 
-// The observer code to use for destination number `number` (1 to 5: the
-// destination's global index + 1); the observer's own code when none is
-// stored, or when the stored one is no valid observer code.
-wxString ReadReportInitials(const wxString& observer, int number);
-void WriteReportInitials(const wxString& observer, int number, const wxString& code);
+// The observer code a report to the destination carries; the observer's own
+// code when none is stored, or when the stored one is no valid observer code.
+wxString ReadReportInitials(const wxString& observer, ReportDestination destination);
 
-// The observer codes of the "Report" page: the observer's own at index 0 and
-// those of the destination numbers 1 to 5 at indices 1 to 5.
+// The observer codes of the "Report" page: the observer's own, and one per
+// destination (indexed by its global index; the slot after the last
+// destination is kept as stored).
 struct ReportInitials
 {
-    static constexpr int Count = 6;
+    static constexpr int Count = DESTINATION_COUNT + 1;
+    wxString own;
     wxString codes[Count];
 
     void Load(const wxString& observer);
-    // Writes the codes of the numbers 1 to 5.
     void Save(const wxString& observer) const;
-    // The first number (1 to 5) whose code is no valid observer code (three
-    // letters A-Z or digits: codes become parts of file names), 0 when all are valid.
+    // The first destination whose code is no valid observer code (three
+    // letters A-Z or digits: codes become parts of file names), DESTINATION_NONE when all are valid.
     int FirstInvalid() const;
 };
 
-// The device index remembered for a destination (global index), 0 when none.
-int ReadReportDevice(int globalIndex);
-void WriteReportDevice(int globalIndex, int device);
-// The destination entry + 1 remembered for a report type and duration, 0 when none.
-int ReadReportDestination(int duration, int type);
-void WriteReportDestination(int duration, int type, int entryPlusOne);
+// The device remembered for a destination, DEVICE_FILE when none.
+ReportDevice ReadReportDevice(ReportDestination destination);
+void WriteReportDevice(ReportDestination destination, ReportDevice device);
+// The destination entry (0-based) remembered for a report type and duration, -1 when none.
+int ReadReportDestination(ReportDuration duration, ReportFormat type);
+void WriteReportDestination(ReportDuration duration, ReportFormat type, int entry);
 
 // The number of the next special report; the one after it is stored at once.
 int TakeSpecialReportNumber();

@@ -71,6 +71,13 @@ public:
         AppendAsciiKeepingBreaks(line, text);
         Line(line);
     }
+    // A header line in Latin-1.
+    void Latin1Line(const wxString& text)
+    {
+        std::string line;
+        AppendLatin1(line, text);
+        Line(line);
+    }
 
     // Writes what is buffered and closes the file. False when a write failed.
     bool Close()
@@ -132,34 +139,72 @@ private:
     bool m_done = false;
 };
 
-void WriteAavsoHeader(PendingFile& file, bool extended, const wxString& obsType, const ReportRequestText& text)
+// The "#" lines of an AAVSO file; the extended file's is the one of CCD observations.
+void WriteAavsoHeader(PendingFile& file, const ReportFileSpec& spec, const wxString& header, const ObservationList& list,
+                      const ReportRequestText& text, ReportRecordRenderer& renderer)
 {
+    const bool extended = spec.observationType == OBS_CCD;
     file.TextLine(extended ? "#TYPE=EXTENDED" : "#TYPE=VISUAL");
     file.TextLine("#SOFTWARE=Tessel, version " + ReportVersionText());
     file.TextLine("#DELIM=,");
-    file.TextLine("#OBSTYPE=" + obsType);
+    file.TextLine("#OBSTYPE=" + (extended ? ExtendedObservationType(list, renderer) : wxString("Visual")));
     file.TextLine("#OBSCODE=" + text.code);
     file.TextLine("#DATE=JD");
     if (text.withHeader)
-        file.TextLine(extended ? text.secondHeader : text.mainHeader);
+        file.TextLine(header);
 }
 
-void WriteMailHeader(PendingFile& file, const ReportRequestText& text)
+void WriteMailHeader(PendingFile& file, const wxString& header, const ReportRequestText& text, bool latin1)
 {
     if (!text.withHeader)
         return;
-    for (const wxString& piece : wxSplit(text.mainHeader, '\n', '\0'))
-        file.TextLine(piece);
+    for (const wxString& piece : wxSplit(header, '\n', '\0'))
+    {
+        if (latin1)
+            file.Latin1Line(piece);
+        else
+            file.TextLine(piece);
+    }
     file.Line(std::string(80, '-'));
+}
+
+using PendingFiles = std::vector<std::unique_ptr<PendingFile>>;
+
+// The check's problems of the files that got observations.
+std::vector<ReportFileProblems> CheckFiles(const PendingFiles& pending, const int* counts)
+{
+    std::vector<ReportFileProblems> found;
+    for (size_t i = 0; i < pending.size(); ++i)
+    {
+        const PendingFile& file = *pending[i];
+        if (!file.Used() || counts[i] == 0)
+            continue;
+        ReportFileProblems problems{file.Path(), CheckReportFile(file.Temporary(), file.Path()),
+                                    ReadReportText(file.Temporary())};
+        if (!problems.problems.empty())
+            found.push_back(std::move(problems));
+    }
+    return found;
+}
+
+ReportOutcome Failed(ReportOutcome::Status status, const wxString& problem = wxString())
+{
+    ReportOutcome outcome;
+    outcome.status = status;
+    outcome.problem = problem;
+    return outcome;
 }
 }  // namespace
 
 ReportFiles ReportFilesFor(int format, const wxString& base)
 {
     ReportFiles files;
-    files.main = base + ReportExtension(format);
-    if (format == REPORT_AAVSO)
-        files.second = base + ReportSecondExtension(format);
+    const ReportFormatSpec& spec = FormatSpec(format);
+    for (int i = 0; i < MaxReportFiles; ++i)
+    {
+        if (spec.files[i].extension)
+            files.paths[i] = base + spec.files[i].extension;
+    }
     return files;
 }
 
@@ -177,95 +222,66 @@ wxString ExtendedObservationType(const ObservationList& list, ReportRecordRender
     return dslr ? "DSLR" : "CCD";
 }
 
-ReportWriteResult WriteReport(const ObservationList& list, const ReportFiles& files, int format,
-                              const ReportRequestText& text, ReportRecordRenderer& renderer,
-                              const ApproveProblems& approve)
+ReportOutcome WriteReport(const ObservationList& list, const ReportFiles& files, int format,
+                          const ReportRequestText& text, ReportRecordRenderer& renderer,
+                          const ApproveProblems& approve)
 {
-    ReportWriteResult result;
     if (list.empty())
-        return result;
+        return Failed(ReportOutcome::NoObservations);
 
-    const bool aavso = format == REPORT_AAVSO;
-    PendingFile main(files.main);
-    PendingFile second(aavso ? files.second : wxString());
-    for (PendingFile* file : {&main, &second})
+    const ReportFormatSpec& spec = FormatSpec(format);
+    PendingFiles pending;
+    for (int i = 0; i < MaxReportFiles; ++i)
     {
-        if (file->Used() && !file->Ok())
-        {
-            result.status = ReportWriteStatus::CannotCreate;
-            result.failedPath = file->Path();
-            return result;
-        }
+        pending.push_back(std::make_unique<PendingFile>(spec.files[i].extension ? files.paths[i] : wxString()));
+        if (pending.back()->Used() && !pending.back()->Ok())
+            return Failed(ReportOutcome::CannotCreate, pending.back()->Path());
     }
 
-    if (aavso)
+    for (int i = 0; i < MaxReportFiles; ++i)
     {
-        WriteAavsoHeader(main, false, "Visual", text);
-        WriteAavsoHeader(second, true, ExtendedObservationType(list, renderer), text);
+        if (!pending[i]->Used())
+            continue;
+        if (spec.headerStyle == HeaderStyle::AavsoLines)
+            WriteAavsoHeader(*pending[i], spec.files[i], text.headers[i], list, text, renderer);
+        else
+            WriteMailHeader(*pending[i], text.headers[i], text, spec.latin1Header);
     }
-    else
-        WriteMailHeader(main, text);
 
-    int toMain = 0;
-    int toSecond = 0;
+    int counts[MaxReportFiles] = {};
     std::string line;
     wxString problem;
     for (const Observation& o : list)
     {
         if (!renderer.Render(format, text.code, o, line, problem))
-        {
-            result.status = ReportWriteStatus::BadText;
-            result.problem = DescribeObservation(o) + ": " + problem;
-            return result;
-        }
-        if (aavso && o.type == OBS_CCD)
-        {
-            second.Line(line);
-            ++toSecond;
-        }
-        else
-        {
-            main.Line(line);
-            ++toMain;
-        }
+            return Failed(ReportOutcome::BadText, DescribeObservation(o) + ": " + problem);
+        const int file = spec.fileOf ? spec.fileOf(o) : 0;
+        pending[file]->Line(line);
+        ++counts[file];
     }
 
-    const bool keepMain = toMain > 0 || !aavso;
-    const bool keepSecond = toSecond > 0;
-    const bool mainClosed = main.Close();
-    const bool secondClosed = !second.Used() || second.Close();
-    if (!mainClosed || !secondClosed)
+    // Every file is closed before a failure is told.
+    bool closed[MaxReportFiles];
+    for (int i = 0; i < MaxReportFiles; ++i)
+        closed[i] = !pending[i]->Used() || pending[i]->Close();
+    for (int i = 0; i < MaxReportFiles; ++i)
     {
-        result.status = ReportWriteStatus::CannotCreate;
-        result.failedPath = mainClosed ? files.second : files.main;
-        return result;
+        if (!closed[i])
+            return Failed(ReportOutcome::CannotCreate, pending[i]->Path());
     }
     if (approve)
     {
-        std::vector<ReportFileProblems> found;
-        for (const auto& [file, keep] : {std::pair<PendingFile*, bool>{&main, keepMain}, {&second, keepSecond}})
-        {
-            if (!file->Used() || !keep)
-                continue;
-            ReportFileProblems problems{file->Path(), CheckReportFile(file->Temporary(), ReportFileKindOf(file->Path()))};
-            if (!problems.problems.empty())
-                found.push_back(std::move(problems));
-        }
+        const std::vector<ReportFileProblems> found = CheckFiles(pending, counts);
         if (!found.empty() && !approve(found))
-        {
-            result.status = ReportWriteStatus::Stopped;
-            return result;
-        }
+            return Failed(ReportOutcome::Stopped);
     }
-    const bool mainOk = main.Place(keepMain);
-    const bool secondOk = !mainOk || !second.Used() || second.Place(keepSecond);
-    if (!mainOk || !secondOk)
+    for (int i = 0; i < MaxReportFiles; ++i)
     {
-        result.status = ReportWriteStatus::CannotCreate;
-        result.failedPath = mainOk ? files.second : files.main;
-        return result;
+        if (pending[i]->Used() && !pending[i]->Place(counts[i] > 0))
+            return Failed(ReportOutcome::CannotCreate, pending[i]->Path());
     }
-    result.status = ReportWriteStatus::Written;
-    result.count = static_cast<int>(list.size());
-    return result;
+    ReportOutcome outcome;
+    outcome.status = ReportOutcome::Made;
+    outcome.count = static_cast<int>(list.size());
+    return outcome;
 }

@@ -2,6 +2,7 @@
 #include "settings/DatabaseMove.h"
 
 #include "db/Database.h"
+#include "db/DatabaseBackup.h"
 #include "settings/FolderPaths.h"
 
 #include <wx/filefn.h>
@@ -78,6 +79,17 @@ bool MoveDatabaseFiles(const wxString& from, const wxString& to, MovePrompts& pr
     }
     if (CopyInPlace(source + "upgrade.log", destination + "upgrade.log", prompts) == MoveResult::Moved)
         copied.push_back("upgrade.log");
+    // The copies of the database follow it, so that Restore finds them.
+    wxSQLite3Database none;
+    for (const DatabaseBackup::Copy& copy : DatabaseBackup(none, source + database).Files())
+    {
+        for (const wxString& path : {copy.path, DatabaseBackup::ReasonFile(copy.path)})
+        {
+            const wxString name = wxFileName(path).GetFullName();
+            if (wxFileExists(path) && CopyInPlace(path, destination + name, prompts) == MoveResult::Moved)
+                copied.push_back(name);
+        }
+    }
     if (switched)
         switched();
     wxLogNull quiet;

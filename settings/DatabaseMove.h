@@ -33,7 +33,8 @@ MoveResult CopyInPlace(const wxString& source, const wxString& destination, Move
 MoveResult MoveFile(const wxString& source, const wxString& destination, MovePrompts& prompts);
 
 // Moves Tessel's own files, and only those, from the folder `from` into the
-// folder `to`: tessel.db with its journal files, then upgrade.log. Anything
+// folder `to`: tessel.db with its journal files, then upgrade.log and the
+// copies of the database (DatabaseBackup). Anything
 // else in the folder is the user's and stays. The database connection must
 // be closed. When the database stays behind (declined or failed) nothing
 // else moves and the result is false: the old folder still holds the

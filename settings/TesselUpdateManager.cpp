@@ -7,12 +7,33 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/protocol/http.h>
+#include <wx/stopwatch.h>
 #include <wx/uri.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
 {
+// A failure to reach the server, in words an observer can act on.
+wxString NotReached(wxProtocolError error)
+{
+    wxString cause;
+    switch (error)
+    {
+    case wxPROTO_NETERR:
+        cause = _("the network is not available, or the server's name is not known");
+        break;
+    case wxPROTO_CONNERR:
+        cause = _("the server refused the connection or did not answer");
+        break;
+    default:
+        cause = wxString::Format(_("error code %d"), static_cast<int>(error));
+        break;
+    }
+    return wxString::Format(_("Tessel could not reach the update server: %s."), cause);
+}
+
 wxString ContentTypeOf(const wxString& location)
 {
     if (location.EndsWith(".xml"))
@@ -70,22 +91,25 @@ bool TesselUpdateManager::Download(const wxString& location, const wxString& fol
 
     wxHTTP http;
     http.SetHeader("Content-type", ContentTypeOf(location));
-    http.SetTimeout(m_timeoutSeconds);
+    // One deadline for the whole download: each socket wait gets what is left of it.
+    wxStopWatch clock;
+    const auto remaining = [&] { return std::max(1L, m_timeoutSeconds - clock.Time() / 1000); };
+    const auto overdue = [&] { return clock.Time() >= m_timeoutSeconds * 1000L; };
+    http.SetTimeout(remaining());
     if (!http.Connect(uri.GetServer(), static_cast<unsigned short>(port)))
     {
-        m_lastError =
-            wxString::Format(_("Cannot connect to the session server.\n\nError code: %d"), int(http.GetError()));
+        m_lastError = NotReached(http.GetError() == wxPROTO_NOERR ? wxPROTO_NETERR : http.GetError());
         return false;
     }
     wxString request = uri.GetPath();
     if (uri.HasQuery())
         request << "?" << uri.GetQuery();
+    http.SetTimeout(remaining());
     std::unique_ptr<wxInputStream> in(http.GetInputStream(request));
     if (!in)
     {
         if (http.GetError() == wxPROTO_CONNERR || http.GetError() == wxPROTO_NETERR)
-            m_lastError =
-                wxString::Format(_("Cannot connect to the session server.\n\nError code: %d"), int(http.GetError()));
+            m_lastError = NotReached(http.GetError());
         else
             m_lastError = wxString::Format(_("The required package '%s'was not found on the server."), fileName);
         return false;
@@ -100,6 +124,13 @@ bool TesselUpdateManager::Download(const wxString& location, const wxString& fol
     char block[4096];
     while (!m_cancel)
     {
+        if (overdue())
+        {
+            m_lastError = wxString::Format(_("The update server did not answer within %d seconds."),
+                                           m_timeoutSeconds);
+            return false;
+        }
+        http.SetTimeout(remaining());
         in->Read(block, sizeof block);
         const size_t got = in->LastRead();
         if (got == 0)

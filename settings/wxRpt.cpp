@@ -264,8 +264,9 @@ bool wxRpt::RecordStart(const wxVersionInfo& widgets)
     WriteSystemInfo();
     for (const RptModule& module : RequiredModules(widgets))
         CheckModule(module);
-    CheckFile(PATH_DATABASE, GetDatabaseFileName(), "Tessel database",
-              DatabaseExists() ? GetDbVersion() : wxString("unknown (file is not found or non-existent)"));
+    // On a first start the database is made only after this record.
+    if (DatabaseExists())
+        CheckFile(PATH_DATABASE, GetDatabaseFileName(), "Tessel database", GetDbVersion());
     const wxString language = LanguageFileName();
     if (!language.empty() && wxFileExists(config.GetPath(PATH_RESOURCES, language)))
         CheckFile(PATH_RESOURCES, language, "Tessel Language File", wxEmptyString);

@@ -13,7 +13,8 @@
 namespace
 {
 const int FallbackColumnWidth = 100;
-const int MaxColumnWidth = 200;
+// Wider than any screen: a stored width above it is no width an observer chose.
+const int MaxColumnWidth = 10000;
 
 wxHtmlHelpController*& HelpController()
 {

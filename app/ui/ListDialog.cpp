@@ -2,8 +2,8 @@
 #include "app/ui/ListDialog.h"
 
 #include "app/ui/NightMode.h"
+#include "app/ui/TesselDialog.h"
 
-#include <wx/dialog.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 
@@ -47,14 +47,14 @@ void BindListCommands(wxListCtrl* list, int modifyId, int deleteId)
     });
 }
 
-void PlaceListAndButtons(wxDialog* dialog, wxSizer* top, wxListCtrl* list, wxSizer* buttons)
+void PlaceListAndButtons(wxDialog* dialog, wxSizer* content, wxListCtrl* list, wxSizer* buttons)
 {
+    const int margin = dialog->FromDIP(TesselDialog::MarginDip);
     auto* body = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(list, 1, wxEXPAND | wxRIGHT, 8);
+    body->Add(list, 1, wxEXPAND | wxRIGHT, margin);
     body->Add(buttons, 0, wxEXPAND);
-    top->Add(body, 1, wxEXPAND | wxALL, 8);
-    dialog->SetSizer(top);
-    top->SetSizeHints(dialog);
+    content->Add(body, 1, wxEXPAND | wxALL, margin);
+    content->SetSizeHints(dialog);
     dialog->SetEscapeId(wxID_CLOSE);
     dialog->CentreOnParent();
 }

@@ -14,9 +14,9 @@ wxColour RowColour(long row);
 // was inserted or deleted).
 void RecolourRows(wxListCtrl* list, long from = 0);
 
-// Puts the list (growing) and the column of buttons below the dialog's top
-// sizer content, fits the dialog and lets Escape press Close.
-void PlaceListAndButtons(wxDialog* dialog, wxSizer* top, wxListCtrl* list, wxSizer* buttons);
+// Puts the list (growing) and the column of buttons at the bottom of the
+// dialog's content sizer, fits the dialog and lets Escape press Close.
+void PlaceListAndButtons(wxDialog* dialog, wxSizer* content, wxListCtrl* list, wxSizer* buttons);
 
 // A double click (or Enter) on a row presses the dialog's `modifyId` button,
 // the Delete key its `deleteId` button; the list gets the focus when the

@@ -24,13 +24,14 @@ VDialogTitlePanel::VDialogTitlePanel(wxWindow* parent, const wxString& title, co
     descriptionText->SetBackgroundColour(*wxWHITE);
 
     auto* texts = new wxBoxSizer(wxVERTICAL);
-    texts->Add(titleText, 0, wxEXPAND | wxTOP | wxBOTTOM, 8);
-    texts->Add(descriptionText, 0, wxEXPAND | wxBOTTOM, 8);
+    const int gap = FromDIP(8);
+    texts->Add(titleText, 0, wxEXPAND | wxTOP | wxBOTTOM, gap);
+    texts->Add(descriptionText, 0, wxEXPAND | wxBOTTOM, gap);
 
     auto* strip = new wxBoxSizer(wxHORIZONTAL);
-    strip->Add(icon, 0, wxALL, 16);
-    strip->Add(texts, 0, wxEXPAND | wxRIGHT, 8);
+    strip->Add(icon, 0, wxALL, FromDIP(16));
+    strip->Add(texts, 0, wxEXPAND | wxRIGHT, gap);
     // At least 64 pixels high with the border, taller for a description of several lines.
-    strip->SetMinSize(wxSize(-1, 62));
+    strip->SetMinSize(FromDIP(wxSize(-1, 62)));
     SetSizer(strip);
 }

@@ -1,7 +1,7 @@
 // The "Station" page of the Observer properties notebook: longitude, latitude and visible horizon.
 #pragma once
 
-#include "settings/ui/myPropPage.h"
+#include "app/ui/myPropPage.h"
 
 class wxTextCtrl;
 

@@ -6,7 +6,6 @@
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
 #include "app/ui/ListDialog.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "astro/StationCoordinates.h"

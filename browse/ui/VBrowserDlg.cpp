@@ -6,38 +6,38 @@
 #include "app/FrameServices.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
+#include "app/ui/KeyboardHabits.h"
+#include "app/ui/wxProperties.h"
 #include "browse/BrowseSettings.h"
 #include "browse/BrowserColumns.h"
-#include "browse/LightCurve.h"
+#include "browse/InstrumentNames.h"
+#include "browse/ObservationCsv.h"
 #include "browse/ObservationStatistics.h"
-#include "browse/ui/VFainterPlotSymbol.h"
-#include "browse/ui/VPlotCtrl.h"
-#include "browse/ui/VPlotOptionsPropPage.h"
+#include "browse/ui/LightCurvePanel.h"
 #include "browse/ui/myOBListCtrl.h"
 #include "browse/ui/wxObsFilter.h"
 #include "browse/ui/wxPlist.h"
 #include "db/DateCategory.h"
 #include "db/ObservationDb.h"
 #include "entry/ui/ObservationDlg.h"
-#include "settings/ui/wxProperties.h"
 
-#include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/collpane.h>
 #include <wx/display.h>
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
-#include <wx/notebook.h>
 #include <wx/sizer.h>
+#include <wx/splitter.h>
 #include <wx/stattext.h>
 
 namespace
 {
 const char* const ColumnPrefix = "ObsBrowser";
-const wxSize PlotSize(420, 240);
+// In device-independent pixels.
+const int PlotHeight = 260;
 
 const ToolTipEntry ToolTips[] = {
     {VBrowserDlg::ID_INTERVAL, wxTRANSLATE("Select the date interval to show observations on the list")},
@@ -50,24 +50,17 @@ const ToolTipEntry ToolTips[] = {
     {VBrowserDlg::ID_STATISTICS, wxTRANSLATE("Show statistics of the observations on the list")},
     {wxID_HELP, wxTRANSLATE("Invoke help for this dialog box")},
     {VBrowserDlg::ID_PANE, wxTRANSLATE("Show/hide light curve")},
-    {VBrowserDlg::ID_PLOT, wxTRANSLATE("The light curve of the selected variable star")},
-    {VBrowserDlg::ID_PLOT_OPTIONS, wxTRANSLATE("Set options for showing light curve")},
+    {VBrowserDlg::ID_EXPORT_LIST, wxTRANSLATE("Save the selected observations, or all of the list, as a CSV file")},
     {0, nullptr},
 };
-
-// The symbols of the light curve's classes (LightCurveSymbol), by colour.
-const struct
-{
-    unsigned char red, green, blue;
-} SymbolColours[SYMBOL_FAINTER] = {{0, 0, 0}, {0, 0, 128}, {32, 32, 255}, {0, 92, 0}, {226, 0, 0}, {128, 0, 0}};
 }  // namespace
 
 VBrowserDlg::VBrowserDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, _("Browse Observations"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+    : TesselDialog(parent, _("Browse Observations"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
+    SetHelpPage("mn_browse.html");
     CreateControls();
-    SetToolTips(this, ToolTips);
+    SetToolTips(ToolTips);
     BindEvents();
 
     m_choice = BrowseSettings::Loaded().dateSelect;
@@ -78,25 +71,26 @@ VBrowserDlg::VBrowserDlg(wxWindow* parent)
     SelectChoice(m_choice);
     m_plottedStar.clear();
     Reload();
+    const BrowseSettings stored = BrowseSettings::Loaded();
+    if (stored.width > 0 && stored.height > 0)
+        SetSize(wxSize(std::max(stored.width, GetMinSize().x), std::max(stored.height, GetMinSize().y)));
     m_intervalChoice->SetFocus();
 }
 
-VBrowserDlg::~VBrowserDlg()
+VBrowserDlg::~VBrowserDlg() = default;
+
+VPlotCtrl* VBrowserDlg::GetPlot() const
 {
-    // The plot may paint once more while the dialog goes.
-    if (m_plot)
-        m_plot->SetDataSource(nullptr);
+    return m_curve->GetPlot();
 }
 
 void VBrowserDlg::CreateControls()
 {
     const int gap = FromDIP(6);
     const int margin = FromDIP(12);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, _("Browse Observations"),
-                                   _("Browsing your observations. You can add, delete or modify them also."),
-                                   TESSEL_ART_ICON_BROWSE),
-             0, wxEXPAND);
+    AddTitle(_("Browse Observations"), _("Browsing your observations. You can add, delete or modify them also."),
+             TESSEL_ART_ICON_BROWSE);
+    wxBoxSizer* top = Content();
 
     auto* interval = new wxBoxSizer(wxHORIZONTAL);
     interval->Add(new wxStaticText(this, ID_INTERVAL_LABEL, _("&Interval")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
@@ -105,18 +99,30 @@ void VBrowserDlg::CreateControls()
     interval->Add(m_intervalChoice, 1);
     top->Add(interval, 0, wxLEFT | wxRIGHT | wxTOP, margin);
 
-    m_list = new myOBListCtrl(this, ID_LIST);
-    m_list->SetMinSize(FromDIP(wxSize(640, 300)));
+    m_splitter = new wxSplitterWindow(this, ID_SPLITTER, wxDefaultPosition, wxDefaultSize,
+                                      wxSP_LIVE_UPDATE | wxSP_3DSASH);
+    m_splitter->SetMinimumPaneSize(FromDIP(80));
+    m_splitter->SetSashGravity(0.5);
+    m_list = new myOBListCtrl(m_splitter, ID_LIST);
     m_list->CreateColumns(ColumnPrefix);
+    m_curve = new LightCurvePanel(m_splitter);
+    m_curve->Hide();
+    m_splitter->Initialize(m_list);
+    // Wide enough for every column as stored, within the screen.
+    int columns = 0;
+    for (int i = 0; i < m_list->GetColumnCount(); ++i)
+        columns += m_list->GetColumnWidth(i);
+    const int screen = wxDisplay(0u).GetClientArea().width * 9 / 10;
+    m_splitter->SetMinSize(wxSize(std::min(screen, std::max(FromDIP(640), columns + FromDIP(24))), FromDIP(300)));
     auto* middle = new wxBoxSizer(wxHORIZONTAL);
-    middle->Add(m_list, 1, wxEXPAND | wxRIGHT, margin);
+    middle->Add(m_splitter, 1, wxEXPAND | wxRIGHT, margin);
     middle->Add(CreateButtons(), 0);
     top->Add(middle, 1, wxEXPAND | wxALL, margin);
 
-    m_pane = new wxCollapsiblePane(this, ID_PANE, _("Show Lightcurve"));
-    CreatePlot(m_pane->GetPane());
-    top->Add(m_pane, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, margin);
-    SetSizerAndFit(top);
+    m_showCurve = new wxCheckBox(this, ID_PANE, _("Show Lightcurve"));
+    top->Add(m_showCurve, 0, wxLEFT | wxRIGHT | wxBOTTOM, margin);
+    FitContent();
+    SetMinSize(wxSize(GetSize().x * 2 / 3, GetSize().y));
 }
 
 wxSizer* VBrowserDlg::CreateButtons()
@@ -130,38 +136,12 @@ wxSizer* VBrowserDlg::CreateButtons()
         {wxID_CLOSE, wxTRANSLATE("&Close")},          {ID_ADD, wxTRANSLATE("&Add")},
         {ID_DELETE, wxTRANSLATE("&Delete")},          {ID_MODIFY, wxTRANSLATE("&Modify")},
         {ID_REPORT, wxTRANSLATE("&Report")},          {ID_STATISTICS, wxTRANSLATE("&Statistics")},
-        {wxID_HELP, wxTRANSLATE("&Help")},
+        {ID_EXPORT_LIST, wxTRANSLATE("&Export...")},  {wxID_HELP, wxTRANSLATE("&Help")},
     };
     for (const auto& row : rows)
         buttons->Add(new wxButton(this, row.id, wxGetTranslation(row.label)), 0, wxEXPAND | wxBOTTOM, FromDIP(6));
     static_cast<wxButton*>(FindWindow(wxID_CLOSE))->SetDefault();
     return buttons;
-}
-
-void VBrowserDlg::CreatePlot(wxWindow* pane)
-{
-    m_plot = new VPlotCtrl(pane, ID_PLOT, wxDefaultPosition, PlotSize);
-    m_plot->SetMinSize(PlotSize);
-    for (VPlotAxis* axis : {&m_plot->GetXAxis(), &m_plot->GetYAxis()})
-        axis->SetFlags(VPlotAxis::SHOW_TICKS | VPlotAxis::SHOW_LABELS);
-    m_plot->GetXAxis().SetLabels("%7.0f", *wxSMALL_FONT, 5);
-    m_plot->GetYAxis().SetLabels("%4.1f", *wxSMALL_FONT, 5);
-    for (int symbol = 0; symbol < SYMBOL_FAINTER; ++symbol)
-    {
-        const auto& c = SymbolColours[symbol];
-        m_plot->SetSymbol(symbol, new VPlotSymbol(wxColour(c.red, c.green, c.blue), 4));
-    }
-    m_plot->SetSymbol(SYMBOL_FAINTER, new VFainterPlotSymbol(wxColour(128, 128, 128), 8));
-    const LightCurveOptions options = LightCurveOptions::ForBrowser();
-    m_plot->EnableGrid(options.showGrid);
-    m_plot->SetBandFilter(options.filters);
-
-    m_plotOptions = new wxBitmapButton(pane, ID_PLOT_OPTIONS,
-                                       wxArtProvider::GetBitmap(TESSEL_ART_GLYPH_LCPROPS, wxART_OTHER));
-    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(m_plot, 1, wxEXPAND | wxRIGHT, FromDIP(6));
-    sizer->Add(m_plotOptions, 0, wxALIGN_TOP);
-    pane->SetSizer(sizer);
 }
 
 void VBrowserDlg::BindEvents()
@@ -172,10 +152,14 @@ void VBrowserDlg::BindEvents()
     Bind(wxEVT_BUTTON, &VBrowserDlg::OnDelete, this, ID_DELETE);
     Bind(wxEVT_BUTTON, &VBrowserDlg::OnReport, this, ID_REPORT);
     Bind(wxEVT_BUTTON, &VBrowserDlg::OnStatistics, this, ID_STATISTICS);
-    Bind(wxEVT_BUTTON, &VBrowserDlg::OnPlotOptions, this, ID_PLOT_OPTIONS);
+    Bind(wxEVT_BUTTON, &VBrowserDlg::OnExportList, this, ID_EXPORT_LIST);
     Bind(wxEVT_BUTTON, &VBrowserDlg::OnClose, this, wxID_CLOSE);
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_browse.html"); }, wxID_HELP);
-    Bind(wxEVT_COLLAPSIBLEPANE_CHANGED, &VBrowserDlg::OnPaneChanged, this, ID_PANE);
+    m_showCurve->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) { ShowLightCurve(event.IsChecked()); });
+    m_curve->SetSelectHandler([this](int id) {
+        SelectId(id);
+        m_curve->MarkObservation(id);
+    });
+    m_curve->SetOptionsHandler([this] { m_list->SetUtDates(LightCurveOptions::ForBrowser().utDates); });
     Bind(wxEVT_CHAR_HOOK, &VBrowserDlg::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &VBrowserDlg::OnCloseWindow, this);
     m_list->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) { SortByColumn(event.GetColumn()); });
@@ -215,6 +199,14 @@ void VBrowserDlg::SelectChoice(int choice)
     m_interval.SelectProfile(name);
 }
 
+void VBrowserDlg::RefreshInterval()
+{
+    if (m_choice == CHOICE_SPECIAL)
+        m_interval.SelectFilter(m_interval.specialFilter);
+    else
+        SelectChoice(m_choice);
+}
+
 void VBrowserDlg::Reload()
 {
     m_list->SetObservations(nullptr);
@@ -244,49 +236,57 @@ void VBrowserDlg::SortByColumn(int shown)
     const int selected = SelectedId();
     m_observations.Sort(m_sortKey, m_direction);
     m_list->SetObservations(&m_observations);
+    m_list->ShowSortArrow(shown, m_direction > 0);
     SelectId(selected);
-}
-
-int VBrowserDlg::GetCount() const
-{
-    return static_cast<int>(m_points.size());
-}
-
-VPlotData VBrowserDlg::GetData(int index) const
-{
-    return m_points[static_cast<size_t>(index)];
 }
 
 void VBrowserDlg::UpdateLightCurve(bool force)
 {
-    // A folded pane draws nothing; unfolding it draws the curve.
-    if (!m_pane->IsExpanded())
+    // A hidden curve draws nothing; showing it draws the curve.
+    if (!ShowsLightCurve())
         return;
     const long row = m_list->SelectedRow();
     if (row < 0)
         return;
     const wxString name = m_observations.StarNameAt(static_cast<size_t>(row));
-    if (!force && name == m_plottedStar && !m_plottedStar.empty())
-        return;
-    m_plottedStar = name;
-    const ObservationList lightCurve = ObservationDb::Get().ByStarName(name);
-    // The points are made once here; the plot asks for them at every paint.
-    m_points.clear();
-    m_points.reserve(lightCurve.size());
-    for (const Observation& o : lightCurve)
-        m_points.push_back(LightCurvePoint(o));
-    m_plot->SetDataSource(this);
-    const LightCurveAxes axes = ChooseLightCurveAxes(lightCurve);
-    m_plot->GetXAxis().SetRange(axes.jd.min, axes.jd.max);
-    m_plot->GetXAxis().SetTicks(axes.jd.step, 10, *wxBLACK);
-    m_plot->GetYAxis().SetRange(axes.magnitude.min, axes.magnitude.max);
-    m_plot->GetYAxis().SetTicks(axes.magnitude.step, 10, *wxBLACK);
-    m_plot->Refresh();
+    if (force || name != m_plottedStar || m_plottedStar.empty())
+    {
+        m_plottedStar = name;
+        m_curve->ShowStar(name, ObservationDb::Get().ByStarName(name));
+    }
+    m_curve->MarkObservation(m_observations.IdAt(static_cast<size_t>(row)));
 }
 
-wxString VBrowserDlg::GetReportFilter() const
+bool VBrowserDlg::ShowsLightCurve() const
 {
-    return ReportFilterOfChoice(m_choice, m_interval.specialFilter, m_intervalChoice->GetString(m_choice));
+    return m_splitter->IsSplit();
+}
+
+void VBrowserDlg::ShowLightCurve(bool show)
+{
+    m_showCurve->SetValue(show);
+    if (show == ShowsLightCurve())
+        return;
+    if (!show)
+    {
+        m_splitter->Unsplit(m_curve);
+        m_plottedStar.clear();
+        return;
+    }
+    // Taller by the plot when the list would be squeezed, within the screen.
+    const int screen = wxDisplay(0u).GetClientArea().height;
+    const int wanted = m_splitter->GetSize().y + FromDIP(PlotHeight);
+    if (m_splitter->GetSize().y < FromDIP(300) + FromDIP(PlotHeight))
+        SetSize(GetSize().x, std::min(screen, GetSize().y + wanted - m_splitter->GetSize().y));
+    m_curve->Show();
+    const int sash = BrowseSettings::Loaded().sashPosition;
+    m_splitter->SplitHorizontally(m_list, m_curve, sash > 0 ? sash : 0);
+    UpdateLightCurve(true);
+}
+
+std::optional<ReportOpening> VBrowserDlg::GetReportOpening() const
+{
+    return ReportOpeningOfChoice(m_choice, m_interval.specialFilter, m_intervalChoice->GetString(m_choice));
 }
 
 void VBrowserDlg::OnIntervalChanged(wxCommandEvent&)
@@ -310,7 +310,13 @@ void VBrowserDlg::OnIntervalChanged(wxCommandEvent&)
     else
         SelectChoice(choice);
     m_choice = choice;
+    const int selected = SelectedId();
     Reload();
+    // The plot follows the selection: the same observation, or the first row.
+    if (m_observations.IndexOfId(selected) >= 0)
+        SelectId(selected);
+    else
+        m_list->SelectRow(m_observations.empty() ? -1 : 0);
     UpdateLightCurve(false);
 }
 
@@ -321,8 +327,7 @@ void VBrowserDlg::OnAdd(wxCommandEvent&)
     const int id = entry.GetObservationId();
     if (id != -1)
     {
-        if (m_choice == DATE_LAST_NIGHT)
-            m_interval.SelectCategory(DATE_LAST_NIGHT);
+        RefreshInterval();
         Reload();
         SelectId(id);
         UpdateLightCurve(true);
@@ -348,17 +353,18 @@ void VBrowserDlg::OnModify(wxCommandEvent&)
 
 void VBrowserDlg::OnDelete(wxCommandEvent&)
 {
-    const long row = m_list->SelectedRow();
-    if (row < 0)
+    const std::vector<long> rows = m_list->SelectedRows();
+    if (rows.empty())
         return;
-    if (wxMessageBox(_("Do you really want to delete this observation?"), _("Browse Observations"),
-                     wxYES_NO | wxICON_QUESTION, this) == wxYES)
+    // No is the default: Enter alone deletes nothing.
+    if (wxMessageBox(DeleteQuestion(rows.size()), _("Browse Observations"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION,
+                     this) == wxYES)
     {
-        const int next = RowAfterDelete(static_cast<int>(row), static_cast<int>(m_observations.size()));
-        const int nextId = next < 0 ? -1 : m_observations[static_cast<size_t>(next)].id;
-        ObservationDb::Get().Delete(m_observations[static_cast<size_t>(row)]);
-        if (m_choice == DATE_LAST_NIGHT)
-            m_interval.SelectCategory(DATE_LAST_NIGHT);
+        const int next = RowAfterDelete(rows, static_cast<int>(m_observations.size()));
+        const int nextId = next < 0 ? -1 : m_observations.IdAt(static_cast<size_t>(next));
+        for (const long row : rows)
+            ObservationDb::Get().Delete(m_observations[static_cast<size_t>(row)]);
+        RefreshInterval();
         Reload();
         SelectId(nextId);
         UpdateLightCurve(true);
@@ -377,7 +383,10 @@ void VBrowserDlg::OnReport(wxCommandEvent&)
     // Through the main window: the report dialog itself uses this folder's
     // filter and statistics dialogs.
     if (FrameServices* frame = GetFrameServices())
-        frame->OpenReport(this, GetReportFilter());
+    {
+        const std::optional<ReportOpening> opening = GetReportOpening();
+        frame->OpenReport(this, opening ? &*opening : nullptr);
+    }
     m_list->SetFocus();
 }
 
@@ -393,49 +402,42 @@ void VBrowserDlg::OnStatistics(wxCommandEvent&)
     list.ShowModal();
 }
 
-void VBrowserDlg::OnPlotOptions(wxCommandEvent&)
+void VBrowserDlg::OnExportList(wxCommandEvent&)
 {
-    const LightCurveOptions before = LightCurveOptions::ForBrowser();
-    wxProperties notebook(_("Light Curve Options"), this);
-    notebook.AddPages({new VPlotOptionsPropPage(notebook.GetNotebook())});
-    if (notebook.ShowModal() != wxID_OK)
+    if (m_observations.empty())
         return;
-    const LightCurveOptions after = LightCurveOptions::ForBrowser();
-    if (after.showGrid == before.showGrid && after.filters == before.filters)
+    wxFileDialog save(this, _("Export the list"), wxEmptyString, "observations.csv", _("CSV files (*.csv)|*.csv"),
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (save.ShowModal() != wxID_OK)
         return;
-    m_plot->EnableGrid(after.showGrid);
-    m_plot->SetBandFilter(after.filters);
-    m_plot->Refresh();
+    const size_t selected = m_list->SelectedRows().size();
+    bool selectedOnly = false;
+    if (selected > 1)
+    {
+        const int answer = wxMessageBox(
+            wxString::Format(_("Export only the %zu selected observations? No exports the whole list."), selected),
+            _("Export the list"), wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
+        if (answer == wxCANCEL)
+            return;
+        selectedOnly = answer == wxYES;
+    }
+    if (!ExportList(save.GetPath(), selectedOnly))
+        wxMessageBox(wxString::Format(_("Cannot write %s."), save.GetPath()), _("Export the list"),
+                     wxOK | wxICON_ERROR, this);
 }
 
-void VBrowserDlg::OnPaneChanged(wxCollapsiblePaneEvent&)
+bool VBrowserDlg::ExportList(const wxString& path, bool selectedOnly)
 {
-    if (!m_pane->IsExpanded())
+    std::vector<size_t> rows;
+    if (selectedOnly)
     {
-        m_plottedStar.clear();
-        Layout();
-        Fit();
-        return;
+        for (const long row : m_list->SelectedRows())
+            rows.push_back(static_cast<size_t>(row));
     }
-    Layout();
-    Fit();
-    if (!m_plotResized)
-    {
-        m_plotResized = true;
-        const int screen = wxDisplay(wxDisplay::GetFromWindow(this) == wxNOT_FOUND
-                                         ? 0u
-                                         : static_cast<unsigned>(wxDisplay::GetFromWindow(this)))
-                               .GetClientArea()
-                               .height;
-        const int excess = GetSize().y - screen;
-        if (excess > 0)
-        {
-            m_plot->SetMinSize(wxSize(PlotSize.x, std::max(80, PlotSize.y - excess)));
-            Layout();
-            Fit();
-        }
-    }
-    UpdateLightCurve(false);
+    InstrumentNames instruments;
+    const std::string csv = ObservationCsv(m_observations, rows, instruments);
+    wxFFile file(path, "wb");
+    return file.IsOpened() && file.Write(csv.data(), csv.size()) == csv.size() && file.Close();
 }
 
 void VBrowserDlg::OnCharHook(wxKeyEvent& event)
@@ -443,24 +445,24 @@ void VBrowserDlg::OnCharHook(wxKeyEvent& event)
     const int key = event.GetKeyCode();
     if (key == WXK_ESCAPE)
         return;
+    // The interval choice is what selects the observations shown.
+    if (IsFindKey(event))
+    {
+        m_intervalChoice->SetFocus();
+        return;
+    }
     if (key == WXK_TAB)
     {
+        // Round from the last control to the first and back.
         const wxWindow* focus = FindFocus();
-        wxWindow* help = FindWindow(wxID_HELP);
-        wxWindow* options = m_pane->IsExpanded() ? static_cast<wxWindow*>(m_plotOptions) : nullptr;
-        if (!event.ShiftDown() && focus == help)
+        if (!event.ShiftDown() && focus == m_showCurve)
         {
-            (options ? options : static_cast<wxWindow*>(m_intervalChoice))->SetFocus();
+            m_intervalChoice->SetFocus();
             return;
         }
         if (event.ShiftDown() && focus == m_intervalChoice)
         {
-            (options ? options : help)->SetFocus();
-            return;
-        }
-        if (event.ShiftDown() && focus == m_plotOptions)
-        {
-            help->SetFocus();
+            m_showCurve->SetFocus();
             return;
         }
     }
@@ -472,9 +474,12 @@ void VBrowserDlg::OnClose(wxCommandEvent&)
     BrowseSettings state;
     state.dateSelect = m_choice;
     state.specialFilter = m_choice == CHOICE_SPECIAL ? m_interval.specialFilter : wxString();
+    state.width = GetSize().x;
+    state.height = GetSize().y;
+    state.sashPosition = ShowsLightCurve() ? m_splitter->GetSashPosition() : BrowseSettings::Loaded().sashPosition;
     state.Save();
     SaveColumns(m_list, ColumnPrefix);
-    FinishDialog(this, wxID_OK);
+    Finish(wxID_OK);
 }
 
 void VBrowserDlg::OnCloseWindow(wxCloseEvent&)

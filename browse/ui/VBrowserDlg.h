@@ -2,22 +2,21 @@
 // statistics and the light curve of the selected star.
 #pragma once
 
+#include "app/ui/TesselDialog.h"
 #include "browse/BrowserInterval.h"
-#include "browse/VPlotDataSource.h"
+#include "browse/ReportOpening.h"
 #include "db/ObservationList.h"
 
-#include <wx/dialog.h>
+#include <optional>
 
-#include <vector>
-
+class LightCurvePanel;
 class myOBListCtrl;
 class VPlotCtrl;
-class wxBitmapButton;
+class wxCheckBox;
 class wxChoice;
-class wxCollapsiblePane;
-class wxCollapsiblePaneEvent;
+class wxSplitterWindow;
 
-class VBrowserDlg : public wxDialog, public VPlotDataSource
+class VBrowserDlg : public TesselDialog
 {
 public:
     enum
@@ -32,24 +31,29 @@ public:
         ID_INTERVAL_LABEL = 108,
         ID_PLOT = 109,
         ID_PLOT_OPTIONS = 110,
-        ID_PANE = 111
+        ID_PANE = 111,
+        ID_EXPORT_LIST = 112,
+        ID_SPLITTER = 113
     };
 
     explicit VBrowserDlg(wxWindow* parent);
     ~VBrowserDlg() override;
 
-    // The light curve of the plotted star.
-    int GetCount() const override;
-    VPlotData GetData(int index) const override;
-
-    // The filter string of the current choice, as the report dialog takes it.
-    wxString GetReportFilter() const;
+    // What the current choice opens the report dialog on (none: nothing chosen).
+    std::optional<ReportOpening> GetReportOpening() const;
 
     const ObservationList& GetObservations() const { return m_observations; }
     const wxString& GetPlottedStar() const { return m_plottedStar; }
     myOBListCtrl* GetList() const { return m_list; }
-    VPlotCtrl* GetPlot() const { return m_plot; }
-    wxCollapsiblePane* GetPane() const { return m_pane; }
+    LightCurvePanel* GetLightCurvePanel() const { return m_curve; }
+    VPlotCtrl* GetPlot() const;
+    wxSplitterWindow* GetSplitter() const { return m_splitter; }
+
+    // Shows the light curve below the list, or the list alone.
+    void ShowLightCurve(bool show);
+    bool ShowsLightCurve() const;
+    // The list as CSV: the selected rows, or every row.
+    bool ExportList(const wxString& path, bool selectedOnly);
 
     // What a click on the header of a shown column does.
     void SortByColumn(int shown);
@@ -57,12 +61,14 @@ public:
 private:
     void CreateControls();
     wxSizer* CreateButtons();
-    void CreatePlot(wxWindow* pane);
     void BindEvents();
 
     void FillIntervalChoice();
     // Takes the interval of the choice entry (date category, special, profile).
     void SelectChoice(int choice);
+    // Takes the interval of the current choice again: its dates may have moved
+    // with an added or deleted observation ("Last observation night", "All").
+    void RefreshInterval();
     void Reload();
     // Selects the observation with that id (nothing when it is not listed).
     void SelectId(int id);
@@ -75,24 +81,21 @@ private:
     void OnDelete(wxCommandEvent& event);
     void OnReport(wxCommandEvent& event);
     void OnStatistics(wxCommandEvent& event);
-    void OnPlotOptions(wxCommandEvent& event);
-    void OnPaneChanged(wxCollapsiblePaneEvent& event);
+    void OnExportList(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCommandEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
 
     ObservationList m_observations;
-    std::vector<VPlotData> m_points;  // of the light curve, in its order
     int m_choice = 0;
     BrowserInterval m_interval;
     int m_sortKey = SORT_BY_ID;
     int m_direction = 1;
     wxString m_plottedStar;
-    bool m_plotResized = false;
 
     wxChoice* m_intervalChoice = nullptr;
+    wxSplitterWindow* m_splitter = nullptr;
     myOBListCtrl* m_list = nullptr;
-    wxCollapsiblePane* m_pane = nullptr;
-    VPlotCtrl* m_plot = nullptr;
-    wxBitmapButton* m_plotOptions = nullptr;
+    LightCurvePanel* m_curve = nullptr;
+    wxCheckBox* m_showCurve = nullptr;
 };

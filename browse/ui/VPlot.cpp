@@ -9,6 +9,8 @@
 #include <wx/intl.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+
 VPlot::VPlot()
     : m_xAxis(std::make_unique<VPlotAxis>(VPlotAxis::HORIZONTAL)),
       m_yAxis(std::make_unique<VPlotAxis>(VPlotAxis::VERTICAL))
@@ -46,6 +48,19 @@ void VPlot::SetBorderPen(int width, const wxColour& colour, wxPenStyle style)
     m_borderWidth = width;
     m_borderColour = colour;
     m_borderStyle = style;
+}
+
+void VPlot::SetRangeLines(double bright, double faint)
+{
+    m_rangeBright = bright;
+    m_rangeFaint = faint;
+}
+
+void VPlot::SetMarkedPoint(double x, double y)
+{
+    m_marked = true;
+    m_markedX = x;
+    m_markedY = y;
 }
 
 const VPlotSymbol& VPlot::SymbolOf(int symbolClass) const
@@ -102,14 +117,77 @@ void VPlot::Draw(wxDC& dc)
     if (m_grid)
         DrawGrid(dc, layout);
 
+    m_mapping.view = {{m_xAxis->GetMin(), m_xAxis->GetMax(), 1}, {m_yAxis->GetMin(), m_yAxis->GetMax(), 1}};
+    m_mapping.area = layout.area;
+    const PlotRect& area = layout.area;
+    dc.SetClippingRegion(area.x, area.y, area.width, area.height);
+    if (m_rangeBright != m_rangeFaint)
+    {
+        dc.SetPen(wxPen(wxColour(160, 160, 200), 1, wxPENSTYLE_SHORT_DASH));
+        for (const double magnitude : {m_rangeBright, m_rangeFaint})
+        {
+            const int row = m_mapping.RowOf(magnitude);
+            dc.DrawLine(area.x, row, area.x + area.width, row);
+        }
+    }
     const int count = m_source->GetCount();
     for (int i = 0; i < count; ++i)
     {
         const VPlotData point = m_source->GetData(i);
-        if (!m_bandFilter.empty() && m_bandFilter.Find(static_cast<wxUniChar>(point.mark)) == wxNOT_FOUND)
-            continue;
-        const int px = layout.ColumnOf(m_xAxis->ValueToPixel(point.x));
-        const int py = layout.RowOf(m_yAxis->ValueToPixel(point.y));
-        SymbolOf(point.symbolClass).Draw(dc, px, py);
+        if (PassesBandFilter(point, m_bandFilter))
+            DrawPoint(dc, point);
+    }
+    if (m_marked)
+    {
+        dc.SetPen(wxPen(*wxRED, 2));
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.DrawCircle(m_mapping.ColumnOf(m_markedX), m_mapping.RowOf(m_markedY), 7);
+    }
+    dc.DestroyClippingRegion();
+    DrawLegend(dc);
+}
+
+void VPlot::DrawPoint(wxDC& dc, const VPlotData& point) const
+{
+    const int px = m_mapping.ColumnOf(point.x);
+    const int py = m_mapping.RowOf(point.y);
+    const VPlotSymbol& symbol = SymbolOf(point.symbolClass);
+    if (point.error > 0)
+    {
+        dc.SetPen(wxPen(symbol.GetColour(), 1));
+        dc.DrawLine(px, m_mapping.RowOf(point.y - point.error), px, m_mapping.RowOf(point.y + point.error) - 1);
+    }
+    if (point.uncertain)
+        symbol.DrawOpen(dc, px, py);
+    else
+        symbol.Draw(dc, px, py);
+}
+
+void VPlot::DrawLegend(wxDC& dc) const
+{
+    if (m_legend.empty())
+        return;
+    dc.SetFont(*wxSMALL_FONT);
+    int width = 0;
+    const int line = dc.GetCharHeight() + 2;
+    for (const LegendRow& row : m_legend)
+        width = std::max(width, dc.GetTextExtent(row.text).x);
+    const PlotRect& area = m_mapping.area;
+    const int boxWidth = width + 24;
+    const int x = area.x + area.width - boxWidth - 4;
+    const int y = area.y + 4;
+    dc.SetPen(*wxLIGHT_GREY_PEN);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(x, y, boxWidth, line * static_cast<int>(m_legend.size()) + 4);
+    dc.SetTextForeground(*wxBLACK);
+    for (size_t i = 0; i < m_legend.size(); ++i)
+    {
+        const int rowY = y + 2 + line * static_cast<int>(i);
+        const LegendRow& row = m_legend[i];
+        if (row.open)
+            SymbolOf(row.symbolClass).DrawOpen(dc, x + 10, rowY + line / 2);
+        else
+            SymbolOf(row.symbolClass).Draw(dc, x + 10, rowY + line / 2);
+        dc.DrawText(row.text, x + 20, rowY);
     }
 }

@@ -1,6 +1,7 @@
 // The plotting engine: two axes, point symbols, an optional grid and a band filter.
 #pragma once
 
+#include "browse/PlotMapping.h"
 #include "browse/VPlotDataSource.h"
 #include "browse/ui/VPlotAxis.h"
 #include "browse/ui/VPlotSymbol.h"
@@ -32,16 +33,37 @@ public:
     // A width of 0 draws no frame and no white background.
     void SetBorderPen(int width, const wxColour& colour, wxPenStyle style);
 
+    // Two faint lines across the plot at these magnitudes (a star's range);
+    // equal values draw none.
+    void SetRangeLines(double bright, double faint);
+    // A ring around the point at (x, y); without one no point is marked.
+    void SetMarkedPoint(double x, double y);
+    void ClearMarkedPoint() { m_marked = false; }
+    bool HasMarkedPoint() const { return m_marked; }
+    double GetMarkedX() const { return m_markedX; }
+    // A row of the legend in the plot's top right corner.
+    struct LegendRow
+    {
+        int symbolClass;
+        bool open;  // the symbol's mark of an uncertain value
+        wxString text;
+    };
+    void SetLegend(const std::vector<LegendRow>& rows) { m_legend = rows; }
+
     VPlotAxis& GetXAxis() { return *m_xAxis; }
     VPlotAxis& GetYAxis() { return *m_yAxis; }
     bool IsGridEnabled() const { return m_grid; }
     const wxString& GetBandFilter() const { return m_bandFilter; }
+    // Where the last Draw put the values.
+    const PlotMapping& GetMapping() const { return m_mapping; }
 
     void Draw(wxDC& dc);
 
 private:
     const VPlotSymbol& SymbolOf(int symbolClass) const;
     void DrawGrid(wxDC& dc, const PlotLayout& layout) const;
+    void DrawPoint(wxDC& dc, const VPlotData& point) const;
+    void DrawLegend(wxDC& dc) const;
 
     int m_borderWidth = 1;
     wxColour m_borderColour = *wxBLACK;
@@ -56,4 +78,11 @@ private:
     const VPlotDataSource* m_source = nullptr;
     std::vector<std::unique_ptr<VPlotSymbol>> m_symbols;
     VPlotSymbol m_defaultSymbol{*wxBLACK, 4};
+    PlotMapping m_mapping;
+    double m_rangeBright = 0;
+    double m_rangeFaint = 0;
+    bool m_marked = false;
+    double m_markedX = 0;
+    double m_markedY = 0;
+    std::vector<LegendRow> m_legend;
 };

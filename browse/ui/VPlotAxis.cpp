@@ -35,9 +35,24 @@ void VPlotAxis::SetLabels(const wxString& format, const wxFont& font, int gap)
     m_gap = gap;
 }
 
+void VPlotAxis::SetLabelledTicks(const std::vector<double>& values, const wxArrayString& labels)
+{
+    m_tickValues = values;
+    m_tickLabels = labels;
+}
+
 std::vector<double> VPlotAxis::GetTickValues() const
 {
-    return TickValues(m_min, m_max, m_step);
+    return m_tickValues.empty() ? TickValues(m_min, m_max, m_step) : m_tickValues;
+}
+
+wxArrayString VPlotAxis::GetTickLabels() const
+{
+    wxArrayString labels;
+    const std::vector<double> ticks = GetTickValues();
+    for (size_t i = 0; i < ticks.size(); ++i)
+        labels.Add(Label(i, ticks[i]));
+    return labels;
 }
 
 int VPlotAxis::ValueToPixel(double value) const
@@ -45,8 +60,10 @@ int VPlotAxis::ValueToPixel(double value) const
     return ValueToOffset(value, m_min, m_max, m_orientation == HORIZONTAL ? m_band.width : m_band.height);
 }
 
-wxString VPlotAxis::Label(double value) const
+wxString VPlotAxis::Label(size_t tick, double value) const
 {
+    if (!m_tickValues.empty())
+        return tick < m_tickLabels.size() ? m_tickLabels[tick] : wxString();
     return wxString::Format(m_format, value);
 }
 
@@ -59,9 +76,10 @@ int VPlotAxis::GetBandSize(wxDC& dc, int side) const
         const wxFont previous = dc.GetFont();
         if (m_font.IsOk())
             dc.SetFont(m_font);
-        for (const double value : GetTickValues())
+        const std::vector<double> ticks = GetTickValues();
+        for (size_t i = 0; i < ticks.size(); ++i)
         {
-            const wxSize size = dc.GetTextExtent(Label(value));
+            const wxSize size = dc.GetTextExtent(Label(i, ticks[i]));
             extent = std::max(extent, m_orientation == HORIZONTAL ? size.y : size.x);
         }
         dc.SetFont(previous);
@@ -76,8 +94,10 @@ void VPlotAxis::Draw(wxDC& dc) const
         dc.SetPen(wxPen(ForNightMode(m_tickColour), 1, wxPENSTYLE_SOLID));
     if (m_labels && m_font.IsOk())
         dc.SetFont(m_font);
-    for (const double value : GetTickValues())
+    const std::vector<double> ticks = GetTickValues();
+    for (size_t i = 0; i < ticks.size(); ++i)
     {
+        const double value = ticks[i];
         const int p = ValueToPixel(value);
         const int row = b.y + b.height - p - 1;
         if (m_ticks)
@@ -89,10 +109,12 @@ void VPlotAxis::Draw(wxDC& dc) const
         }
         if (m_labels)
         {
-            const wxString text = Label(value);
+            const wxString text = Label(i, value);
             const wxSize size = dc.GetTextExtent(text);
             if (m_orientation == HORIZONTAL)
-                dc.DrawText(text, b.x + p - size.x / 2, b.y + b.height - m_gap - m_tickLength - size.y - 1);
+                // A label at the right end stays inside the band.
+                dc.DrawText(text, std::min(b.x + p - size.x / 2, b.x + b.width - size.x),
+                            b.y + b.height - m_gap - m_tickLength - size.y - 1);
             else
                 dc.DrawText(text, b.x + m_tickLength + m_gap, b.y + b.height - size.y / 2 - p - 1);
         }

@@ -3,6 +3,7 @@
 
 #include "browse/PlotLayout.h"
 
+#include <wx/arrstr.h>
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/string.h>
@@ -37,11 +38,16 @@ public:
     // A printf format with one floating-point conversion ("%7.0f").
     void SetLabels(const wxString& format, const wxFont& font, int gap);
     void SetBand(const PlotRect& band) { m_band = band; }
+    // Ticks at these values with these labels instead of the step's (a
+    // calendar axis); empty goes back to the step.
+    void SetLabelledTicks(const std::vector<double>& values, const wxArrayString& labels);
 
     double GetMin() const { return m_min; }
     double GetMax() const { return m_max; }
 
     std::vector<double> GetTickValues() const;
+    // The labels of the ticks, in their order.
+    wxArrayString GetTickLabels() const;
     // The offset of the value from the min end, in pixels of the band.
     int ValueToPixel(double value) const;
     // The thickness the axis needs on a side (PlotSide).
@@ -50,7 +56,7 @@ public:
     void Draw(wxDC& dc) const;
 
 private:
-    wxString Label(double value) const;
+    wxString Label(size_t tick, double value) const;
 
     int m_orientation;
     double m_min = 0;
@@ -64,4 +70,6 @@ private:
     int m_gap = 1;
     wxString m_format;
     PlotRect m_band;
+    std::vector<double> m_tickValues;
+    wxArrayString m_tickLabels;
 };

@@ -37,8 +37,10 @@ wxString CaptionOf(char mark)
 
 VPlotOptionsPropPage::VPlotOptionsPropPage(wxWindow* parent) : myPropPage(parent, "mn_lcprop.html")
 {
-    const int gap = FromDIP(8);
+    const int gap = Margin();
     m_grid = new wxCheckBox(this, ID_GRID, _("Enable to draw grid"));
+    m_calendar = new wxCheckBox(this, ID_CALENDAR, _("Calendar dates on the time axis"));
+    m_utDates = new wxCheckBox(this, ID_UT_DATES, _("Dates of the observation list in UT"));
     auto* filters = new wxStaticBoxSizer(new wxStaticBox(this, ID_FILTERS, _("Filters")), wxVERTICAL);
     wxWindow* box = filters->GetStaticBox();
     auto* grid = new wxFlexGridSizer(GridColumns, gap, gap);
@@ -59,7 +61,9 @@ VPlotOptionsPropPage::VPlotOptionsPropPage(wxWindow* parent) : myPropPage(parent
     filters->Add(grid, 0, wxALL, gap);
 
     auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(m_grid, 0, wxALL, FromDIP(12));
+    top->Add(m_grid, 0, wxLEFT | wxRIGHT | wxTOP, FromDIP(12));
+    top->Add(m_calendar, 0, wxLEFT | wxRIGHT | wxTOP, FromDIP(12));
+    top->Add(m_utDates, 0, wxALL, FromDIP(12));
     top->Add(filters, 0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, FromDIP(12));
     SetSizerAndFit(top);
 }
@@ -73,6 +77,8 @@ void VPlotOptionsPropPage::Load()
 {
     const LightCurveOptions options = LightCurveOptions::ForOptionsPage();
     m_grid->SetValue(options.showGrid);
+    m_calendar->SetValue(options.calendar);
+    m_utDates->SetValue(options.utDates);
     const wxString marks = LightCurveMarks;
     for (size_t i = 0; i < m_marks.size(); ++i)
         m_marks[i]->SetValue(options.filters.Find(marks[i]) != wxNOT_FOUND);
@@ -82,6 +88,8 @@ bool VPlotOptionsPropPage::Save()
 {
     LightCurveOptions options;
     options.showGrid = m_grid->GetValue();
+    options.calendar = m_calendar->GetValue();
+    options.utDates = m_utDates->GetValue();
     const wxString marks = LightCurveMarks;
     for (size_t i = 0; i < m_marks.size(); ++i)
     {

@@ -1,7 +1,8 @@
-// The "Light Curve" settings page: the grid and the bands the light curve shows.
+// The "Light Curve" settings page: the grid, the bands the light curve shows,
+// calendar dates on its time axis and the browser's dates in UT.
 #pragma once
 
-#include "settings/ui/myPropPage.h"
+#include "app/ui/myPropPage.h"
 
 #include <vector>
 
@@ -20,7 +21,9 @@ public:
         ID_ROW_RGB = 119,
         ID_ROW_UBVRI = 120,
         ID_ROW_IR = 121,
-        ID_ROW_OTHER = 122
+        ID_ROW_OTHER = 122,
+        ID_CALENDAR = 123,
+        ID_UT_DATES = 124
     };
 
     explicit VPlotOptionsPropPage(wxWindow* parent);
@@ -31,5 +34,7 @@ public:
 
 private:
     wxCheckBox* m_grid;
+    wxCheckBox* m_calendar;
+    wxCheckBox* m_utDates;
     std::vector<wxCheckBox*> m_marks;  // in the order of LightCurveMarks
 };

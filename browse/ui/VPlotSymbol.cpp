@@ -20,3 +20,11 @@ void VPlotSymbol::Draw(wxDC& dc, int x, int y) const
     dc.SetBrush(m_brush);
     dc.DrawEllipse(x - r, y - r, 2 * r, 2 * r);
 }
+
+void VPlotSymbol::DrawOpen(wxDC& dc, int x, int y) const
+{
+    const int r = m_size / 2 + 1;
+    dc.SetPen(m_pen);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawEllipse(x - r, y - r, 2 * r + 1, 2 * r + 1);
+}

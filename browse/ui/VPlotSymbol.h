@@ -15,6 +15,8 @@ public:
 
     // Draws the symbol centred on the pixel (x, y).
     virtual void Draw(wxDC& dc, int x, int y) const;
+    // The mark of an uncertain value: the outline alone, a size larger.
+    virtual void DrawOpen(wxDC& dc, int x, int y) const;
 
     const wxColour& GetColour() const { return m_colour; }
     int GetSize() const { return m_size; }

@@ -23,8 +23,9 @@ wxColour OutsideRangeColour()
 
 myOBListCtrl::myOBListCtrl(wxWindow* parent, wxWindowID id)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
-                 wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES),
-      m_charts(BrowseSettings::Loaded().showCharts)
+                 wxLC_REPORT | wxLC_VIRTUAL | wxLC_HRULES | wxLC_VRULES),
+      m_charts(BrowseSettings::Loaded().showCharts),
+      m_utDates(LightCurveOptions::ForBrowser().utDates)
 {
     m_evenRow.SetBackgroundColour(RowColour(0));
     m_oddRow.SetBackgroundColour(RowColour(1));
@@ -38,7 +39,10 @@ myOBListCtrl::~myOBListCtrl() = default;
 
 void myOBListCtrl::CreateColumns(const wxString& prefix)
 {
-    RestoreColumns(this, wxGetTranslation(BrowserHeadings(m_charts)), prefix);
+    // Widths until the observer sets them: the date and time, with its zone, needs more.
+    std::vector<int> widths(COLUMN_COMMENT + 1, FromDIP(100));
+    widths[COLUMN_DATE] = FromDIP(175);
+    RestoreColumns(this, BrowserHeadings(m_charts), prefix, widths);
 }
 
 void myOBListCtrl::SetObservations(const ObservationList* observations)
@@ -55,15 +59,36 @@ long myOBListCtrl::SelectedRow() const
     return GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
 }
 
+std::vector<long> myOBListCtrl::SelectedRows() const
+{
+    std::vector<long> rows;
+    for (long row = SelectedRow(); row != -1; row = GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        rows.push_back(row);
+    return rows;
+}
+
 void myOBListCtrl::SelectRow(long row)
 {
-    const long selected = SelectedRow();
-    if (selected != -1 && selected != row)
-        SetItemState(selected, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    for (const long selected : SelectedRows())
+    {
+        if (selected != row)
+            SetItemState(selected, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    }
     if (row < 0 || row >= GetItemCount())
         return;
     SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     EnsureVisible(row);
+}
+
+void myOBListCtrl::ShowSortArrow(int shown, bool ascending)
+{
+    ShowSortIndicator(shown, ascending);
+}
+
+void myOBListCtrl::SetUtDates(bool ut)
+{
+    m_utDates = ut;
+    Refresh();
 }
 
 wxString myOBListCtrl::OnGetItemText(long item, long column) const
@@ -71,7 +96,7 @@ wxString myOBListCtrl::OnGetItemText(long item, long column) const
     if (!m_observations || item < 0 || static_cast<size_t>(item) >= m_observations->size())
         return wxEmptyString;
     return BrowserCellText((*m_observations)[static_cast<size_t>(item)],
-                           BrowserColumnOf(static_cast<int>(column), m_charts), m_instruments);
+                           BrowserColumnOf(static_cast<int>(column), m_charts), m_instruments, m_utDates);
 }
 
 int myOBListCtrl::OnGetItemImage(long) const

@@ -6,6 +6,8 @@
 
 #include <wx/listctrl.h>
 
+#include <vector>
+
 class myOBListCtrl : public wxListCtrl
 {
 public:
@@ -19,8 +21,14 @@ public:
 
     // The first selected row, -1 without a selection.
     long SelectedRow() const;
-    // Selects and focuses the row, and scrolls it into view; -1 clears the selection.
+    // Every selected row, ascending.
+    std::vector<long> SelectedRows() const;
+    // Selects and focuses the row alone, and scrolls it into view; -1 clears the selection.
     void SelectRow(long row);
+    // Shows the arrow of the sort direction in the heading of a shown column.
+    void ShowSortArrow(int shown, bool ascending);
+    // The date column in UT instead of local time.
+    void SetUtDates(bool ut);
 
 protected:
     wxString OnGetItemText(long item, long column) const override;
@@ -30,6 +38,7 @@ protected:
 private:
     const ObservationList* m_observations = nullptr;
     bool m_charts;
+    bool m_utDates = false;
     mutable InstrumentNames m_instruments;
     mutable wxListItemAttr m_evenRow;
     mutable wxListItemAttr m_oddRow;

@@ -4,8 +4,6 @@
 #include "app/ArtIds.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
 #include "browse/BrowseSettings.h"
 #include "db/GcvsTypes.h"
 #include "catalog/ui/VStarCtrl.h"
@@ -46,16 +44,16 @@ wxDateTime DateOfJd(double jd)
 }
 }  // namespace
 
-wxObsFilter::wxObsFilter(wxWindow* parent) : wxDialog(parent, wxID_ANY, _("Select Observations"))
+wxObsFilter::wxObsFilter(wxWindow* parent) : TesselDialog(parent, _("Select Observations"))
 {
+    SetHelpPage("mn_filter.html");
     CreateControls();
-    SetToolTips(this, ToolTips);
+    SetToolTips(ToolTips);
     Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableChoices(); });
     Bind(wxEVT_BUTTON, &wxObsFilter::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, &wxObsFilter::OnSaveProfile, this, ID_SAVE);
     Bind(wxEVT_BUTTON, &wxObsFilter::OnDeleteProfile, this, ID_DELETE);
     Bind(wxEVT_COMBOBOX, &wxObsFilter::OnProfileChosen, this, ID_PROFILES);
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_filter.html"); }, wxID_HELP);
 }
 
 void wxObsFilter::CreateControls()
@@ -94,6 +92,25 @@ void wxObsFilter::CreateControls()
     m_byTypes = new wxRadioButton(starBox, ID_BY_TYPES, _("By &type"));
     m_types = new wxListBox(starBox, ID_TYPES, wxDefaultPosition, FromDIP(wxSize(-1, 110)), 0, nullptr,
                             wxLB_SORT | wxLB_MULTIPLE | wxLB_ALWAYS_SB);
+    // A plain click adds a type to the choice or takes it out (the toolkit's
+    // own multiple list wants Ctrl for that).
+    m_types->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+        const int item = m_types->HitTest(event.GetPosition());
+        if (item == wxNOT_FOUND)
+        {
+            event.Skip();
+            return;
+        }
+        m_types->SetFocus();
+        if (m_types->IsSelected(item))
+            m_types->Deselect(item);
+        else
+            m_types->SetSelection(item);
+        wxCommandEvent changed(wxEVT_LISTBOX, ID_TYPES);
+        changed.SetEventObject(m_types);
+        changed.SetInt(item);
+        m_types->ProcessWindowEvent(changed);
+    });
     auto* starGrid = new wxFlexGridSizer(2, gap, gap);
     starGrid->AddGrowableCol(1);
     starGrid->Add(m_byName, 0, wxALIGN_CENTER_VERTICAL);
@@ -112,15 +129,12 @@ void wxObsFilter::CreateControls()
     profile->Add(new wxButton(profileBox, ID_SAVE, _("&Save")), 0, wxTOP | wxBOTTOM | wxRIGHT, gap);
     profile->Add(new wxButton(profileBox, ID_DELETE, _("D&elete")), 0, wxTOP | wxBOTTOM | wxRIGHT, gap);
 
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, _("Select Observations"),
-                                   _("Specify conditions to filter the list of observations."),
-                                   TESSEL_ART_ICON_FILTER),
-             0, wxEXPAND);
+    AddTitle(_("Select Observations"), _("Specify conditions to filter the list of observations."),
+             TESSEL_ART_ICON_FILTER);
     for (wxSizer* box : {static_cast<wxSizer*>(dates), static_cast<wxSizer*>(stars), static_cast<wxSizer*>(profile)})
-        top->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, margin);
-    top->Add(CreateOkCancelHelpButtons(this), 0, wxEXPAND | wxALL, margin);
-    SetSizerAndFit(top);
+        Content()->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, margin);
+    Content()->Add(MakeButtons(), 0, wxEXPAND | wxALL, margin);
+    FitContent();
 }
 
 bool wxObsFilter::TransferDataToWindow()
@@ -219,7 +233,7 @@ void wxObsFilter::ReadRecord()
 void wxObsFilter::OnOk(wxCommandEvent&)
 {
     ReadRecord();
-    FinishDialog(this, wxID_OK);
+    Finish(wxID_OK);
 }
 
 void wxObsFilter::OnSaveProfile(wxCommandEvent&)

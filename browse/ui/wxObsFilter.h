@@ -1,9 +1,8 @@
 // The "Select Observations" dialog: the date half and the star half of a filter, and its profiles.
 #pragma once
 
+#include "app/ui/TesselDialog.h"
 #include "browse/FilterRecord.h"
-
-#include <wx/dialog.h>
 
 class VStarCtrl;
 class wxChoice;
@@ -12,7 +11,7 @@ class wxDatePickerCtrl;
 class wxListBox;
 class wxRadioButton;
 
-class wxObsFilter : public wxDialog
+class wxObsFilter : public TesselDialog
 {
 public:
     enum

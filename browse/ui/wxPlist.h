@@ -1,13 +1,14 @@
 // A small dialog that shows a list of labelled values (the statistics of observations).
 #pragma once
 
+#include "app/ui/TesselDialog.h"
+
 #include <wx/arrstr.h>
 #include <wx/artprov.h>
-#include <wx/dialog.h>
 
 class wxListCtrl;
 
-class wxPlist : public wxDialog
+class wxPlist : public TesselDialog
 {
 public:
     enum
@@ -22,5 +23,7 @@ public:
     wxListCtrl* GetList() const { return m_list; }
 
 private:
+    void FitValueColumn();
+
     wxListCtrl* m_list;
 };

@@ -27,7 +27,7 @@ std::vector<int> DefaultWidths(const wxWindow& list)
 }  // namespace
 
 ChartListCtrl::ChartListCtrl(wxWindow* parent, wxWindowID id)
-    : wxListCtrl(parent, id, wxDefaultPosition, wxSize(300, 240),
+    : wxListCtrl(parent, id, wxDefaultPosition, parent->FromDIP(wxSize(300, 240)),
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SIMPLE)
 {
     m_evenRow.SetBackgroundColour(RowColour(0));

@@ -3,13 +3,13 @@
 
 #include "app/CurrentObserver.h"
 #include "app/ObserverCode.h"
+#include "app/ui/wxProperties.h"
 #include "astro/ui/wxStation.h"
 #include "catalog/Observers.h"
 #include "catalog/ui/MakeObserverCurrent.h"
 #include "catalog/ui/VScopeListPropPage.h"
 #include "catalog/ui/wxObserver.h"
 #include "db/VScopeDb.h"
-#include "settings/ui/wxProperties.h"
 
 #include <wx/notebook.h>
 

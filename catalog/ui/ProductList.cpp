@@ -1,9 +1,8 @@
 // The "Product list" dialog.
 #include "catalog/ui/ProductList.h"
 
+#include "app/HelpPages.h"
 #include "app/ArtIds.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
 #include "catalog/Products.h"
 #include "db/VScopeDb.h"
 
@@ -11,24 +10,17 @@
 #include <wx/sizer.h>
 
 ProductList::ProductList(wxWindow* parent, int type)
-    : wxDialog(parent, wxID_ANY, _("Product list"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_type(type)
+    : TesselDialog(parent, _("Product list"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER), m_type(type)
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, _("Product list"), _("Find and select your instrument"),
-                                   TESSEL_ART_ICON_SETTINGS),
-             0, wxEXPAND);
+    AddTitle(_("Product list"), _("Find and select your instrument"), TESSEL_ART_ICON_SETTINGS);
 
     // Wide and tall enough for the longest model names with their values.
-    m_tree = new wxTreeCtrl(this, ID_TREE, wxDefaultPosition, wxSize(440, 320),
+    m_tree = new wxTreeCtrl(this, ID_TREE, wxDefaultPosition, FromDIP(wxSize(440, 320)),
                             wxTR_HAS_BUTTONS | wxTR_FULL_ROW_HIGHLIGHT | wxTR_SINGLE | wxBORDER_SIMPLE);
-    top->Add(m_tree, 1, wxEXPAND | wxALL, 8);
-
-    wxStdDialogButtonSizer* buttons = CreateOkCancelButtons(this);
-    m_ok = buttons->GetAffirmativeButton();
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    SetSizerAndFit(top);
+    Content()->Add(m_tree, 1, wxEXPAND | wxALL, Margin());
+    SetHelpPage(help_page::ProductList);
+    m_ok = AddButtons()->GetAffirmativeButton();
+    FitContent();
 
     Fill();
     CentreOnParent();
@@ -70,7 +62,7 @@ void ProductList::Choose(const wxTreeItemId& item)
     if (!data)
         return;
     m_chosenLine = data->GetLine();
-    FinishDialog(this, wxID_OK);
+    Finish(wxID_OK);
 }
 
 void ProductList::OnSelectionChanged(wxTreeEvent& event)

@@ -1,7 +1,8 @@
 // The "Product list" dialog: picks a commercial instrument of one type from products.txt of the data archive.
 #pragma once
 
-#include <wx/dialog.h>
+#include "app/ui/TesselDialog.h"
+
 #include <wx/treectrl.h>
 
 // A product item of the tree: the whole line of products.txt.
@@ -15,7 +16,7 @@ private:
     wxString m_line;
 };
 
-class ProductList : public wxDialog
+class ProductList : public TesselDialog
 {
 public:
     enum

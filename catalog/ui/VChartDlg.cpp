@@ -3,7 +3,6 @@
 
 #include "app/ArtIds.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "catalog/ChartChecks.h"
 #include "catalog/ui/VStarCtrl.h"
@@ -35,13 +34,12 @@ wxString Description()
 }
 }  // namespace
 
-VChartDlg::VChartDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, Caption())
+VChartDlg::VChartDlg(wxWindow* parent) : TesselDialog(parent, Caption())
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    m_titlePanel = new VDialogTitlePanel(this, Caption(), Description(), TESSEL_ART_ICON_CHARTS);
-    top->Add(m_titlePanel, 0, wxEXPAND);
+    m_titlePanel = AddTitle(Caption(), Description(), TESSEL_ART_ICON_CHARTS);
+    SetHelpPage("mn_chart.html");
 
-    auto* grid = new wxFlexGridSizer(2, 8, 8);
+    auto* grid = new wxFlexGridSizer(2, Margin(), Margin());
     grid->AddGrowableCol(1);
     grid->Add(new wxStaticText(this, wxID_ANY, _("&Star name")), 0, wxALIGN_CENTER_VERTICAL);
     m_starCtrl = new VStarCtrl(this, ID_STAR);
@@ -54,19 +52,16 @@ VChartDlg::VChartDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, Caption())
     body->Add(grid, 0, wxEXPAND);
     body->Add(new wxStaticText(this, wxID_ANY,
                                _("For AAVSO charts, enter AAVSO Chart ID.\nFor non-AAVSO charts, user any ID You choose.")),
-              0, wxTOP, 12);
-    top->Add(body, 0, wxEXPAND | wxALL, 12);
-
-    top->Add(CreateOkCancelHelpButtons(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    SetSizer(top);
+              0, wxTOP, FromDIP(12));
+    Content()->Add(body, 0, wxEXPAND | wxALL, FromDIP(12));
+    AddButtons();
     // Wide enough that a long star name shows whole.
-    m_starCtrl->SetMinSize(wxSize(220, -1));
-    top->SetSizeHints(this);
-    SetToolTips(this, ToolTips);
+    m_starCtrl->SetMinSize(FromDIP(wxSize(220, -1)));
+    FitContent();
+    SetToolTips(ToolTips);
     CentreOnParent();
 
     Bind(wxEVT_BUTTON, &VChartDlg::OnOk, this, wxID_OK);
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_chart.html"); }, wxID_HELP);
 }
 
 bool VChartDlg::TransferDataToWindow()
@@ -136,6 +131,6 @@ void VChartDlg::OnOk(wxCommandEvent&)
         m_starName = star.GetStarName();
     }
     m_chartId = fields.chartId;
-    FinishDialog(this, wxID_OK);
+    Finish(wxID_OK);
 }
 

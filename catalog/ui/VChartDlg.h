@@ -1,7 +1,7 @@
 // The "Chart Properties" dialog: the chart identifier of one star, and the star when the caller has none.
 #pragma once
 
-#include <wx/dialog.h>
+#include "app/ui/TesselDialog.h"
 
 class VDialogTitlePanel;
 class VStarCtrl;
@@ -12,7 +12,7 @@ class wxTextCtrl;
 // when the star was typed, the star's name in the catalogue's spelling. An
 // unknown typed star is added to the catalogue through the star dialog. The
 // dialog writes no chart itself.
-class VChartDlg : public wxDialog
+class VChartDlg : public TesselDialog
 {
 public:
     // Control ids.

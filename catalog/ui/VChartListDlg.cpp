@@ -3,9 +3,7 @@
 
 #include "app/ArtIds.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
 #include "app/ui/ListDialog.h"
-#include "app/ui/VDialogTitlePanel.h"
 #include "catalog/ChartEdits.h"
 #include "catalog/ui/ChartListCtrl.h"
 #include "catalog/ui/VChartDlg.h"
@@ -31,28 +29,28 @@ wxString DeleteCaption()
 }  // namespace
 
 VChartListDlg::VChartListDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, Caption(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+    : TesselDialog(parent, Caption(), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, Caption(), _("You can manage your charts here."), TESSEL_ART_ICON_CHARTS), 0,
-             wxEXPAND);
+    AddTitle(Caption(), _("You can manage your charts here."), TESSEL_ART_ICON_CHARTS);
+    SetHelpPage("mn_chartlist.html");
 
     m_list = new ChartListCtrl(this, ID_LIST);
     int width = 0;
     for (int column = 0; column < m_list->GetColumnCount(); ++column)
         width += m_list->GetColumnWidth(column);
     // Room for every column and the scroll bar.
-    m_list->SetMinSize(wxSize(std::max(300, width + 30), 240));
+    m_list->SetMinSize(wxSize(std::max(FromDIP(300), width + FromDIP(30)), FromDIP(240)));
 
+    const int gap = FromDIP(6);
     auto* buttons = new wxBoxSizer(wxVERTICAL);
-    buttons->Add(new wxButton(this, ID_NEW, _("&New")), 0, wxEXPAND | wxBOTTOM, 6);
-    buttons->Add(new wxButton(this, ID_MODIFY, _("&Modify")), 0, wxEXPAND | wxBOTTOM, 6);
-    buttons->Add(new wxButton(this, ID_DELETE, _("&Delete")), 0, wxEXPAND | wxBOTTOM, 6);
+    buttons->Add(new wxButton(this, ID_NEW, _("&New")), 0, wxEXPAND | wxBOTTOM, gap);
+    buttons->Add(new wxButton(this, ID_MODIFY, _("&Modify")), 0, wxEXPAND | wxBOTTOM, gap);
+    buttons->Add(new wxButton(this, ID_DELETE, _("&Delete")), 0, wxEXPAND | wxBOTTOM, gap);
     buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(this, wxID_HELP, _("&Help")), 0, wxEXPAND | wxBOTTOM, 6);
+    buttons->Add(MakeHelpButton(), 0, wxEXPAND | wxBOTTOM, gap);
     buttons->Add(new wxButton(this, wxID_CLOSE, _("&Close")), 0, wxEXPAND);
 
-    PlaceListAndButtons(this, top, m_list, buttons);
+    PlaceListAndButtons(this, Content(), m_list, buttons);
 
     m_list->Reload();
     UpdateButtons();
@@ -63,8 +61,7 @@ VChartListDlg::VChartListDlg(wxWindow* parent)
     Bind(wxEVT_BUTTON, &VChartListDlg::OnNew, this, ID_NEW);
     Bind(wxEVT_BUTTON, &VChartListDlg::OnModify, this, ID_MODIFY);
     Bind(wxEVT_BUTTON, &VChartListDlg::OnDelete, this, ID_DELETE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FinishDialog(this, wxID_OK); }, wxID_CLOSE);
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_chartlist.html"); }, wxID_HELP);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(wxID_OK); }, wxID_CLOSE);
 }
 
 void VChartListDlg::UpdateButtons()

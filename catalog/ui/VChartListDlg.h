@@ -1,14 +1,14 @@
 // The "Chart List" dialog: the stored charts, with commands to add, change and delete a star's chart.
 #pragma once
 
-#include <wx/dialog.h>
+#include "app/ui/TesselDialog.h"
 
 class ChartListCtrl;
 
 // Every command writes the star data table at once and shows the list again
 // with the star concerned selected. Opened by the main window; ends with
 // wxID_OK on Close.
-class VChartListDlg : public wxDialog
+class VChartListDlg : public TesselDialog
 {
 public:
     // Control ids.

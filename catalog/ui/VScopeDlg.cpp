@@ -3,7 +3,6 @@
 
 #include "app/ArtIds.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
 #include "app/ui/VDialogTitlePanel.h"
 #include "catalog/Products.h"
 #include "catalog/ScopeParameters.h"
@@ -57,22 +56,19 @@ wxString DialogTitle(bool imager, bool modify)
 }  // namespace
 
 VScopeDlg::VScopeDlg(wxWindow* parent, VScope& scope, bool modify)
-    : wxDialog(parent, wxID_ANY, DialogTitle(false, modify)), m_scope(scope), m_modify(modify)
+    : TesselDialog(parent, DialogTitle(false, modify)), m_scope(scope), m_modify(modify)
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    m_scopeTitle = new VDialogTitlePanel(this, DialogTitle(false, modify),
-                                         _("You can set the parameters of a new telescope."), TESSEL_ART_ICON_SCOPE);
-    m_imagerTitle =
-        new VDialogTitlePanel(this, DialogTitle(true, modify), _("You can set the parameters of a new imager device."),
-                              TESSEL_ART_ICON_DSLR);
-    top->Add(m_scopeTitle, 0, wxEXPAND);
-    top->Add(m_imagerTitle, 0, wxEXPAND);
-    top->Add(MakeFields(), 0, wxEXPAND | wxALL, 8);
-    top->Add(MakeParameters(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    top->Add(MakeFilters(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-
-    top->Add(CreateOkCancelHelpButtons(this, _("Help")), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    SetSizer(top);
+    // Both strips are made; the kind of device shows one of them.
+    m_scopeTitle = AddTitle(DialogTitle(false, modify), _("You can set the parameters of a new telescope."),
+                            TESSEL_ART_ICON_SCOPE);
+    m_imagerTitle = AddTitle(DialogTitle(true, modify), _("You can set the parameters of a new imager device."),
+                             TESSEL_ART_ICON_DSLR);
+    SetHelpPage("mn_newscope.html");
+    wxBoxSizer* top = Content();
+    top->Add(MakeFields(), 0, wxEXPAND | wxALL, Margin());
+    top->Add(MakeParameters(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, Margin());
+    top->Add(MakeFilters(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, Margin());
+    AddButtons(Margin(), _("Help"));
 
     // As wide as the wider of the two kinds, so that switching between a
     // telescope and an imager does not make the dialog jump in width.
@@ -80,27 +76,26 @@ VScopeDlg::VScopeDlg(wxWindow* parent, VScope& scope, bool modify)
     top->Hide(m_imagerTitle);
     top->Hide(m_filters);
 
-    SetToolTips(this, ToolTips);
+    SetToolTips(ToolTips);
     Load();
     CentreOnParent();
 
     m_type->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { UpdateForType(); });
     Bind(wxEVT_BUTTON, &VScopeDlg::OnProductList, this, ID_PRODUCT_LIST);
     Bind(wxEVT_BUTTON, &VScopeDlg::OnOk, this, wxID_OK);
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_newscope.html"); }, wxID_HELP);
 }
 
 wxSizer* VScopeDlg::MakeFields()
 {
-    auto* grid = new wxFlexGridSizer(2, 8, 8);
+    auto* grid = new wxFlexGridSizer(2, Margin(), Margin());
     grid->AddGrowableCol(1);
 
     grid->Add(new wxStaticText(this, wxID_ANY, _("&Name")), 0, wxALIGN_CENTER_VERTICAL);
-    m_name = new wxTextCtrl(this, ID_NAME, wxEmptyString, wxDefaultPosition, wxSize(240, -1));
+    m_name = new wxTextCtrl(this, ID_NAME, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(240, -1)));
     grid->Add(m_name, 1, wxEXPAND);
 
     grid->Add(new wxStaticText(this, wxID_ANY, _("&Type")), 0, wxALIGN_CENTER_VERTICAL);
-    m_type = new wxChoice(this, ID_TYPE, wxDefaultPosition, wxSize(160, -1));
+    m_type = new wxChoice(this, ID_TYPE, wxDefaultPosition, FromDIP(wxSize(160, -1)));
     const wxArrayString names = VScopeDb::TypeNames();
     for (int type : ScopeDialogTypes())
         m_type->Append(names[type]);
@@ -112,7 +107,7 @@ wxSizer* VScopeDlg::MakeFields()
     product->Add(m_product, 1, wxALIGN_CENTER_VERTICAL);
     auto* list = new wxBitmapButton(this, ID_PRODUCT_LIST,
                                     wxArtProvider::GetBitmap(TESSEL_ART_GLYPH_FOLDER, wxART_OTHER));
-    product->Add(list, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    product->Add(list, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(4));
     grid->Add(product, 1, wxEXPAND);
     return grid;
 }
@@ -126,13 +121,14 @@ wxSizer* VScopeDlg::MakeParameters()
     const wxSize other = m_parameterLabel->GetBestSize();
     m_parameterLabel->SetLabel(_("&Magn. x Diameter (mm)"));
     m_parameterLabel->SetMinSize(wxSize(std::max(other.x, m_parameterLabel->GetBestSize().x), -1));
-    group->Add(m_parameterLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    m_first = new wxTextCtrl(box, ID_FIRST, wxEmptyString, wxDefaultPosition, wxSize(70, -1));
-    group->Add(m_first, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    const int gap = FromDIP(4);
+    group->Add(m_parameterLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, gap);
+    m_first = new wxTextCtrl(box, ID_FIRST, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(70, -1)));
+    group->Add(m_first, 0, wxALIGN_CENTER_VERTICAL | wxALL, gap);
     m_separator = new wxStaticText(box, ID_SEPARATOR, "/", wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
-    group->Add(m_separator, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    m_second = new wxTextCtrl(box, ID_SECOND, wxEmptyString, wxDefaultPosition, wxSize(70, -1));
-    group->Add(m_second, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    group->Add(m_separator, 0, wxALIGN_CENTER_VERTICAL | wxALL, gap);
+    m_second = new wxTextCtrl(box, ID_SECOND, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(70, -1)));
+    group->Add(m_second, 0, wxALIGN_CENTER_VERTICAL | wxALL, gap);
     m_parameters = group;
     return group;
 }
@@ -141,7 +137,7 @@ wxSizer* VScopeDlg::MakeFilters()
 {
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, _("Filters"));
     wxStaticBox* box = group->GetStaticBox();
-    auto* grid = new wxFlexGridSizer(2, 4, 12);
+    auto* grid = new wxFlexGridSizer(2, FromDIP(4), FromDIP(12));
     for (const FilterRow& row : FilterRows)
     {
         grid->Add(new wxStaticText(box, wxID_ANY, wxGetTranslation(row.caption)), 0, wxALIGN_CENTER_VERTICAL);
@@ -149,11 +145,11 @@ wxSizer* VScopeDlg::MakeFilters()
         for (const char* letter = row.letters; *letter; ++letter)
         {
             const int id = ID_FILTER_FIRST + static_cast<int>(wxString(BoxLetters).Find(*letter));
-            boxes->Add(new wxCheckBox(box, id, wxString(*letter)), 0, wxRIGHT, 8);
+            boxes->Add(new wxCheckBox(box, id, wxString(*letter)), 0, wxRIGHT, Margin());
         }
         grid->Add(boxes, 0, wxALIGN_CENTER_VERTICAL);
     }
-    group->Add(grid, 0, wxALL, 4);
+    group->Add(grid, 0, wxALL, FromDIP(4));
     m_filters = group;
     return group;
 }
@@ -282,7 +278,7 @@ void VScopeDlg::OnOk(wxCommandEvent&)
         return;
     }
     StoreScopeInput(input, m_scope);
-    FinishDialog(this, wxID_OK);
+    Finish(wxID_OK);
 }
 
 void VScopeDlg::OnProductList(wxCommandEvent&)

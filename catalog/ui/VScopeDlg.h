@@ -1,7 +1,7 @@
 // The telescope/imager dialog: edits one instrument's name, type, product and parameters or filters.
 #pragma once
 
-#include <wx/dialog.h>
+#include "app/ui/TesselDialog.h"
 
 class VDialogTitlePanel;
 class VScope;
@@ -17,7 +17,7 @@ struct ScopeInput;
 // their filter boxes; choosing another type switches between the two.
 // OK writes name, product, type and parameter into the record (never its
 // status); Cancel leaves it untouched.
-class VScopeDlg : public wxDialog
+class VScopeDlg : public TesselDialog
 {
 public:
     // Control ids.

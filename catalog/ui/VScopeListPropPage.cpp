@@ -30,18 +30,18 @@ enum Column
 VScopeListPropPage::VScopeListPropPage(wxWindow* parent, const wxString& observer)
     : myPropPage(parent, "mn_obsprop2.html"), m_observer(observer)
 {
-    m_list = new wxListCtrl(this, ID_LIST, wxDefaultPosition, wxSize(-1, 200),
+    m_list = new wxListCtrl(this, ID_LIST, wxDefaultPosition, FromDIP(wxSize(-1, 200)),
                             wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SIMPLE);
     m_list->EnableCheckBoxes();
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, ID_ADD, _("&Add")), 0, wxRIGHT, 8);
-    buttons->Add(new wxButton(this, ID_REMOVE, _("&Remove")), 0, wxRIGHT, 8);
+    buttons->Add(new wxButton(this, ID_ADD, _("&Add")), 0, wxRIGHT, Margin());
+    buttons->Add(new wxButton(this, ID_REMOVE, _("&Remove")), 0, wxRIGHT, Margin());
     buttons->Add(new wxButton(this, ID_MODIFY, _("&Modify")), 0);
 
     auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(m_list, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
-    top->Add(buttons, 0, wxALL, 8);
+    top->Add(m_list, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, Margin());
+    top->Add(buttons, 0, wxALL, Margin());
     SetSizer(top);
 
     m_list->Bind(wxEVT_LIST_ITEM_CHECKED, &VScopeListPropPage::OnTick, this);

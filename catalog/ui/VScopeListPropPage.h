@@ -1,7 +1,7 @@
 // The "Instruments" page of the Observer properties notebook: the observer's instruments with an in-use tick per row.
 #pragma once
 
-#include "settings/ui/myPropPage.h"
+#include "app/ui/myPropPage.h"
 
 #include <wx/arrstr.h>
 

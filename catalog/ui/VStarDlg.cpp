@@ -3,8 +3,6 @@
 
 #include "app/ArtIds.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
 #include "catalog/StarChecks.h"
 #include "catalog/StarEdits.h"
 #include "db/GcvsTypes.h"
@@ -30,6 +28,8 @@ const ToolTipEntry ToolTips[] = {
      wxTRANSLATE("Harvard number. Accept these formats for Harvard: 1234+56, 1234+56A, 1234-56, 1234-56A")},
     {VStarDlg::ID_AUID, wxTRANSLATE("AAVSO Unique ID (AUID). Accept this format for AUID: 123-ABC-456")},
     {VStarDlg::ID_NAME, wxTRANSLATE("Variable star name")},
+    {VStarDlg::ID_ECLIPSING, wxTRANSLATE("The star's observations go to the eclipsing report, not to the AAVSO and "
+                                         "VSNET reports")},
     {VStarDlg::ID_PROGRAMME, wxTRANSLATE("Mark the star as one of your programme stars (Observations, Tonight)")},
     {0, nullptr},
 };
@@ -46,47 +46,44 @@ wxTextCtrl* AddField(wxWindow* parent, wxFlexGridSizer* grid, const wxString& la
                      int width)
 {
     grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
-    auto* text = new wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1));
+    auto* text = new wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, parent->FromDIP(wxSize(width, -1)));
     text->SetMaxLength(maxLength);
     grid->Add(text, 0, width < 0 ? wxEXPAND : 0);
     return text;
 }
 }  // namespace
 
-VStarDlg::VStarDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, Caption())
+VStarDlg::VStarDlg(wxWindow* parent) : TesselDialog(parent, Caption())
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, Caption(), _("Enter the name, Harvard,\nAUID and type of variable."),
-                                   TESSEL_ART_ICON_STAR),
-             0, wxEXPAND);
+    AddTitle(Caption(), _("Enter the name, Harvard,\nAUID and type of variable."), TESSEL_ART_ICON_STAR);
+    SetHelpPage("mn_newharvard.html");
 
-    auto* grid = new wxFlexGridSizer(2, 8, 8);
+    auto* grid = new wxFlexGridSizer(2, Margin(), Margin());
     grid->AddGrowableCol(1);
     m_nameText = AddField(this, grid, _("&Name"), ID_NAME, static_cast<int>(StarNameMaxLength), -1);
     m_harvardText = AddField(this, grid, _("&Harvard"), ID_HARVARD, HarvardLength, 110);
     m_auidText = AddField(this, grid, _("&AUID"), ID_AUID, AuidLength, 110);
     grid->Add(new wxStaticText(this, wxID_ANY, _("&Type")), 0, wxALIGN_CENTER_VERTICAL);
-    m_typeCombo = new wxComboBox(this, ID_TYPE, wxEmptyString, wxDefaultPosition, wxSize(110, -1), 0, nullptr,
+    m_typeCombo = new wxComboBox(this, ID_TYPE, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(110, -1)), 0, nullptr,
                                  wxCB_DROPDOWN);
     for (const GcvsType& type : GcvsTypes)
         m_typeCombo->Append(type.code);
     grid->Add(m_typeCombo, 0);
     grid->AddSpacer(0);
+    m_eclipsingBox = new wxCheckBox(this, ID_ECLIPSING, _("&Eclipsing programme"));
+    grid->Add(m_eclipsingBox, 0);
+    grid->AddSpacer(0);
     m_programmeBox = new wxCheckBox(this, ID_PROGRAMME, _("On my &programme"));
     grid->Add(m_programmeBox, 0);
-    top->Add(grid, 0, wxEXPAND | wxALL, 12);
-
-    auto* buttons = CreateOkCancelHelpButtons(this);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    SetSizer(top);
+    Content()->Add(grid, 0, wxEXPAND | wxALL, FromDIP(12));
+    AddButtons();
     // Wide enough that a long name shows whole.
-    m_nameText->SetMinSize(wxSize(260, -1));
-    top->SetSizeHints(this);
-    SetToolTips(this, ToolTips);
+    m_nameText->SetMinSize(FromDIP(wxSize(260, -1)));
+    FitContent();
+    SetToolTips(ToolTips);
     CentreOnParent();
 
     Bind(wxEVT_BUTTON, &VStarDlg::OnOk, this, wxID_OK);
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_newharvard.html"); }, wxID_HELP);
 }
 
 bool VStarDlg::TransferDataToWindow()
@@ -95,6 +92,7 @@ bool VStarDlg::TransferDataToWindow()
     m_nameText->ChangeValue(m_starName);
     m_harvardText->ChangeValue(m_harvard);
     m_auidText->ChangeValue(m_auid);
+    m_eclipsingBox->SetValue(m_eclipsing);
     m_programmeBox->SetValue(m_programme);
     for (wxWindow* field : {static_cast<wxWindow*>(m_nameText), static_cast<wxWindow*>(m_harvardText),
                             static_cast<wxWindow*>(m_auidText), static_cast<wxWindow*>(m_typeCombo)})
@@ -118,10 +116,11 @@ void VStarDlg::Refuse(const wxString& message, const wxString& caption, wxWindow
 
 void VStarDlg::OnOk(wxCommandEvent&)
 {
+    m_eclipsing = m_eclipsingBox->GetValue();
     m_programme = m_programmeBox->GetValue();
     if (m_readOnly)
     {
-        FinishDialog(this, wxID_OK);
+        Finish(wxID_OK);
         return;
     }
     StarFields fields{m_nameText->GetValue(), m_harvardText->GetValue(), m_auidText->GetValue(),
@@ -154,7 +153,7 @@ void VStarDlg::OnOk(wxCommandEvent&)
     m_auid = fields.auid;
     m_type = fields.type;
     m_source = starsource::User;
-    FinishDialog(this, wxID_OK);
+    Finish(wxID_OK);
 }
 
 bool VStarDlg::Resolve(const wxString& name, bool lookupOnly)
@@ -190,6 +189,8 @@ bool VStarDlg::Resolve(const wxString& name, bool lookupOnly)
         star = AddUserStar(fields).star;
         if (!star.Exists())
             return false;
+        if (entered && m_eclipsing && SetEclipsingProgramme(star.id, true))
+            star.source = starsource::Eclipsing;
     }
     m_starName = star.name;
     m_harvard = star.harvard.empty() ? star.auid : star.harvard;

@@ -1,10 +1,10 @@
 // The "Variable Star Data" dialog: shows or edits one star's name, Harvard designation, AUID and GCVS type.
 #pragma once
 
-#include <wx/dialog.h>
+#include "app/ui/TesselDialog.h"
+#include "db/VStar.h"
 
 class wxCheckBox;
-
 class wxComboBox;
 class wxTextCtrl;
 
@@ -12,7 +12,7 @@ class wxTextCtrl;
 // dialog normalises and checks the designations but writes nothing itself;
 // the caller stores the star. Resolve is the exception: it looks a star up
 // and stores an unknown one.
-class VStarDlg : public wxDialog
+class VStarDlg : public TesselDialog
 {
 public:
     // Control ids.
@@ -22,7 +22,8 @@ public:
         ID_HARVARD = 102,
         ID_NAME = 103,
         ID_AUID = 104,
-        ID_PROGRAMME = 105
+        ID_ECLIPSING = 105,
+        ID_PROGRAMME = 106
     };  // and the toolkit's OK (5100), Cancel (5101) and Help (5009)
 
     explicit VStarDlg(wxWindow* parent);
@@ -32,6 +33,8 @@ public:
     void SetHarvard(const wxString& harvard) { m_harvard = harvard; }
     void SetAuid(const wxString& auid) { m_auid = auid; }
     void SetType(const wxString& type) { m_type = type; }
+    // The tick of "Eclipsing programme": whether the star's source is "E".
+    void SetSource(const wxString& source) { m_eclipsing = source == starsource::Eclipsing; }
     // Whether the star is on the current observer's programme: a choice of
     // the observer's own, open also when the star's data are read-only.
     void SetProgramme(bool programme) { m_programme = programme; }
@@ -46,6 +49,8 @@ public:
     // "U" once the observer closed the dialog with OK after editing.
     const wxString& GetSource() const { return m_source; }
     bool IsReadOnly() const { return m_readOnly; }
+    // Whether "Eclipsing programme" was ticked (it can be changed in the read-only view too).
+    bool IsEclipsing() const { return m_eclipsing; }
 
     // The star of `name` (tidied and upper case; exact name, then alias).
     // Unless `lookupOnly`, an unknown star is entered through this dialog
@@ -71,11 +76,13 @@ private:
     wxString m_auid;
     wxString m_starName;
     bool m_readOnly = false;
+    bool m_eclipsing = false;
     bool m_programme = false;
 
     wxTextCtrl* m_nameText;
     wxTextCtrl* m_harvardText;
     wxTextCtrl* m_auidText;
     wxComboBox* m_typeCombo;
+    wxCheckBox* m_eclipsingBox;
     wxCheckBox* m_programmeBox;
 };

@@ -3,9 +3,8 @@
 
 #include "app/ArtIds.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
+#include "app/ui/KeyboardHabits.h"
 #include "app/ui/ListDialog.h"
-#include "app/ui/VDialogTitlePanel.h"
 #include "catalog/StarEdits.h"
 #include "catalog/ui/VStarDlg.h"
 #include "catalog/ui/myVLListCtrl.h"
@@ -47,11 +46,10 @@ std::vector<int> DefaultWidths(const wxWindow& list)
 }  // namespace
 
 VStarListDlg::VStarListDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, Caption(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+    : TesselDialog(parent, Caption(), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, Caption(), _("View and manage variable star data."), TESSEL_ART_ICON_STAR),
-             0, wxEXPAND);
+    AddTitle(Caption(), _("View and manage variable star data."), TESSEL_ART_ICON_STAR);
+    SetHelpPage("mn_valtable.html");
 
     m_list = new myVLListCtrl(this, ID_LIST);
     RestoreColumns(m_list, _("Harvard|Variable|AUID|Type"), ColumnPrefix, DefaultWidths(*m_list));
@@ -59,34 +57,41 @@ VStarListDlg::VStarListDlg(wxWindow* parent)
     for (int column = 0; column < m_list->GetColumnCount(); ++column)
         width += m_list->GetColumnWidth(column);
     // Room for every column and the scroll bar, and for a good number of rows.
-    m_list->SetMinSize(wxSize(width + 30, 360));
+    m_list->SetMinSize(wxSize(width + FromDIP(30), FromDIP(360)));
 
     auto* find = new wxBoxSizer(wxHORIZONTAL);
-    find->Add(new wxStaticText(this, wxID_ANY, _("&Find")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    find->Add(new wxStaticText(this, wxID_ANY, _("&Find")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
     m_find = new wxTextCtrl(this, ID_FIND, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     m_find->SetHint(_("Name, Harvard designation or AUID"));
     find->Add(m_find, 1);
-    top->Add(find, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+    Content()->Add(find, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, Margin());
 
+    const int gap = FromDIP(6);
     auto* buttons = new wxBoxSizer(wxVERTICAL);
-    buttons->Add(new wxButton(this, ID_NEW, _("&New")), 0, wxEXPAND | wxBOTTOM, 6);
+    buttons->Add(new wxButton(this, ID_NEW, _("&New")), 0, wxEXPAND | wxBOTTOM, gap);
     m_modify = new wxButton(this, ID_MODIFY, _("&Details"));
     const wxSize detailsSize = m_modify->GetBestSize();
     m_modify->SetLabel(_("&Modify"));
     // The button switches between both labels without changing its width.
     m_modify->SetMinSize(wxSize(std::max(detailsSize.x, m_modify->GetBestSize().x), -1));
-    buttons->Add(m_modify, 0, wxEXPAND | wxBOTTOM, 6);
+    buttons->Add(m_modify, 0, wxEXPAND | wxBOTTOM, gap);
     m_delete = new wxButton(this, ID_DELETE, _("&Delete"));
-    buttons->Add(m_delete, 0, wxEXPAND | wxBOTTOM, 6);
+    buttons->Add(m_delete, 0, wxEXPAND | wxBOTTOM, gap);
     buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(this, wxID_HELP, _("&Help")), 0, wxEXPAND | wxBOTTOM, 6);
+    buttons->Add(MakeHelpButton(), 0, wxEXPAND | wxBOTTOM, gap);
     buttons->Add(new wxButton(this, wxID_CLOSE, _("&Close")), 0, wxEXPAND);
 
-    PlaceListAndButtons(this, top, m_list, buttons);
+    PlaceListAndButtons(this, Content(), m_list, buttons);
     UpdateButtons();
 
     m_find->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { FindTyped(); });
     m_find->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { m_list->SetFocus(); });
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (!IsFindKey(event))
+            return event.Skip();
+        m_find->SetFocus();
+        m_find->SelectAll();
+    });
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { UpdateButtons(); });
     m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { UpdateButtons(); });
     BindListCommands(m_list, ID_MODIFY, ID_DELETE);
@@ -94,7 +99,6 @@ VStarListDlg::VStarListDlg(wxWindow* parent)
     Bind(wxEVT_BUTTON, &VStarListDlg::OnModify, this, ID_MODIFY);
     Bind(wxEVT_BUTTON, &VStarListDlg::OnDelete, this, ID_DELETE);
     Bind(wxEVT_BUTTON, &VStarListDlg::OnClose, this, wxID_CLOSE);
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_valtable.html"); }, wxID_HELP);
 }
 
 void VStarListDlg::UpdateButtons()
@@ -145,6 +149,8 @@ void VStarListDlg::OnNew(wxCommandEvent&)
         Warn(_("The new variable cannot be inserted into the table."));
         return;
     }
+    if (!added.existed && dialog.IsEclipsing())
+        SetEclipsingProgramme(added.star.id, true);
     if (dialog.GetProgramme())
         SetProgrammeStar(added.star.id, true);
     if (added.existed)
@@ -169,6 +175,7 @@ void VStarListDlg::OnModify(wxCommandEvent&)
     dialog.SetHarvard(star.harvard);
     dialog.SetAuid(star.auid);
     dialog.SetType(star.type);
+    dialog.SetSource(star.source);
     dialog.SetReadOnly(!IsUserStar(star));
     const bool programme = IsProgrammeStar(star.id);
     dialog.SetProgramme(programme);
@@ -179,23 +186,28 @@ void VStarListDlg::OnModify(wxCommandEvent&)
         SetProgrammeStar(star.id, dialog.GetProgramme());
         m_list->Reload();
     }
-    if (dialog.IsReadOnly())
-        return;
 
-    const StarModification plan = PlanStarModification(
-        star, {dialog.GetStarName(), dialog.GetHarvard(), dialog.GetAuid(), dialog.GetType()});
-    if (plan.kind == StarModification::Unchanged)
-        return;
-    if (plan.kind == StarModification::Overwrite &&
-        wxMessageBox(MergeQuestion(plan), GetTitle(), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this) != wxYES)
-        return;
-    const int id = ApplyStarModification(plan);
-    if (id == -1)
+    // A listed star, and one of the programme, changes its programme alone.
+    const bool programmeChanged = ProgrammeSource(star.source, dialog.IsEclipsing()) != star.source;
+    int id = star.id;
+    bool changed = programmeChanged;
+    if (!dialog.IsReadOnly())
+    {
+        const StarModification plan = PlanStarModification(
+            star, {dialog.GetStarName(), dialog.GetHarvard(), dialog.GetAuid(), dialog.GetType()});
+        if (plan.kind == StarModification::Overwrite &&
+            wxMessageBox(MergeQuestion(plan), GetTitle(), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this) != wxYES)
+            return;
+        id = ApplyStarModification(plan);
+        changed = changed || plan.kind != StarModification::Unchanged;
+    }
+    if (id == -1 || !SetEclipsingProgramme(id, dialog.IsEclipsing()))
     {
         Warn(_("The data of the variable cannot be modified."));
         return;
     }
-    ShowStar(id);
+    if (changed)
+        ShowStar(id);
 }
 
 void VStarListDlg::OnDelete(wxCommandEvent&)
@@ -236,6 +248,6 @@ void VStarListDlg::OnDelete(wxCommandEvent&)
 void VStarListDlg::OnClose(wxCommandEvent&)
 {
     SaveColumns(m_list, ColumnPrefix);
-    FinishDialog(this, wxID_OK);
+    Finish(wxID_OK);
 }
 

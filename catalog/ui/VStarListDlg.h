@@ -1,7 +1,7 @@
 // The star list: the whole catalogue, with commands to add, change and delete the observer's stars.
 #pragma once
 
-#include <wx/dialog.h>
+#include "app/ui/TesselDialog.h"
 
 class myVLListCtrl;
 class wxButton;
@@ -11,7 +11,7 @@ class wxTextCtrl;
 // observer's own stars (source "U") can be modified and, without
 // observations, deleted. Every command writes to the catalogue at once.
 // The find field above the list selects a star as its name is typed.
-class VStarListDlg : public wxDialog
+class VStarListDlg : public TesselDialog
 {
 public:
     // Control ids.

@@ -3,37 +3,32 @@
 
 #include "app/ArtIds.h"
 #include "app/VConfig.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
 #include "catalog/TextLimits.h"
 
-#include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 wxGeneralEntry::wxGeneralEntry(wxWindow* parent, const wxString& title, const wxString& prompt, const wxString& hint)
-    : wxDialog(parent, wxID_ANY, title)
+    : TesselDialog(parent, title)
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, title, prompt, TESSEL_ART_ICON_QUESTION), 0, wxEXPAND);
+    AddTitle(title, prompt, TESSEL_ART_ICON_QUESTION);
 
     m_text = new wxTextCtrl(this, ID_TEXT);
     m_text->SetHint(hint);
     // Tooltips follow the program's switch, as SetToolTips does for fixed texts.
     if (VConfig::Get().Read(cfg::UseTooltips))
         m_text->SetToolTip(hint);
-    top->Add(m_text, 0, wxEXPAND | wxALL, FromDIP(12));
+    Content()->Add(m_text, 0, wxEXPAND | wxALL, FromDIP(12));
+    AddButtons();
 
-    top->Add(CreateOkCancelButtons(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
-
-    SetSizerAndFit(top);
+    FitContent();
     SetMinSize(wxSize(FromDIP(340), GetSize().y));
     SetSize(GetMinSize());
     CentreOnParent();
 
     Bind(wxEVT_BUTTON, &wxGeneralEntry::OnOk, this, wxID_OK);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FinishDialog(this, wxID_CANCEL); }, wxID_CANCEL);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(wxID_CANCEL); }, wxID_CANCEL);
 }
 
 int wxGeneralEntry::ShowModal(const wxString& text, int minimum, int maximum)
@@ -66,6 +61,6 @@ void wxGeneralEntry::OnOk(wxCommandEvent&)
         m_text->SetFocus();
         return;
     }
-    FinishDialog(this, wxID_OK);
+    Finish(wxID_OK);
 }
 

@@ -1,13 +1,13 @@
 // A small dialog asking for one line of text within length limits.
 #pragma once
 
-#include <wx/dialog.h>
+#include "app/ui/TesselDialog.h"
 
 #include <functional>
 
 class wxTextCtrl;
 
-class wxGeneralEntry : public wxDialog
+class wxGeneralEntry : public TesselDialog
 {
 public:
     enum

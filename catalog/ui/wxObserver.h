@@ -1,7 +1,7 @@
 // The "Observer" page of the Observer properties notebook: personal data and the code itself.
 #pragma once
 
-#include "settings/ui/myPropPage.h"
+#include "app/ui/myPropPage.h"
 
 class wxTextCtrl;
 

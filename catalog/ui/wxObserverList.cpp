@@ -1,12 +1,11 @@
 // The "Observer List" dialog: choosing, adding and deleting observers.
 #include "catalog/ui/wxObserverList.h"
 
+#include "app/HelpPages.h"
 #include "app/ArtIds.h"
 #include "app/CurrentObserver.h"
 #include "app/ObserverCode.h"
 #include "app/VConfig.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
 #include "catalog/Observers.h"
 #include "catalog/ui/MakeObserverCurrent.h"
 #include "catalog/ui/ObserverProperties.h"
@@ -18,11 +17,9 @@
 #include <wx/sizer.h>
 
 wxObserverList::wxObserverList(wxWindow* parent, bool selectionMode)
-    : wxDialog(parent, wxID_ANY, _("Observer List")), m_selectionMode(selectionMode)
+    : TesselDialog(parent, _("Observer List")), m_selectionMode(selectionMode)
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, _("Observer List"), _("Select an observer."), TESSEL_ART_ICON_USERS), 0,
-             wxEXPAND);
+    AddTitle(_("Observer List"), _("Select an observer."), TESSEL_ART_ICON_USERS);
 
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     m_list = new wxListBox(this, ID_LIST, wxDefaultPosition, FromDIP(wxSize(138, 102)), 0, nullptr,
@@ -38,10 +35,12 @@ wxObserverList::wxObserverList(wxWindow* parent, bool selectionMode)
     auto* remove = new wxButton(this, ID_DELETE, _("&Delete"));
     buttons->Add(remove, 0, wxEXPAND);
     remove->Show(!selectionMode);
+    SetHelpPage(help_page::ObserverList);
+    buttons->Add(MakeHelpButton(), 0, wxEXPAND | wxTOP, FromDIP(6));
     body->Add(buttons, 0);
 
-    top->Add(body, 1, wxEXPAND | wxALL, FromDIP(12));
-    SetSizerAndFit(top);
+    Content()->Add(body, 1, wxEXPAND | wxALL, FromDIP(12));
+    FitContent();
     CentreOnParent();
 
     Fill();
@@ -52,10 +51,10 @@ wxObserverList::wxObserverList(wxWindow* parent, bool selectionMode)
     Bind(wxEVT_BUTTON, &wxObserverList::OnDelete, this, ID_DELETE);
     // There is no Cancel button: Escape and the close box cancel (the
     // toolkit would otherwise take them for OK).
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { FinishDialog(this, wxID_CANCEL); });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Finish(wxID_CANCEL); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         if (event.GetKeyCode() == WXK_ESCAPE)
-            FinishDialog(this, wxID_CANCEL);
+            Finish(wxID_CANCEL);
         else
             event.Skip();
     });
@@ -81,14 +80,14 @@ void wxObserverList::OnOk(wxCommandEvent&)
     // At start-up the caller makes the choice current, with the force flag.
     if (!m_selectionMode)
         MakeObserverCurrent(code);
-    FinishDialog(this, wxID_OK);
+    Finish(wxID_OK);
 }
 
 void wxObserverList::OnAdd(wxCommandEvent&)
 {
     if (m_selectionMode)
     {
-        FinishDialog(this, wxID_CANCEL);
+        Finish(wxID_CANCEL);
         return;
     }
     wxGeneralEntry entry(this, _("Add new observer"), _("Enter namecode for the new observer"),

@@ -1,7 +1,7 @@
 // The "Observer List" dialog: choosing, adding and deleting observers.
 #pragma once
 
-#include <wx/dialog.h>
+#include "app/ui/TesselDialog.h"
 
 class wxButton;
 class wxListBox;
@@ -10,7 +10,7 @@ class wxListBox;
 // chosen observer, which the caller makes current. Management mode (the
 // main window's Observers command): OK makes the chosen observer current,
 // Add creates an observer, Delete removes one with all that is theirs.
-class wxObserverList : public wxDialog
+class wxObserverList : public TesselDialog
 {
 public:
     // Control ids.

@@ -4,10 +4,10 @@
 #include "app/ArtIds.h"
 #include "app/FrameServices.h"
 #include "app/VConfig.h"
+#include "app/ui/ProgressDialogPercentageReporter.h"
 #include "db/Database.h"
 #include "db/ReleaseUpgrade.h"
 #include "db/StarLists.h"
-#include "settings/ui/ProgressDialogPercentageReporter.h"
 
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -55,14 +55,15 @@ private:
     ProgressDialogPercentageReporter* m_dialog = nullptr;
 };
 
-// Sends the log lines to upgrade.log for as long as it lives.
+// Sends the log lines to upgrade.log for as long as it lives: appended, or
+// in a log started afresh (a release upgrade logs only itself).
 class UpgradeLog
 {
 public:
-    UpgradeLog()
+    explicit UpgradeLog(bool afresh = false)
     {
         const wxString path = VConfig::Get().GetPath(PATH_DATABASE, "upgrade.log");
-        m_file = std::fopen(path.fn_str(), "a");
+        m_file = std::fopen(path.fn_str(), afresh ? "w" : "a");
         if (m_file)
             m_previous = wxLog::SetActiveTarget(new wxLogStderr(m_file));
         else
@@ -123,7 +124,7 @@ void UpgradeFromRelease(wxWindow* parent)
     if (frame)
         frame->SetLiveUpdate(false);
     {
-        UpgradeLog log;
+        UpgradeLog log(true);
         wxBusyCursor busy;
         ProgressDialogPercentageReporter progress(
             parent, _("Upgrade"),

@@ -1,8 +1,8 @@
 // "Program options" with the new-observation settings alone, opened from the observation entry dialog.
 #include "entry/ui/NewObservationOptions.h"
 
+#include "app/ui/wxProperties.h"
 #include "entry/ui/wxSetobsProp.h"
-#include "settings/ui/wxProperties.h"
 
 #include <wx/intl.h>
 #include <wx/notebook.h>

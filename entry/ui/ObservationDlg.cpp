@@ -6,8 +6,6 @@
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
 #include "catalog/ui/VStarCtrl.h"
 #include "catalog/ui/VStarEvent.h"
 #include "db/VStarDb.h"
@@ -81,12 +79,12 @@ wxBitmapButton* MakeGlyphButton(wxWindow* parent, int id, const char* art)
 }  // namespace
 
 ObservationDlg::ObservationDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+    : TesselDialog(parent, wxEmptyString, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
+    SetHelpPage("mn_newobs.html");
     CreateControls();
     BindEvents();
-    SetToolTips(this, ToolTips);
+    SetToolTips(ToolTips);
     UpdateCaption();
     m_remarks->Disable();
     m_otherObservers = OtherObservers();
@@ -106,17 +104,15 @@ void ObservationDlg::SetModifyMode(int id, const wxString& caption)
 
 void ObservationDlg::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, _("Enter Observations"),
-                                   _("You can add new visual or ccd/dslr observations here."), TESSEL_ART_ICON_NEW),
-             0, wxEXPAND);
-    top->Add(MakeTypeRow(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
-    top->Add(MakeFields(), 0, wxEXPAND | wxALL, 10);
-    top->Add(MakeButtons(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
-    top->Add(new wxStaticLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    AddTitle(_("Enter Observations"), _("You can add new visual or ccd/dslr observations here."), TESSEL_ART_ICON_NEW);
+    const int margin = FromDIP(10);
+    wxBoxSizer* top = Content();
+    top->Add(MakeTypeRow(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, margin);
+    top->Add(MakeFields(), 0, wxEXPAND | wxALL, margin);
+    top->Add(MakeButtons(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, margin);
+    top->Add(new wxStaticLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, margin);
     m_observations = new ObservationListPanel(this);
-    top->Add(m_observations, 1, wxEXPAND | wxALL, 10);
-    SetSizer(top);
+    top->Add(m_observations, 1, wxEXPAND | wxALL, margin);
 }
 
 wxSizer* ObservationDlg::MakeTypeRow()
@@ -131,22 +127,22 @@ wxSizer* ObservationDlg::MakeTypeRow()
     m_ccd = new wxRadioButton;
     m_ccd->SetFont(BoldFont());
     m_ccd->Create(typeBox->GetStaticBox(), ID_CCD, _("&CCD"));
-    typeBox->Add(m_visual, 0, wxALL, 4);
-    typeBox->Add(m_ccd, 0, wxALL, 4);
+    typeBox->Add(m_visual, 0, wxALL, FromDIP(4));
+    typeBox->Add(m_ccd, 0, wxALL, FromDIP(4));
     row->Add(typeBox, 0, wxALIGN_CENTER_VERTICAL);
-    row->AddSpacer(16);
+    row->AddSpacer(FromDIP(16));
     auto* observerLabel = new wxStaticText(this, ID_OBSERVER_LABEL, _("O&bserver:"));
     observerLabel->SetFont(BoldFont());
     row->Add(observerLabel, 0, wxALIGN_CENTER_VERTICAL);
     m_observer = new wxStaticText(this, ID_OBSERVER, "XXX");
-    row->Add(m_observer, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    row->Add(m_observer, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(6));
     m_observerButton = MakeGlyphButton(this, ID_OBSERVER_BUTTON, TESSEL_ART_GLYPH_USER);
-    row->Add(m_observerButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    row->Add(m_observerButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(6));
     row->AddStretchSpacer();
     m_simplifiedBox = new wxCheckBox;
     m_simplifiedBox->SetFont(BoldFont());
     m_simplifiedBox->Create(this, ID_SIMPLIFIED, _("&Simplified Mode"));
-    row->Add(m_simplifiedBox, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 16);
+    row->Add(m_simplifiedBox, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(16));
     return row;
 }
 
@@ -160,14 +156,15 @@ wxStaticText* ObservationDlg::AddLabel(wxFlexGridSizer* grid, int id, const wxSt
 
 wxTextCtrl* ObservationDlg::MakeText(int id, int maxLength, int width, wxWindow* parent)
 {
-    auto* text = new wxTextCtrl(parent ? parent : this, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1));
+    auto* text =
+        new wxTextCtrl(parent ? parent : this, id, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(width, -1)));
     text->SetMaxLength(maxLength);
     return text;
 }
 
 wxSizer* ObservationDlg::MakeFields()
 {
-    auto* grid = new wxFlexGridSizer(2, 6, 10);
+    auto* grid = new wxFlexGridSizer(2, FromDIP(6), FromDIP(10));
     grid->AddGrowableCol(1);
     m_timeFields.AddRows(grid, AddLabel(grid, ID_TIME_LABEL, _("&Date/Time")), [this] { Relayout(); });
     AddStarRows(grid);
@@ -179,33 +176,33 @@ void ObservationDlg::AddStarRows(wxFlexGridSizer* grid)
 {
     AddLabel(grid, ID_VARIABLE_LABEL, _("Va&riable"));
     auto* starRow = new wxBoxSizer(wxHORIZONTAL);
-    m_star = new VStarCtrl(this, ID_STAR, wxDefaultPosition, wxSize(190, -1));
-    starRow->Add(m_star, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
-    starRow->Add(new wxStaticText(this, wxID_ANY, _("Harv.:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    m_harvardLabel = new wxStaticText(this, ID_HARVARD, wxEmptyString, wxDefaultPosition, wxSize(80, -1));
-    starRow->Add(m_harvardLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
-    starRow->Add(new wxStaticText(this, wxID_ANY, _("AUID:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    m_auidLabel = new wxStaticText(this, ID_AUID, wxEmptyString, wxDefaultPosition, wxSize(100, -1));
+    m_star = new VStarCtrl(this, ID_STAR, wxDefaultPosition, FromDIP(wxSize(190, -1)));
+    starRow->Add(m_star, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(12));
+    starRow->Add(new wxStaticText(this, wxID_ANY, _("Harv.:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(4));
+    m_harvardLabel = new wxStaticText(this, ID_HARVARD, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(80, -1)));
+    starRow->Add(m_harvardLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(12));
+    starRow->Add(new wxStaticText(this, wxID_ANY, _("AUID:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(4));
+    m_auidLabel = new wxStaticText(this, ID_AUID, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(100, -1)));
     starRow->Add(m_auidLabel, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(starRow, 0, wxEXPAND);
 
     AddLabel(grid, ID_MAGNITUDE_LABEL, _("Ma&g"));
     auto* magnitudeRow = new wxBoxSizer(wxHORIZONTAL);
     m_magnitude = MakeText(ID_MAGNITUDE, 8, 80);
-    magnitudeRow->Add(m_magnitude, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    magnitudeRow->Add(m_magnitude, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
     wxPanel* ccdPart = m_ccdFields.AddPart(this, magnitudeRow);
-    m_band = new wxChoice(ccdPart, ID_BAND, wxDefaultPosition, wxSize(70, -1));
-    ccdPart->GetSizer()->Add(m_band, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    m_band = new wxChoice(ccdPart, ID_BAND, wxDefaultPosition, FromDIP(wxSize(70, -1)));
+    ccdPart->GetSizer()->Add(m_band, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(12));
     m_errorLabel = new wxStaticText(ccdPart, ID_ERROR_LABEL, _("Err"));
-    ccdPart->GetSizer()->Add(m_errorLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    ccdPart->GetSizer()->Add(m_errorLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(4));
     m_error = MakeText(ID_ERROR, 6, 70, ccdPart);
     ccdPart->GetSizer()->Add(m_error, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(magnitudeRow, 0, wxEXPAND);
 
     AddLabel(grid, ID_INSTRUMENT_LABEL, _("&Instrument"));
     auto* instrumentRow = new wxBoxSizer(wxHORIZONTAL);
-    m_instrument = new wxChoice(this, ID_INSTRUMENT, wxDefaultPosition, wxSize(260, -1));
-    instrumentRow->Add(m_instrument, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_instrument = new wxChoice(this, ID_INSTRUMENT, wxDefaultPosition, FromDIP(wxSize(260, -1)));
+    instrumentRow->Add(m_instrument, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
     m_newScope = MakeGlyphButton(this, ID_NEW_SCOPE, TESSEL_ART_GLYPH_BINO);
     instrumentRow->Add(m_newScope, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(instrumentRow, 0, wxEXPAND);
@@ -221,7 +218,7 @@ void ObservationDlg::AddDetailRows(wxFlexGridSizer* grid)
     auto* compRow = new wxBoxSizer(wxHORIZONTAL);
     wxPanel* visualPart = m_visualFields.AddPart(this, compRow);
     m_firstComp = MakeText(ID_FIRST_COMP, 6, 70, visualPart);
-    visualPart->GetSizer()->Add(m_firstComp, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    visualPart->GetSizer()->Add(m_firstComp, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
     m_secondComp = MakeText(ID_SECOND_COMP, 6, 70, visualPart);
     visualPart->GetSizer()->Add(m_secondComp, 0, wxALIGN_CENTER_VERTICAL);
     AddStarAndMagnitude(m_ccdFields.AddPart(this, compRow), ID_COMP_STAR, ID_COMP_MAG_LABEL, ID_COMP_MAG, m_compStar,
@@ -231,9 +228,9 @@ void ObservationDlg::AddDetailRows(wxFlexGridSizer* grid)
     m_remarksLabel = AddLabel(grid, ID_REMARKS_LABEL, _("Re&marks"));
     auto* remarksRow = new wxBoxSizer(wxHORIZONTAL);
     visualPart = m_visualFields.AddPart(this, remarksRow);
-    m_remarks =
-        new wxTextCtrl(visualPart, ID_REMARKS, wxEmptyString, wxDefaultPosition, wxSize(146, -1), wxTE_READONLY);
-    visualPart->GetSizer()->Add(m_remarks, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_remarks = new wxTextCtrl(visualPart, ID_REMARKS, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(146, -1)),
+                               wxTE_READONLY);
+    visualPart->GetSizer()->Add(m_remarks, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
     m_remarksButton = MakeGlyphButton(visualPart, ID_REMARKS_BUTTON, TESSEL_ART_GLYPH_REMARKS);
     visualPart->GetSizer()->Add(m_remarksButton, 0, wxALIGN_CENTER_VERTICAL);
     AddStarAndMagnitude(m_ccdFields.AddPart(this, remarksRow), ID_CHECK_STAR, ID_CHECK_MAG_LABEL, ID_CHECK_MAG,
@@ -249,9 +246,9 @@ void ObservationDlg::AddStarAndMagnitude(wxWindow* part, int starId, int labelId
                                          wxStaticText*& label, wxTextCtrl*& magnitude)
 {
     star = MakeText(starId, 24, 190, part);
-    part->GetSizer()->Add(star, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    part->GetSizer()->Add(star, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(12));
     label = new wxStaticText(part, labelId, _("Mg"));
-    part->GetSizer()->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    part->GetSizer()->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(4));
     magnitude = MakeText(magnitudeId, 8, 80, part);
     part->GetSizer()->Add(magnitude, 0, wxALIGN_CENTER_VERTICAL);
 }
@@ -261,13 +258,13 @@ wxSizer* ObservationDlg::MakeButtons()
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     m_ok = new wxButton(this, wxID_OK, _("Insert"));
     m_ok->SetDefault();
-    row->Add(m_ok, 0, wxRIGHT, 6);
-    row->Add(new wxButton(this, ID_CLEAR, _("Cle&ar")), 0, wxRIGHT, 6);
+    row->Add(m_ok, 0, wxRIGHT, FromDIP(6));
+    row->Add(new wxButton(this, ID_CLEAR, _("Cle&ar")), 0, wxRIGHT, FromDIP(6));
     m_close = new wxButton(this, wxID_CLOSE, _("Close"));
-    row->Add(m_close, 0, wxRIGHT, 6);
+    row->Add(m_close, 0, wxRIGHT, FromDIP(6));
     row->AddStretchSpacer();
-    row->Add(new wxButton(this, ID_OPTIONS, _("&Options")), 0, wxRIGHT, 6);
-    row->Add(new wxButton(this, wxID_HELP, _("&Help")), 0);
+    row->Add(new wxButton(this, ID_OPTIONS, _("&Options")), 0, wxRIGHT, FromDIP(6));
+    row->Add(MakeHelpButton(), 0);
     return row;
 }
 
@@ -279,7 +276,6 @@ void ObservationDlg::BindEvents()
     Bind(wxEVT_BUTTON, &ObservationDlg::OnDelete, this, ID_DELETE);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BeginModify(); }, ID_EDIT);
     Bind(wxEVT_BUTTON, &ObservationDlg::OnOptions, this, ID_OPTIONS);
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_newobs.html"); }, wxID_HELP);
     Bind(wxEVT_BUTTON, &ObservationDlg::OnNewScope, this, ID_NEW_SCOPE);
     Bind(wxEVT_BUTTON, &ObservationDlg::OnRemarks, this, ID_REMARKS_BUTTON);
     Bind(wxEVT_BUTTON, &ObservationDlg::OnObserverButton, this, ID_OBSERVER_BUTTON);
@@ -312,7 +308,7 @@ void ObservationDlg::BindEvents()
         if (m_modifyMode)
             m_observationId = -1;
         SaveSettings();
-        FinishDialog(this, wxID_CANCEL);
+        Finish(wxID_CANCEL);
     });
 }
 

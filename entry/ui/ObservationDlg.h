@@ -2,12 +2,11 @@
 // after another, and modifying a stored observation.
 #pragma once
 
+#include "app/ui/TesselDialog.h"
 #include "entry/ObservationForm.h"
 #include "entry/ui/ModeFields.h"
 #include "entry/ui/ObservationListPanel.h"
 #include "entry/ui/TimeFields.h"
-
-#include <wx/dialog.h>
 
 class VScope;
 class VStarCtrl;
@@ -27,7 +26,7 @@ class wxTextCtrl;
 // modified or deleted again; the fields are cleared for the next one while
 // date, time, instrument and type stay. In modify mode the dialog edits one
 // stored observation and ends with wxID_OK once it is saved.
-class ObservationDlg : public wxDialog
+class ObservationDlg : public TesselDialog
 {
 public:
     // Control ids (the toolkit's OK 5100, Close 5001 and Help 5009 besides).

@@ -4,7 +4,6 @@
 #include "app/ConfigKeys.h"
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
-#include "app/ui/DialogButtons.h"
 #include "app/ui/Mnemonics.h"
 #include "catalog/Observers.h"
 #include "catalog/ui/MakeObserverCurrent.h"
@@ -53,7 +52,7 @@ void ObservationDlg::OnClose(wxCommandEvent&)
     if (m_modifyMode)
         m_observationId = -1;
     SaveSettings();
-    FinishDialog(this, wxID_CANCEL);
+    Finish(wxID_CANCEL);
 }
 
 void ObservationDlg::OnClear(wxCommandEvent&)

@@ -2,10 +2,11 @@
 // and modifying one again.
 #include "entry/ui/ObservationDlg.h"
 
-#include "app/ui/DialogButtons.h"
+#include "app/WriteFailure.h"
 #include "catalog/ui/VChartDlg.h"
 #include "catalog/ui/VStarCtrl.h"
 #include "catalog/ui/VStarDlg.h"
+#include "db/Database.h"
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
 #include "db/VStarDataDb.h"
@@ -159,7 +160,7 @@ void ObservationDlg::OnSave(wxCommandEvent&)
     if (m_modifyMode)
     {
         SaveSettings();
-        FinishDialog(this, wxID_OK);
+        Finish(wxID_OK);
         return;
     }
     ShowInList(record, form);
@@ -191,8 +192,9 @@ bool ObservationDlg::Store(const Observation& record)
             outcome.result == SaveResult::Busy
                 ? _("The database is busy: another program (perhaps Tessel started a second time) is writing to it. "
                     "The observation was not stored; the fields keep what you typed, so try again in a moment.")
-                : _("The observation could not be stored in the database. Nothing was changed; the fields keep "
-                    "what you typed.");
+                : WithWriteFailureCause(_("The observation could not be stored in the database. Nothing was "
+                                          "changed; the fields keep what you typed."),
+                                        GetDatabaseFilePath());
         wxMessageBox(message, MessageCaption(), wxOK | wxICON_ERROR, this);
     }
     else

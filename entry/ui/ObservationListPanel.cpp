@@ -20,14 +20,15 @@ ObservationListPanel::ObservationListPanel(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "observations")
 {
     auto* box = new wxStaticBoxSizer(new wxStaticBox(this, ID_OBSERVATIONS, _("Obse&rvations")), wxHORIZONTAL);
-    m_list = new wxListCtrl(this, ID_LIST, wxDefaultPosition, wxSize(-1, 150), wxLC_REPORT | wxLC_SINGLE_SEL);
-    box->Add(m_list, 1, wxEXPAND | wxALL, 4);
+    m_list = new wxListCtrl(this, ID_LIST, wxDefaultPosition, FromDIP(wxSize(-1, 150)), wxLC_REPORT | wxLC_SINGLE_SEL);
+    const int gap = FromDIP(4);
+    box->Add(m_list, 1, wxEXPAND | wxALL, gap);
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     m_edit = new wxBitmapButton(this, ID_EDIT, wxArtProvider::GetBitmap(TESSEL_ART_GLYPH_EDIT, wxART_OTHER));
-    buttons->Add(m_edit, 0, wxBOTTOM, 6);
+    buttons->Add(m_edit, 0, wxBOTTOM, FromDIP(6));
     m_delete = new wxBitmapButton(this, ID_DELETE, wxArtProvider::GetBitmap(TESSEL_ART_GLYPH_DELETE, wxART_OTHER));
     buttons->Add(m_delete, 0);
-    box->Add(buttons, 0, wxALL, 4);
+    box->Add(buttons, 0, wxALL, gap);
     SetSizer(box);
 }
 

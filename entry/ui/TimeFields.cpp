@@ -31,17 +31,19 @@ void TimeFields::AddRows(wxFlexGridSizer* grid, wxStaticText* label, std::functi
     m_relayout = std::move(relayout);
     m_timeLabel = label;
     wxWindow* parent = label->GetParent();
+    const int gap = parent->FromDIP(6);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    m_date = new wxDatePickerCtrl(parent, ID_DATE, wxDefaultDateTime, wxDefaultPosition, wxSize(150, -1),
-                                  wxDP_DROPDOWN | wxDP_SHOWCENTURY, wxDefaultValidator, "datectrl");
-    row->Add(m_date, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_date = new wxDatePickerCtrl(parent, ID_DATE, wxDefaultDateTime, wxDefaultPosition,
+                                  parent->FromDIP(wxSize(150, -1)), wxDP_DROPDOWN | wxDP_SHOWCENTURY,
+                                  wxDefaultValidator, "datectrl");
+    row->Add(m_date, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     m_timeCtrl = new wxTimeCtrl(parent, ID_TIME, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "time");
-    row->Add(m_timeCtrl, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    m_jdCtrl = new myJdEditCtrl(parent, ID_JD, wxDefaultPosition, wxSize(130, -1), 0, "jdedit");
+    row->Add(m_timeCtrl, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
+    m_jdCtrl = new myJdEditCtrl(parent, ID_JD, wxDefaultPosition, parent->FromDIP(wxSize(130, -1)), 0, "jdedit");
     row->Add(m_jdCtrl, 0, wxALIGN_CENTER_VERTICAL);
     m_spin = new wxSpinButton(parent, ID_SPIN, wxDefaultPosition, wxDefaultSize,
                               wxSP_VERTICAL | wxSP_ARROW_KEYS | wxSP_WRAP);
-    row->Add(m_spin, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    row->Add(m_spin, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     m_zone = new wxStaticText(parent, ID_ZONE, "TZTZ");
     row->Add(m_zone, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(row, 0, wxEXPAND);
@@ -51,7 +53,7 @@ void TimeFields::AddRows(wxFlexGridSizer* grid, wxStaticText* label, std::functi
     m_jdLabel = new wxStaticText(parent, ID_JD_LABEL, "8888888.8888");
     jdRow->Add(m_jdLabel, 0, wxALIGN_CENTER_VERTICAL);
     m_jdCaption = new wxStaticText(parent, wxID_ANY, "JD");
-    jdRow->Add(m_jdCaption, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    jdRow->Add(m_jdCaption, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, gap);
     grid->Add(jdRow, 0, wxEXPAND);
 
     parent->Bind(wxEVT_DATE_CHANGED, &TimeFields::OnDateChanged, this, ID_DATE);

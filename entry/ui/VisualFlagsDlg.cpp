@@ -2,12 +2,8 @@
 #include "entry/ui/VisualFlagsDlg.h"
 
 #include "app/ArtIds.h"
-#include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
 #include "entry/VisualFlags.h"
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -59,12 +55,10 @@ const Code Codes[] = {
 };
 }  // namespace
 
-VisualFlagsDlg::VisualFlagsDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, _("Observation Remarks"))
+VisualFlagsDlg::VisualFlagsDlg(wxWindow* parent) : TesselDialog(parent, _("Observation Remarks"))
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, _("Observation Remarks"), _("Set remark codes for the observation."),
-                                   TESSEL_ART_ICON_REMARKS),
-             0, wxEXPAND);
+    AddTitle(_("Observation Remarks"), _("Set remark codes for the observation."), TESSEL_ART_ICON_REMARKS);
+    SetHelpPage("mn_remarks.html");
 
     auto* groups = new wxBoxSizer(wxVERTICAL);
     for (const Group& group : Groups)
@@ -75,21 +69,18 @@ VisualFlagsDlg::VisualFlagsDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, _(
         {
             if (code.group == group.id)
                 box->Add(new wxCheckBox(box->GetStaticBox(), code.id, wxGetTranslation(code.label)), 0,
-                         wxALL, 4);
+                         wxALL, FromDIP(4));
         }
-        groups->Add(box, 0, wxEXPAND | wxBOTTOM, 8);
+        groups->Add(box, 0, wxEXPAND | wxBOTTOM, Margin());
     }
-    top->Add(groups, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 12);
+    Content()->Add(groups, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(12));
+    AddButtons(FromDIP(12));
 
-    auto* buttons = CreateOkCancelHelpButtons(this);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
-
-    SetSizerAndFit(top);
+    FitContent();
     CentreOnParent();
 
     Bind(wxEVT_BUTTON, &VisualFlagsDlg::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, &VisualFlagsDlg::OnCancel, this, wxID_CANCEL);
-    Bind(wxEVT_BUTTON, &VisualFlagsDlg::OnHelp, this, wxID_HELP);
 }
 
 bool VisualFlagsDlg::TransferDataToWindow()
@@ -110,15 +101,10 @@ void VisualFlagsDlg::OnOk(wxCommandEvent&)
             mask |= VisualFlagBit(code.letter);
     }
     m_codes = VisualFlagsText(mask);
-    FinishDialog(this, wxID_OK);
+    Finish(wxID_OK);
 }
 
 void VisualFlagsDlg::OnCancel(wxCommandEvent&)
 {
-    FinishDialog(this, wxID_CANCEL);
-}
-
-void VisualFlagsDlg::OnHelp(wxCommandEvent&)
-{
-    ShowHelp("mn_remarks.html");
+    Finish(wxID_CANCEL);
 }

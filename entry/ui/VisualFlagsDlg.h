@@ -1,13 +1,13 @@
 // "Observation Remarks": the remarks codes of a visual estimate chosen with check boxes.
 #pragma once
 
-#include <wx/dialog.h>
+#include "app/ui/TesselDialog.h"
 
 // Usage:
 //   VisualFlagsDlg dialog(this);
 //   dialog.SetCodes(codes);
 //   if (dialog.ShowModal() == wxID_OK) codes = dialog.GetCodes();
-class VisualFlagsDlg : public wxDialog
+class VisualFlagsDlg : public TesselDialog
 {
 public:
     explicit VisualFlagsDlg(wxWindow* parent);
@@ -23,7 +23,6 @@ public:
 private:
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
-    void OnHelp(wxCommandEvent& event);
 
     wxString m_codes;
 };

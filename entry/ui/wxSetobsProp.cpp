@@ -33,7 +33,7 @@ wxSetobsProp::wxSetobsProp(wxWindow* parent) : myPropPage(parent, "mn_newobsprop
 {
     SetId(ID_PAGE);
     const int gap = FromDIP(6);
-    const int inner = FromDIP(8);
+    const int inner = Margin();
     const int margin = FromDIP(12);
 
     // Created in the order of the tab key, top to bottom.

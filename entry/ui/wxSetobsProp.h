@@ -1,7 +1,7 @@
 // The "New Observation" settings page: how the observation entry dialog behaves.
 #pragma once
 
-#include "settings/ui/myPropPage.h"
+#include "app/ui/myPropPage.h"
 
 class wxCheckBox;
 class wxRadioButton;

@@ -2,19 +2,20 @@
 #include "import/ui/Import.h"
 
 #include "app/ArtIds.h"
-#include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
+#include "app/ui/ProgressDialogPercentageReporter.h"
 #include "catalog/ui/VScopeDlg.h"
+#include "import/ImportConfig.h"
 #include "import/ImportFormats.h"
+#include "import/ImportLineReader.h"
 #include "import/ImportRun.h"
-#include "settings/ui/ProgressDialogPercentageReporter.h"
+#include "import/ui/ImportClosingDlg.h"
 
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -32,6 +33,8 @@ const ToolTipEntry ToolTips[] = {
     {Import::ID_PATH, wxTRANSLATE("Select a folder which contains observations of the selected VS data entry program.")},
     {Import::ID_BROWSE, wxTRANSLATE("Press this button to select a folder.")},
     {Import::ID_OBSERVERS, wxTRANSLATE("Select observers who's observations are intended to import.")},
+    {Import::ID_ENCODING, wxTRANSLATE("How the characters of the file are read: the preview shows its first lines as "
+                                      "they will be imported.")},
     {Import::ID_SKIP_DUPLICATES,
      wxTRANSLATE("Observations already in the log (same observer, star, band and time) are not stored again.")},
     {wxID_OK, wxTRANSLATE("Start importing observations.")},
@@ -39,63 +42,72 @@ const ToolTipEntry ToolTips[] = {
     {wxID_HELP, wxTRANSLATE("Invoke help for this dialog box.")},
     {0, nullptr}};
 
-wxBitmap Glyph(int format)
+// Lines of the file the preview shows.
+const size_t PreviewLines = 6;
+
+wxBitmap Glyph(const ImportFormatSpec& spec)
 {
-    return wxArtProvider::GetBitmap(format == IMPORT_FILE ? TESSEL_ART_GLYPH_FILE : TESSEL_ART_GLYPH_FOLDER,
-                                    wxART_OTHER);
+    return wxArtProvider::GetBitmap(spec.folder ? TESSEL_ART_GLYPH_FOLDER : TESSEL_ART_GLYPH_FILE, wxART_OTHER);
 }
 }  // namespace
 
-Import::Import(wxWindow* parent) : wxDialog(parent, wxID_ANY, _("Import Observations"))
+Import::Import(wxWindow* parent) : TesselDialog(parent, _("Import Observations"))
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, _("Import Observations"), _("Import observations from several kind of files."),
-                                   TESSEL_ART_ICON_IMPORT),
-             0, wxEXPAND);
+    m_settings.Load();
+    AddTitle(_("Import Observations"), _("Import observations from several kind of files."), TESSEL_ART_ICON_IMPORT);
+    SetHelpPage("mn_import.html");
+    const int gap = FromDIP(4);
 
     auto* body = new wxBoxSizer(wxVERTICAL);
-    body->Add(new wxStaticText(this, ID_LABEL, _("&Import data format")), 0, wxBOTTOM, 4);
-    m_format = new wxListBox(this, ID_FORMAT, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE);
-    FillItems(this, ID_FORMAT, wxGetTranslation(ImportFormatList()));
+    body->Add(new wxStaticText(this, ID_LABEL, _("&Import data format")), 0, wxBOTTOM, gap);
+    m_format = new wxListBox(this, ID_FORMAT, wxDefaultPosition, wxDefaultSize, ImportFormatNames(), wxLB_SINGLE);
     // Every format in sight, without scrolling.
-    m_format->SetMinSize(wxSize(-1, static_cast<int>(m_format->GetCount()) * (GetCharHeight() + 8) + 6));
-    m_format->SetSelection(IMPORT_FILE);
-    body->Add(m_format, 0, wxEXPAND | wxBOTTOM, 8);
+    m_format->SetMinSize(wxSize(-1, static_cast<int>(m_format->GetCount()) * (GetCharHeight() + FromDIP(8)) + FromDIP(6)));
+    m_format->SetSelection(0);
+    body->Add(m_format, 0, wxEXPAND | wxBOTTOM, Margin());
 
     m_pathLabel = new wxStaticText(this, ID_PATH_LABEL, _("Observation &file"));
-    body->Add(m_pathLabel, 0, wxBOTTOM, 4);
+    body->Add(m_pathLabel, 0, wxBOTTOM, gap);
     auto* pathRow = new wxBoxSizer(wxHORIZONTAL);
-    m_path = new wxTextCtrl(this, ID_PATH, wxEmptyString, wxDefaultPosition, wxSize(320, -1), wxTE_READONLY);
+    m_path = new wxTextCtrl(this, ID_PATH, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(320, -1)), wxTE_READONLY);
     m_path->Disable();
-    pathRow->Add(m_path, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    m_browse = new wxBitmapButton(this, ID_BROWSE, Glyph(IMPORT_FILE));
+    pathRow->Add(m_path, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
+    m_browse = new wxBitmapButton(this, ID_BROWSE, Glyph(Spec()));
     pathRow->Add(m_browse, 0, wxALIGN_CENTER_VERTICAL);
-    body->Add(pathRow, 0, wxEXPAND | wxBOTTOM, 8);
+    body->Add(pathRow, 0, wxEXPAND | wxBOTTOM, Margin());
 
-    body->Add(new wxStaticText(this, ID_LABEL, _("&Observers")), 0, wxBOTTOM, 4);
-    m_observers = new wxListBox(this, ID_OBSERVERS, wxDefaultPosition, wxSize(-1, 80), 0, nullptr,
+    auto* encodingRow = new wxBoxSizer(wxHORIZONTAL);
+    encodingRow->Add(new wxStaticText(this, ID_LABEL, _("Text &encoding")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
+    m_encoding = new wxChoice(this, ID_ENCODING, wxDefaultPosition, wxDefaultSize, TextEncodingNames());
+    m_encoding->SetSelection(m_settings.encoding);
+    encodingRow->Add(m_encoding, 1, wxALIGN_CENTER_VERTICAL);
+    body->Add(encodingRow, 0, wxEXPAND | wxBOTTOM, gap);
+    m_preview = new wxTextCtrl(this, ID_PREVIEW, wxEmptyString, wxDefaultPosition,
+                               wxSize(-1, 6 * GetCharHeight() + FromDIP(8)), wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
+    body->Add(m_preview, 0, wxEXPAND | wxBOTTOM, Margin());
+
+    body->Add(new wxStaticText(this, ID_LABEL, _("&Observers")), 0, wxBOTTOM, gap);
+    m_observers = new wxListBox(this, ID_OBSERVERS, wxDefaultPosition, FromDIP(wxSize(-1, 80)), 0, nullptr,
                                 wxLB_MULTIPLE | wxLB_SORT);
     m_observers->Disable();
-    body->Add(m_observers, 1, wxEXPAND | wxBOTTOM, 8);
+    body->Add(m_observers, 1, wxEXPAND | wxBOTTOM, Margin());
 
     m_skipDuplicates = new wxCheckBox(this, ID_SKIP_DUPLICATES, _("&Skip observations already stored"));
     m_skipDuplicates->SetValue(true);
     body->Add(m_skipDuplicates, 0);
-    top->Add(body, 1, wxEXPAND | wxALL, 8);
+    Content()->Add(body, 1, wxEXPAND | wxALL, Margin());
 
-    wxStdDialogButtonSizer* buttons = CreateOkCancelHelpButtons(this);
-    m_import = static_cast<wxButton*>(FindWindow(wxID_OK));
+    m_import = AddButtons()->GetAffirmativeButton();
     m_import->SetLabel(_("I&mport"));
     m_import->Disable();
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    SetSizerAndFit(top);
-    SetToolTips(this, ToolTips);
+    FitContent();
+    SetToolTips(ToolTips);
     CentreOnParent();
 
     m_format->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnFormat(); });
     m_browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowse(); });
+    m_encoding->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { UpdatePreview(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunImport(); }, wxID_OK);
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelp("mn_import.html"); }, wxID_HELP);
 }
 
 int Import::Format() const
@@ -103,9 +115,16 @@ int Import::Format() const
     return m_format->GetSelection();
 }
 
+const ImportFormatSpec& Import::Spec() const
+{
+    const ImportFormatSpec* spec = FindImportFormat(Format());
+    return spec ? *spec : *FindImportFormat(0);
+}
+
 void Import::ClearChoice()
 {
     m_path->Clear();
+    m_preview->Clear();
     m_observers->Clear();
     m_file.clear();
     m_fileCode.clear();
@@ -114,9 +133,8 @@ void Import::ClearChoice()
 
 void Import::OnFormat()
 {
-    const bool file = Format() == IMPORT_FILE;
-    m_browse->SetBitmap(Glyph(Format()));
-    m_pathLabel->SetLabel(file ? _("Observation &file") : _("&Data folder"));
+    m_browse->SetBitmap(Glyph(Spec()));
+    m_pathLabel->SetLabel(Spec().folder ? _("&Data folder") : _("Observation &file"));
     ClearChoice();
     Layout();
 }
@@ -124,18 +142,17 @@ void Import::OnFormat()
 void Import::OnBrowse()
 {
     wxString chosen;
-    if (Format() == IMPORT_FILE)
+    if (!Spec().folder)
     {
         wxFileDialog dialog(this, _("Open observation file"), wxEmptyString, wxEmptyString,
-                            _("AAVSO report files (*.aavso;*.sum)|*.aavso;*.sum|Any files (*.*)|*.*"),
-                            wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                            wxGetTranslation(Spec().wildcard), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (dialog.ShowModal() != wxID_OK)
             return;
         chosen = dialog.GetPath();
     }
     else
     {
-        wxDirDialog dialog(this, _("Data folder"), m_path->GetValue().empty() ? m_folder : m_path->GetValue(),
+        wxDirDialog dialog(this, _("Data folder"), m_path->GetValue().empty() ? m_settings.folder : m_path->GetValue(),
                            wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
         if (dialog.ShowModal() != wxID_OK)
             return;
@@ -148,10 +165,10 @@ void Import::ChoosePath(const wxString& path)
 {
     m_path->SetValue(path);
     m_observers->Clear();
-    if (Format() == IMPORT_FILE)
+    if (!Spec().folder)
     {
         m_file = path;
-        m_fileCode = ObserverCodeOfFile(path);
+        m_fileCode = Spec().observerCode(path);
         if (!m_fileCode.empty())
             m_observers->SetSelection(m_observers->Append(m_fileCode));
         else
@@ -164,7 +181,8 @@ void Import::ChoosePath(const wxString& path)
     }
     else
     {
-        m_folder = path;
+        m_settings.folder = path;
+        m_settings.Save();
         const wxString problem = FolderProblem(Format(), path);
         if (!problem.empty())
             wxMessageBox(problem, GetTitle(), wxOK | wxICON_EXCLAMATION, this);
@@ -172,9 +190,33 @@ void Import::ChoosePath(const wxString& path)
             for (const wxString& code : ObserverCodesInFolder(Format(), path))
                 m_observers->SetSelection(m_observers->Append(code));
     }
+    UpdatePreview();
     UpdateButtons();
     if (m_import->IsEnabled())
         m_import->SetFocus();
+}
+
+void Import::UpdatePreview()
+{
+    wxString path = m_file;
+    if (Spec().folder && !m_observers->IsEmpty())
+    {
+        const std::vector<wxString> files = ObserverFiles(Format(), m_path->GetValue(), m_observers->GetString(0));
+        path = files.empty() ? wxString() : files.front();
+    }
+    wxString refusal;
+    const std::vector<wxString> lines =
+        path.empty() ? std::vector<wxString>()
+                     : FirstLines(path, static_cast<TextEncoding>(m_encoding->GetSelection()), PreviewLines, refusal);
+    wxString text = refusal;
+    for (const wxString& line : lines)
+        text << (text.empty() ? "" : "\n") << line;
+    m_preview->ChangeValue(text);
+}
+
+wxString Import::GetPreview() const
+{
+    return m_preview->GetValue();
 }
 
 void Import::UpdateButtons()
@@ -188,7 +230,7 @@ void Import::UpdateButtons()
 bool Import::CheckChoice()
 {
     wxString problem;
-    if (Format() == IMPORT_FILE)
+    if (!Spec().folder)
     {
         if (m_file.empty() || m_fileCode.empty())
             problem = _("Valid observation file must be selected.");
@@ -215,9 +257,11 @@ void Import::RunImport()
                                               true);
     progress.Show();
     ImportQuestions questions;
-    questions.registerObserver = [&](const wxString&) {
-        return wxMessageBox(_("The imported observer is not registered in the Tessel.\n\nDo You want to import "
-                              "his/her observations, and add him/her to the observer list?"),
+    questions.registerObserver = [&](const wxString& code) {
+        return wxMessageBox(wxString::Format(_("The imported observer %s is not registered in the Tessel.\n\nDo You "
+                                               "want to import his/her observations, and add him/her to the "
+                                               "observer list?"),
+                                             code),
                             title, wxYES_NO | wxICON_QUESTION, this) == wxYES;
     };
     questions.newScope = [&](VScope& scope) {
@@ -229,11 +273,13 @@ void Import::RunImport()
     };
     questions.cancelled = [&] { return progress.WasCancelled(); };
 
-    ImportRun run(progress, questions, m_skipDuplicates->GetValue());
+    m_settings.encoding = static_cast<TextEncoding>(m_encoding->GetSelection());
+    m_settings.Save();
+    ImportRun run(progress, questions, m_skipDuplicates->GetValue(), m_settings.encoding);
     {
         wxBusyCursor busy;
-        if (Format() == IMPORT_FILE)
-            run.ImportSingleFile(m_file, m_fileCode);
+        if (!Spec().folder)
+            run.Import(Format(), m_file, {m_fileCode});
         else
         {
             std::vector<wxString> codes;
@@ -241,11 +287,17 @@ void Import::RunImport()
             m_observers->GetSelections(selected);
             for (int index : selected)
                 codes.push_back(m_observers->GetString(index));
-            run.ImportFolder(Format(), m_path->GetValue(), codes);
+            run.Import(Format(), m_path->GetValue(), codes);
         }
     }
     progress.Hide();
     m_closingMessage = run.ClosingMessage();
-    wxMessageBox(m_closingMessage, title, wxOK | (run.WasStopped() ? wxICON_ERROR : wxICON_INFORMATION), this);
-    FinishDialog(this, wxID_OK);
+    if (run.WasStopped())
+        wxMessageBox(m_closingMessage, title, wxOK | wxICON_ERROR, this);
+    else
+    {
+        ImportClosingDlg closing(this, title, run.Closing());
+        closing.ShowModal();
+    }
+    Finish(wxID_OK);
 }

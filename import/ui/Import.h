@@ -1,19 +1,22 @@
 // The "Import Observations" dialog: reads AAVSO, Ferox and RIBAL files into the log.
 #pragma once
 
-#include <wx/dialog.h>
+#include "app/ui/TesselDialog.h"
+#include "import/ImportConfig.h"
 
 class wxBitmapButton;
 class wxButton;
 class wxCheckBox;
+class wxChoice;
 class wxListBox;
 class wxStaticText;
 class wxTextCtrl;
+struct ImportFormatSpec;
 
 // Decides nothing itself: the formats, folders, observers and the import are
 // the work of import/ (ImportFormats, ImportRun); this dialog asks the
 // questions and shows the progress and the closing message.
-class Import : public wxDialog
+class Import : public TesselDialog
 {
 public:
     // Control ids.
@@ -25,7 +28,9 @@ public:
         ID_BROWSE = 213,
         ID_OBSERVERS = 214,
         ID_PATH_LABEL = 215,
-        ID_SKIP_DUPLICATES = 216
+        ID_SKIP_DUPLICATES = 216,
+        ID_ENCODING = 217,
+        ID_PREVIEW = 218
     };
 
     explicit Import(wxWindow* parent);
@@ -34,13 +39,20 @@ public:
     void ChoosePath(const wxString& path);
     // The Import button: imports, then shows the closing message and ends with OK.
     void RunImport();
+    // The preview's text.
+    wxString GetPreview() const;
     // The closing message of the last import.
     const wxString& GetClosingMessage() const { return m_closingMessage; }
 
 private:
     void OnFormat();
     void OnBrowse();
+    // Shows the first lines of the chosen file (a folder: its first file of
+    // the format) as the chosen encoding reads them.
+    void UpdatePreview();
     int Format() const;
+    // The row of the selected format (the first when none is selected).
+    const ImportFormatSpec& Spec() const;
     void ClearChoice();
     void UpdateButtons();
     bool CheckChoice();
@@ -51,9 +63,11 @@ private:
     wxBitmapButton* m_browse = nullptr;
     wxListBox* m_observers = nullptr;
     wxCheckBox* m_skipDuplicates = nullptr;
+    wxChoice* m_encoding = nullptr;
+    wxTextCtrl* m_preview = nullptr;
     wxButton* m_import = nullptr;
 
-    wxString m_folder;    // the folder chosen last
+    ImportSettings m_settings;
     wxString m_file;      // the single file chosen
     wxString m_fileCode;  // its observer
     wxString m_closingMessage;

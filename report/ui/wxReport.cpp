@@ -4,19 +4,19 @@
 #include "app/ArtIds.h"
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
+#include "app/WriteFailure.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
+#include "app/ui/wxProperties.h"
 #include "astro/wxAstroTime.h"
 #include "browse/BrowseSettings.h"
 #include "browse/ui/wxObsFilter.h"
 #include "browse/ui/wxPlist.h"
 #include "db/ObservationDb.h"
+#include "report/LeftOutStars.h"
 #include "report/ReportFormat.h"
 #include "report/ReportMaker.h"
 #include "report/ui/ReportProblemsDlg.h"
 #include "report/ui/wxReportProp.h"
-#include "settings/ui/wxProperties.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -57,6 +57,12 @@ void Fill(wxChoice* choice, const wxString& items)
         choice->Append(item);
 }
 
+// A message and, when there is one, its note on a line of its own.
+wxString Joined(const wxString& message, const wxString& note)
+{
+    return note.empty() ? message : message + "\n\n" + note;
+}
+
 wxDateTime LocalDate(const wxAstroTime& time)
 {
     int year = 0;
@@ -70,20 +76,17 @@ wxDateTime LocalDate(const wxAstroTime& time)
 }
 }  // namespace
 
-wxReport::wxReport(wxWindow* parent, const wxString& filter)
-    : wxDialog(parent, wxID_ANY, _("Make Report"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
-      m_sendMail(SendMail)
+wxReport::wxReport(wxWindow* parent, const ReportOpening* opening)
+    : TesselDialog(parent, _("Make Report")), m_sendMail(SendMail)
 {
     m_settings.Load();
     const int gap = FromDIP(6);
     const int margin = FromDIP(12);
 
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, _("Make Report"),
-                                   _("You are creating observations report.\nSave it into a file or send it directly "
-                                     "in mail."),
-                                   TESSEL_ART_ICON_REPORT),
-             0, wxEXPAND);
+    AddTitle(_("Make Report"),
+             _("You are creating observations report.\nSave it into a file or send it directly in mail."),
+             TESSEL_ART_ICON_REPORT);
+    SetHelpPage("mn_report.html");
 
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, _("Report"));
     wxWindow* box = group->GetStaticBox();
@@ -122,39 +125,29 @@ wxReport::wxReport(wxWindow* parent, const wxString& filter)
     m_duration->SetMinSize(wxSize(FromDIP(120), -1));
     m_month->SetMinSize(wxSize(FromDIP(150), -1));
     group->Add(grid, 1, wxEXPAND | wxALL, FromDIP(10));
-    top->Add(group, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, margin);
+    Content()->Add(group, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, margin);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, ID_OPTIONS, _("&Options")));
     buttons->AddStretchSpacer();
-    buttons->Add(CreateOkCancelHelpButtons(this));
-    top->Add(buttons, 0, wxEXPAND | wxALL, margin);
-    SetToolTips(this, ToolTips);
+    buttons->Add(MakeButtons());
+    Content()->Add(buttons, 0, wxEXPAND | wxALL, margin);
+    SetToolTips(ToolTips);
 
     // Initial choices.
-    Fill(m_type, ReportTypeItems());
+    for (const char* item : ReportTypeItems())
+        m_type->Append(wxGetTranslation(item));
     m_type->SetSelection(REPORT_AAVSO);
     FillDurations();
     m_duration->SetSelection(DURATION_MONTH);
     FillMonths();
     m_night->SetValue(LocalDate(ObservationDb::Get().LastObservationTime()));
 
-    // Without the opener's filter string, the filter starts from the browser's last special one.
-    m_openerFilterPending = !filter.empty();
-    m_special.specialFilter = m_openerFilterPending ? filter : BrowseSettings::ReadSpecialFilter();
-    if (m_openerFilterPending)
-    {
-        const OpenerSelection selection = SelectionFromFilter(filter);
-        m_duration->SetSelection(DurationSelection(REPORT_AAVSO, selection.duration));
-        if (selection.duration == DURATION_MONTH)
-            m_month->SetSelection(selection.monthEntry);
-        else if (selection.duration == DURATION_SPECIAL)
-            ChooseSpecial();
-    }
+    Open(opening);
     m_previousDuration = GetDuration();
     ShowDateControls();
     FillDevices();
-    SetSizerAndFit(top);
+    FitContent();
     m_type->SetFocus();
 
     m_type->Bind(wxEVT_CHOICE, &wxReport::OnType, this);
@@ -162,23 +155,44 @@ wxReport::wxReport(wxWindow* parent, const wxString& filter)
     m_device->Bind(wxEVT_CHOICE, &wxReport::OnDevice, this);
     m_destination->Bind(wxEVT_CHOICE, &wxReport::OnDestination, this);
     Bind(wxEVT_BUTTON, &wxReport::OnOptions, this, ID_OPTIONS);
-    Bind(wxEVT_BUTTON, &wxReport::OnHelp, this, wxID_HELP);
     Bind(wxEVT_BUTTON, &wxReport::OnOk, this, wxID_OK);
 }
 
-int wxReport::GetReportType() const
+void wxReport::Open(const ReportOpening* opening)
 {
-    return m_type->GetSelection();
+    // Without the opener's selection, the filter starts from the browser's last special one.
+    m_openingPending = opening != nullptr;
+    if (!opening)
+    {
+        m_special.specialFilter = BrowseSettings::ReadSpecialFilter();
+        return;
+    }
+    m_special = opening->interval;
+    m_duration->SetSelection(DurationSelection(REPORT_AAVSO, opening->duration));
+    if (opening->duration == DURATION_MONTH)
+        m_month->SetSelection(opening->monthEntry);
+    else if (opening->duration == DURATION_SPECIAL)
+        ChooseSpecial();
 }
 
-int wxReport::GetDuration() const
+ReportFormat wxReport::GetReportType() const
+{
+    return static_cast<ReportFormat>(m_type->GetSelection());
+}
+
+ReportDuration wxReport::GetDuration() const
 {
     return DurationOf(GetReportType(), m_duration->GetSelection());
 }
 
-int wxReport::GetDestination() const
+ReportDevice wxReport::GetDevice() const
 {
-    return DestinationIndex(GetReportType(), GetDuration(), m_device->GetSelection(), m_destination->GetSelection());
+    return static_cast<ReportDevice>(m_device->GetSelection());
+}
+
+ReportDestination wxReport::GetDestination() const
+{
+    return DestinationIndex(GetReportType(), GetDuration(), GetDevice(), m_destination->GetSelection());
 }
 
 void wxReport::FillDurations()
@@ -218,9 +232,7 @@ void wxReport::ShowDateControls()
 
 void wxReport::FillDevices(int selection)
 {
-    const int type = GetReportType();
-    const int duration = GetDuration();
-    Fill(m_device, DeviceItems(type, duration));
+    Fill(m_device, DeviceItems(GetReportType(), GetDuration()));
     if (selection < 0)
         selection = ReadReportDevice(GetDestination());
     if (selection < 0 || selection >= static_cast<int>(m_device->GetCount()))
@@ -231,24 +243,23 @@ void wxReport::FillDevices(int selection)
 
 void wxReport::FillDestinations()
 {
-    const int type = GetReportType();
-    const int duration = GetDuration();
-    const wxString items = DestinationItems(type, duration, m_device->GetSelection());
+    const ReportFormat type = GetReportType();
+    const ReportDuration duration = GetDuration();
     m_destination->Clear();
-    for (const wxString& item : SplitList(items))
+    for (const wxString& item : SplitList(DestinationItems(type, duration, GetDevice())))
         m_destination->Append(item);
     const int stored = ReadReportDestination(duration, type);
     const int count = static_cast<int>(m_destination->GetCount());
     if (count > 0)
-        m_destination->SetSelection(stored <= 0 || stored > count ? 0 : stored - 1);
+        m_destination->SetSelection(stored < 0 || stored >= count ? 0 : stored);
 }
 
 void wxReport::OnType(wxCommandEvent&)
 {
     FillDurations();
-    const int type = GetReportType();
-    // Eclipsing has no nightly report: a night becomes the month.
-    if (type == REPORT_ECLIPSING && m_previousDuration == DURATION_NIGHT)
+    const ReportFormat type = GetReportType();
+    // A format without nightly reports makes a night the month.
+    if (!FormatSpec(type).offersNight && m_previousDuration == DURATION_NIGHT)
         m_previousDuration = DURATION_MONTH;
     m_duration->SetSelection(DurationSelection(type, m_previousDuration));
     ShowDateControls();
@@ -257,7 +268,7 @@ void wxReport::OnType(wxCommandEvent&)
 
 void wxReport::OnDuration(wxCommandEvent&)
 {
-    const int duration = GetDuration();
+    const ReportDuration duration = GetDuration();
     if (duration == DURATION_MONTH)
         FillMonths();
     if (duration == DURATION_SPECIAL && !ChooseSpecial())
@@ -272,10 +283,9 @@ void wxReport::OnDuration(wxCommandEvent&)
 
 bool wxReport::ChooseSpecial()
 {
-    if (m_openerFilterPending)
+    if (m_openingPending)
     {
-        m_openerFilterPending = false;
-        m_special.SelectFilter(m_special.specialFilter);
+        m_openingPending = false;
         return true;
     }
     wxObsFilter filter(this);
@@ -289,14 +299,13 @@ bool wxReport::ChooseSpecial()
 
 void wxReport::OnDevice(wxCommandEvent&)
 {
-    const int device = m_device->GetSelection();
     FillDestinations();
-    WriteReportDevice(GetDestination(), device);
+    WriteReportDevice(GetDestination(), GetDevice());
 }
 
 void wxReport::OnDestination(wxCommandEvent&)
 {
-    WriteReportDestination(GetDuration(), GetReportType(), m_destination->GetSelection() + 1);
+    WriteReportDestination(GetDuration(), GetReportType(), m_destination->GetSelection());
 }
 
 void wxReport::OnOptions(wxCommandEvent&)
@@ -307,11 +316,6 @@ void wxReport::OnOptions(wxCommandEvent&)
         m_settings.Load();
 }
 
-void wxReport::OnHelp(wxCommandEvent&)
-{
-    ShowHelp("mn_report.html");
-}
-
 bool wxReport::Refuse(const wxString& message, wxWindow* control)
 {
     wxMessageBox(message, Caption(), wxOK | wxICON_EXCLAMATION, this);
@@ -319,40 +323,26 @@ bool wxReport::Refuse(const wxString& message, wxWindow* control)
     return false;
 }
 
-void wxReport::OnOk(wxCommandEvent&)
+bool wxReport::GetRequest(ReportRequest& request)
 {
-    const int type = GetReportType();
-    const int duration = GetDuration();
-    if (type == wxNOT_FOUND)
-    {
-        Refuse(_("Valid report type has to be selected."), m_type);
-        return;
-    }
+    const ReportDuration duration = GetDuration();
+    if (m_type->GetSelection() == wxNOT_FOUND)
+        return Refuse(_("Valid report type has to be selected."), m_type);
     if (duration == DURATION_NONE)
-    {
-        Refuse(_("Valid duration type has to be selected."), m_duration);
-        return;
-    }
+        return Refuse(_("Valid duration type has to be selected."), m_duration);
     if (m_device->GetSelection() == wxNOT_FOUND)
-    {
-        Refuse(_("Valid device has to be selected."), m_device);
-        return;
-    }
+        return Refuse(_("Valid device has to be selected."), m_device);
 
-    ReportRequest request;
-    request.type = type;
+    request.type = GetReportType();
     request.duration = duration;
-    request.device = m_device->GetSelection();
+    request.device = GetDevice();
     request.destination = m_destination->GetCount() > 0 ? GetDestination() : DESTINATION_NONE;
     request.observer = GetCurrentObserver();
     if (duration == DURATION_MONTH)
     {
         const int entry = m_month->GetSelection();
         if (entry == wxNOT_FOUND || entry >= static_cast<int>(m_months.size()))
-        {
-            Refuse(_("Valid observation date has to be selected."), m_month);
-            return;
-        }
+            return Refuse(_("Valid observation date has to be selected."), m_month);
         request.month = m_months[static_cast<size_t>(entry)];
     }
     else if (duration == DURATION_NIGHT)
@@ -364,7 +354,14 @@ void wxReport::OnOk(wxCommandEvent&)
     }
     else
         request.special = m_special;
+    return true;
+}
 
+void wxReport::OnOk(wxCommandEvent&)
+{
+    ReportRequest request;
+    if (!GetRequest(request))
+        return;
     wxBusyCursor busy;
     const ReportOutcome outcome =
         MakeReport(request, m_settings, ReportFolder(), [this](const std::vector<ReportFileProblems>& problems) {
@@ -373,11 +370,13 @@ void wxReport::OnOk(wxCommandEvent&)
     switch (outcome.status)
     {
     case ReportOutcome::NoObservations:
-        wxMessageBox(_("No reportable observations in this date range"), Caption(), wxOK | wxICON_INFORMATION, this);
+        wxMessageBox(Joined(_("No reportable observations in this date range"), OtherProgrammeNote(outcome)), Caption(),
+                     wxOK | wxICON_INFORMATION, this);
         break;
     case ReportOutcome::CannotCreate:
-        wxMessageBox(_("Report file cannot be created.") + "\n\n" + outcome.problem, Caption(),
-                     wxOK | wxICON_EXCLAMATION, this);
+        wxMessageBox(WithWriteFailureCause(_("Report file cannot be created.") + "\n\n" + outcome.problem,
+                                           outcome.problem),
+                     Caption(), wxOK | wxICON_EXCLAMATION, this);
         break;
     case ReportOutcome::BadText:
         wxMessageBox(wxString::Format(_("The report cannot be written: an observation has a text that report files "
@@ -393,7 +392,10 @@ void wxReport::OnOk(wxCommandEvent&)
             Send(outcome);
         break;
     }
-    FinishDialog(this, wxID_OK);
+    const wxString leftOut = LeftOutMessage(ObservationsOfImportedStars(request));
+    if (!leftOut.empty())
+        wxMessageBox(leftOut, Caption(), wxOK | wxICON_INFORMATION, this);
+    Finish(wxID_OK);
 }
 
 void wxReport::ShowStatistics(const ReportOutcome& outcome)
@@ -402,14 +404,20 @@ void wxReport::ShowStatistics(const ReportOutcome& outcome)
     wxArrayString values = outcome.statistics.Texts();
     values.RemoveAt(2);
     wxPlist list(this, wxString::Format(_("%s report %s created."), outcome.name, outcome.period),
-                 TESSEL_ART_ICON_REPORT, _("Statistical data of the selected observations"),
+                 TESSEL_ART_ICON_REPORT,
+                 Joined(_("Statistical data of the selected observations"), OtherProgrammeNote(outcome)),
                  SplitList(_("Observations total|Inner sanctums|Observed stars|Instruments|")), values);
     list.ShowModal();
 }
 
 void wxReport::Send(const ReportOutcome& outcome)
 {
-    const MailMessage mail = ComposeReportMail(outcome, GetDestination(), m_settings);
+    bool attachedForLength = false;
+    const MailMessage mail = ComposeReportMail(outcome, GetDestination(), m_settings, &attachedForLength);
+    if (attachedForLength)
+        wxMessageBox(_("The report is too long to go in the text of a mail: its files are attached to the mail "
+                       "instead."),
+                     GetTitle(), wxOK | wxICON_INFORMATION, this);
     if (!m_sendMail(mail))
         wxMessageBox(_("Creating mail was failed, however report files are saved successfully into report "
                        "folder.\n\nPlease check weather default mail application is exist and properly configured, "
@@ -417,8 +425,8 @@ void wxReport::Send(const ReportOutcome& outcome)
                      GetTitle(), wxOK | wxICON_EXCLAMATION, this);
 }
 
-int ShowReportDialog(wxWindow* parent, const wxString& filter)
+int ShowReportDialog(wxWindow* parent, const ReportOpening* opening)
 {
-    wxReport dialog(parent, filter);
+    wxReport dialog(parent, opening);
     return dialog.ShowModal();
 }

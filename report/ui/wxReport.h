@@ -2,11 +2,10 @@
 // writes the report files and hands them to the mail program.
 #pragma once
 
+#include "app/ui/TesselDialog.h"
 #include "browse/BrowserInterval.h"
 #include "report/ReportChoices.h"
 #include "report/ReportSettings.h"
-
-#include <wx/dialog.h>
 
 #include <functional>
 #include <vector>
@@ -14,9 +13,10 @@
 class wxChoice;
 class wxDatePickerCtrl;
 struct ReportOutcome;
+struct ReportRequest;
 struct MailMessage;
 
-class wxReport : public wxDialog
+class wxReport : public TesselDialog
 {
 public:
     enum
@@ -34,14 +34,14 @@ public:
         ID_DURATION = 115
     };
 
-    // `filter` is the filter string of the opener's selection (the browser's);
-    // empty when the main window opens the dialog.
-    explicit wxReport(wxWindow* parent, const wxString& filter = wxEmptyString);
+    // `opening` is the browser's selection; null when the main window opens the dialog.
+    explicit wxReport(wxWindow* parent, const ReportOpening* opening = nullptr);
 
-    // The report type, duration and destination (global index) chosen now.
-    int GetReportType() const;
-    int GetDuration() const;
-    int GetDestination() const;
+    // The report type, duration, device and destination chosen now.
+    ReportFormat GetReportType() const;
+    ReportDuration GetDuration() const;
+    ReportDevice GetDevice() const;
+    ReportDestination GetDestination() const;
     // The interval and star condition of a special report, from the
     // observation filter; its filter string is the one shown next time.
     const BrowserInterval& GetSpecial() const { return m_special; }
@@ -51,6 +51,8 @@ public:
     void SetMailSender(std::function<bool(const MailMessage&)> sender) { m_sendMail = std::move(sender); }
 
 private:
+    // Preselects the opener's selection (null: the main window's defaults).
+    void Open(const ReportOpening* opening);
     void FillDurations();
     void FillMonths();
     void FillDevices(int selection = -1);
@@ -61,12 +63,13 @@ private:
     void OnDevice(wxCommandEvent& event);
     void OnDestination(wxCommandEvent& event);
     void OnOptions(wxCommandEvent& event);
-    void OnHelp(wxCommandEvent& event);
     void OnOk(wxCommandEvent& event);
-    // Handles a change to Special: the opener's filter string the first
-    // time, else the observation filter; false when the user cancelled it.
+    // Handles a change to Special: the opener's selection the first time,
+    // else the observation filter; false when the user cancelled it.
     bool ChooseSpecial();
     bool Refuse(const wxString& message, wxWindow* control);
+    // The request of the choices; false, after saying what is missing, when a choice is not made.
+    bool GetRequest(ReportRequest& request);
     void ShowStatistics(const ReportOutcome& outcome);
     void Send(const ReportOutcome& outcome);
 
@@ -77,15 +80,15 @@ private:
     wxChoice* m_device;
     wxChoice* m_destination;
 
-    bool m_openerFilterPending = false;
+    bool m_openingPending = false;
     BrowserInterval m_special;
-    int m_previousDuration = DURATION_MONTH;
+    ReportDuration m_previousDuration = DURATION_MONTH;
     ReportSettings m_settings;
     std::vector<ReportMonth> m_months;
     std::function<bool(const MailMessage&)> m_sendMail;
 };
 
-// Opens "Make Report" modally for the selection the filter string describes
-// (the browser's Report button), or empty from the main window. The dialog's
-// result: wxID_OK when a report was made or attempted.
-int ShowReportDialog(wxWindow* parent, const wxString& filter = wxEmptyString);
+// Opens "Make Report" modally on the browser's selection (its Report button),
+// or null from the main window. The dialog's result: wxID_OK when a report
+// was made or attempted.
+int ShowReportDialog(wxWindow* parent, const ReportOpening* opening = nullptr);

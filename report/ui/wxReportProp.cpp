@@ -38,7 +38,7 @@ wxReportProp::wxReportProp(wxWindow* parent) : myPropPage(parent, "mn_reportprop
 {
     SetId(ID_PAGE);
     const int gap = FromDIP(6);
-    const int inner = FromDIP(8);
+    const int inner = Margin();
     const int margin = FromDIP(12);
 
     auto* jd = new wxStaticBoxSizer(wxVERTICAL, this, _("Julian Date"));
@@ -103,7 +103,7 @@ void wxReportProp::Load()
     m_initialsByMail->SetValue(settings.initialsByMail);
     m_initials.Load(GetCurrentObserver());
     m_destination->SetSelection(0);
-    m_code->ChangeValue(m_initials.codes[settings.initialsByMail ? 1 : 0]);
+    m_code->ChangeValue(settings.initialsByMail ? m_initials.codes[DESTINATION_KAPA] : m_initials.own);
     UpdateEnabling();
     m_loading = false;
 }
@@ -119,16 +119,16 @@ bool wxReportProp::Save()
     settings.initialsByMail = m_initialsByMail->GetValue();
     if (settings.initialsByMail)
     {
-        for (int number = 1; number < ReportInitials::Count; ++number)
-            m_initials.codes[number] = NormalizeObserverCode(m_initials.codes[number]);
+        for (wxString& code : m_initials.codes)
+            code = NormalizeObserverCode(code);
         const int invalid = m_initials.FirstInvalid();
-        if (invalid)
+        if (invalid != DESTINATION_NONE)
         {
-            m_destination->SetSelection(invalid - 1);
+            m_destination->SetSelection(invalid);
             m_code->ChangeValue(m_initials.codes[invalid]);
             return Check(true,
                          wxString::Format(_("The observer code for %s must be three letters or digits."),
-                                          m_destination->GetString(invalid - 1)),
+                                          m_destination->GetString(invalid)),
                          _("Program Options"), m_code);
         }
     }
@@ -162,12 +162,12 @@ void wxReportProp::OnDestination(wxCommandEvent&)
 {
     const int selection = m_destination->GetSelection();
     if (selection != wxNOT_FOUND)
-        m_code->ChangeValue(m_initials.codes[selection + 1]);
+        m_code->ChangeValue(m_initials.codes[selection]);
 }
 
 void wxReportProp::OnCode(wxCommandEvent&)
 {
     const int selection = m_destination->GetSelection();
     if (!m_loading && selection != wxNOT_FOUND && m_destination->IsEnabled())
-        m_initials.codes[selection + 1] = m_code->GetValue();
+        m_initials.codes[selection] = m_code->GetValue();
 }

@@ -1,8 +1,8 @@
 // The "Report" settings page: JD decimals, mail form, headers and per-destination observer codes.
 #pragma once
 
+#include "app/ui/myPropPage.h"
 #include "report/ReportSettings.h"
-#include "settings/ui/myPropPage.h"
 
 class wxCheckBox;
 class wxChoice;

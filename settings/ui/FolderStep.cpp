@@ -1,8 +1,8 @@
 // "Program Options" with the folder page alone: the start-up folder step.
 #include "settings/ui/FolderStep.h"
 
+#include "app/ui/wxProperties.h"
 #include "settings/ui/wxDirectories.h"
-#include "settings/ui/wxProperties.h"
 
 #include <wx/intl.h>
 #include <wx/notebook.h>

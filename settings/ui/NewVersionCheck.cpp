@@ -15,9 +15,8 @@
 
 namespace
 {
-// Seconds the worker waits for the server: short, so that closing the
-// program during a check does not keep it waiting long.
-const int ServerTimeoutSeconds = 10;
+// Seconds the worker waits for the server in all.
+const int ServerTimeoutSeconds = 30;
 
 std::thread g_worker;
 std::atomic<bool> g_running{false};

@@ -1,6 +1,8 @@
 // The start-up operations of the settings.
 #include "settings/ui/StartupChecks.h"
 
+#include "app/VConfig.h"
+#include "db/Backups.h"
 #include "settings/DatabaseCheck.h"
 #include "settings/FolderOptions.h"
 #include "settings/ui/FolderStep.h"
@@ -23,6 +25,19 @@ void RecordStart()
     report.RecordStart(wxVersionInfo("wxWidgets", wxMAJOR_VERSION, wxMINOR_VERSION, wxRELEASE_NUMBER));
 }
 
+void CheckDataArchiveAtStart(wxWindow* parent)
+{
+    const wxString folder = VConfig::Get().GetPath(PATH_SHARED, wxEmptyString);
+    if (wxFileExists(folder + DataArchiveName))
+        return;
+    wxRpt::Get().Log(RPT_QUIET | RPT_ERROR | RPT_ONE_LINE, "data archive is not found", folder + DataArchiveName);
+    wxMessageBox(wxString::Format(_("The data archive %s is not found in %s.\nThe star catalogue stays empty and the "
+                                    "help cannot be shown. Please, install Tessel again, or name the folder that "
+                                    "holds its data in TESSEL_RESOURCES."),
+                                  DataArchiveName, folder),
+                 _("Checking configuration data"), wxOK | wxICON_ERROR, parent);
+}
+
 void CheckFoldersAtStart(wxWindow* parent)
 {
     if (!ConfiguredFoldersMissing())
@@ -34,6 +49,7 @@ void CheckFoldersAtStart(wxWindow* parent)
 
 void CheckDatabaseAtStart(wxWindow* parent)
 {
+    RemoveInterruptedWork();
     const DatabaseCheck check = CheckDatabase();
     if (check.state == DatabaseState::Usable)
         return;

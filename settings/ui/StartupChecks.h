@@ -1,5 +1,5 @@
-// The start-up operations of the settings: the diagnostic report, the folder
-// check and the database check.
+// The start-up operations of the settings: the diagnostic report, the data
+// archive, the folder check and the database check.
 #pragma once
 
 class wxWindow;
@@ -8,6 +8,11 @@ class wxWindow;
 // the program or a library is also shown in a message box, now and for the
 // rest of the run.
 void RecordStart();
+
+// Right after the report: when the shared data folder holds no data archive
+// (a copy installed without its data, or a wrong TESSEL_RESOURCES), says so
+// and writes it into tessel.rpt, instead of starting silently empty.
+void CheckDataArchiveAtStart(wxWindow* parent);
 
 // The second start-up operation: when Directories/DataPath or
 // Directories/Report names a folder that does not exist, warns and shows the

@@ -6,31 +6,25 @@
 #include "app/FrameServices.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
-#include "app/ui/VDialogTitlePanel.h"
 #include "settings/LanguageChoice.h"
 
-#include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 
 VLanguageDlg::VLanguageDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, _("Select Language"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+    : TesselDialog(parent, _("Select Language"))
 {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new VDialogTitlePanel(this, _("Select Language"), _("Select your language."),
-                                     TESSEL_ART_ICON_LANGUAGE),
-               0, wxEXPAND);
+    AddTitle(_("Select Language"), _("Select your language."), TESSEL_ART_ICON_LANGUAGE);
 
     VConfig::Get().ListCatalogues(m_catalogues);
     wxArrayString names;
     for (const wxString& catalogue : m_catalogues)
         names.Add(CatalogueDisplayName(catalogue));
-    m_list = new wxListBox(this, ID_LANGUAGES, wxDefaultPosition, wxSize(-1, 120), names, wxLB_SINGLE);
-    sizer->Add(m_list, 1, wxEXPAND | wxALL, 8);
-    sizer->Add(CreateOkCancelButtons(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    SetSizerAndFit(sizer);
+    m_list = new wxListBox(this, ID_LANGUAGES, wxDefaultPosition, FromDIP(wxSize(-1, 120)), names, wxLB_SINGLE);
+    Content()->Add(m_list, 1, wxEXPAND | wxALL, Margin());
+    AddButtons();
+    FitContent();
     Centre(wxBOTH);
 
     if (!names.empty())
@@ -52,5 +46,5 @@ void VLanguageDlg::OnOk(wxCommandEvent&)
     if (FrameServices* frame = GetFrameServices())
         frame->ApplyLanguage();
     ShowHelp("None");
-    FinishDialog(this, wxID_OK);
+    Finish(wxID_OK);
 }

@@ -1,12 +1,13 @@
 // "Select Language": switches the running program to another translation catalogue.
 #pragma once
 
+#include "app/ui/TesselDialog.h"
+
 #include <wx/arrstr.h>
-#include <wx/dialog.h>
 
 class wxListBox;
 
-class VLanguageDlg : public wxDialog
+class VLanguageDlg : public TesselDialog
 {
 public:
     enum

@@ -1,9 +1,8 @@
 // The About box: the logo on its side, title, version, notice and two contact links.
 #include "settings/ui/wxAbout.h"
 
+#include "app/HelpPages.h"
 #include "app/ArtIds.h"
-#include "app/ui/ConfigUi.h"
-#include "app/ui/DialogButtons.h"
 #include "settings/AboutText.h"
 
 #include <wx/artprov.h>
@@ -40,13 +39,16 @@ wxBitmap StandingLogo()
 }  // namespace
 
 wxAbout::wxAbout(wxWindow* parent)
-    : wxDialog(parent, ID_DIALOG, _("About Tessel"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+    : TesselDialog(parent, _("About Tessel"), wxDEFAULT_DIALOG_STYLE, ID_DIALOG)
 {
     SetFont(wxFont(wxFontInfo(11).Family(wxFONTFAMILY_SWISS).FaceName("Tahoma")));
+    const int gap = FromDIP(4);
+    SetHelpPage(help_page::About);  // F1: the About box has no Help button
 
+    // No title strip: the logo stands beside the texts.
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticBitmap(this, wxID_ANY, StandingLogo(), wxDefaultPosition, wxDefaultSize, 0, "staticBitmap"),
-             0, wxLEFT | wxTOP | wxBOTTOM, 8);
+             0, wxLEFT | wxTOP | wxBOTTOM, Margin());
 
     auto* box = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                                      wxDefaultSize, 0, "groupBox"),
@@ -59,13 +61,13 @@ wxAbout::wxAbout(wxWindow* parent)
     wxFont titleFont = title->GetFont().Bold();
     titleFont.SetPointSize(titleFont.GetPointSize() + 4);
     title->SetFont(titleFont);
-    column->Add(title, 0, wxEXPAND | wxTOP, 8);
+    column->Add(title, 0, wxEXPAND | wxTOP, Margin());
     column->Add(new wxStaticText(boxWindow, wxID_ANY, AboutVersionLine(), wxDefaultPosition, wxDefaultSize, 0,
                                  "staticText"),
-                0, wxEXPAND | wxTOP, 4);
+                0, wxEXPAND | wxTOP, gap);
     column->Add(new wxStaticText(boxWindow, wxID_ANY, AboutNotice(), wxDefaultPosition, wxDefaultSize, 0,
                                  "staticText"),
-                0, wxEXPAND | wxTOP, 8);
+                0, wxEXPAND | wxTOP, Margin());
 
     const wxArrayString contacts = AboutContacts();
     const int linkIds[] = {ID_CONTACT_FIRST, ID_CONTACT_SECOND};
@@ -73,23 +75,24 @@ wxAbout::wxAbout(wxWindow* parent)
     {
         auto* link = new wxHyperlinkCtrl(boxWindow, linkIds[i], contacts[i], contacts[i], wxDefaultPosition,
                                          wxDefaultSize, wxHL_DEFAULT_STYLE, "hyperlink");
-        column->Add(link, 0, wxEXPAND | (i == 0 ? wxTOP : wxTOP | wxBOTTOM), i == 0 ? 8 : 4);
+        column->Add(link, 0, wxEXPAND | (i == 0 ? wxTOP : wxTOP | wxBOTTOM), i == 0 ? Margin() : gap);
     }
 
     auto* close = new wxButton(boxWindow, wxID_CLOSE, _("Close"), wxDefaultPosition, wxDefaultSize, 0,
                                wxDefaultValidator, "button");
-    column->Add(close, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP | wxBOTTOM, 16);
+    column->Add(close, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP | wxBOTTOM, FromDIP(16));
 
-    box->Add(column, 1, wxEXPAND | wxALL, 4);
-    row->Add(box, 1, wxEXPAND | wxALL, 8);
+    box->Add(column, 1, wxEXPAND | wxALL, gap);
+    row->Add(box, 1, wxEXPAND | wxALL, Margin());
 
-    SetSizerAndFit(row);
+    Content()->Add(row, 1, wxEXPAND);
+    FitContent();
     close->SetDefault();
-    SetToolTips(this, ToolTips);
+    SetToolTips(ToolTips);
     Centre(wxBOTH);
 
     Bind(wxEVT_HYPERLINK, &wxAbout::OnLink, this);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FinishDialog(this, wxID_OK); }, wxID_CLOSE);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(wxID_OK); }, wxID_CLOSE);
     SetEscapeId(wxID_CLOSE);
 }
 

@@ -1,11 +1,11 @@
 // The About box: the logo on its side, title, version, notice and two contact links.
 #pragma once
 
-#include <wx/dialog.h>
+#include "app/ui/TesselDialog.h"
 
 class wxHyperlinkEvent;
 
-class wxAbout : public wxDialog
+class wxAbout : public TesselDialog
 {
 public:
     // Ids of the two contact links.

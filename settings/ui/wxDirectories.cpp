@@ -81,11 +81,11 @@ wxDirectories::wxDirectories(wxWindow* parent, bool noMove)
     : myPropPage(parent, "mn_directories.html"), m_noMove(noMove)
 {
     // Created in the order of the tab key: each label, its box, its button.
-    auto* folders = new wxFlexGridSizer(3, 6, 6);
+    auto* folders = new wxFlexGridSizer(3, FromDIP(6), FromDIP(6));
     folders->AddGrowableCol(1);
     const auto addFolderRow = [&](int labelId, const wxString& label, int boxId, int buttonId) {
         folders->Add(new wxStaticText(this, labelId, label), 0, wxALIGN_CENTER_VERTICAL);
-        auto* box = new wxTextCtrl(this, boxId, wxEmptyString, wxDefaultPosition, wxSize(FolderBoxWidth, -1));
+        auto* box = new wxTextCtrl(this, boxId, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(FolderBoxWidth, -1)));
         box->SetBackgroundColour(FolderBoxColour);
         folders->Add(box, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
         folders->Add(new wxBitmapButton(this, buttonId, wxArtProvider::GetBitmap(TESSEL_ART_GLYPH_FOLDER, wxART_OTHER)),
@@ -99,9 +99,10 @@ wxDirectories::wxDirectories(wxWindow* parent, bool noMove)
     m_useCharts = new wxCheckBox(this, ID_USE_CHARTS, _("&Use Charts"));
 
     auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(folders, 0, wxEXPAND | wxALL, 12);
-    top->Add(m_showTooltips, 0, wxLEFT | wxRIGHT | wxTOP, 12);
-    top->Add(m_useCharts, 0, wxALL, 12);
+    const int margin = FromDIP(12);
+    top->Add(folders, 0, wxEXPAND | wxALL, margin);
+    top->Add(m_showTooltips, 0, wxLEFT | wxRIGHT | wxTOP, margin);
+    top->Add(m_useCharts, 0, wxALL, margin);
     SetSizerAndFit(top);
 
     // Pictures alone say nothing to a screen reader.

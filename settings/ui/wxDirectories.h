@@ -1,7 +1,7 @@
 // The "Folder options" settings page: database and report folders, tooltips, charts.
 #pragma once
 
-#include "settings/ui/myPropPage.h"
+#include "app/ui/myPropPage.h"
 
 class wxCheckBox;
 class wxTextCtrl;

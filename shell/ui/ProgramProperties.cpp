@@ -1,11 +1,11 @@
 // The "Program properties" notebook of the main frame.
 #include "shell/ui/ProgramProperties.h"
 
+#include "app/ui/wxProperties.h"
 #include "browse/ui/VPlotOptionsPropPage.h"
 #include "entry/ui/wxSetobsProp.h"
 #include "report/ui/wxReportProp.h"
 #include "settings/ui/wxDirectories.h"
-#include "settings/ui/wxProperties.h"
 
 #include <wx/intl.h>
 #include <wx/notebook.h>

@@ -3,6 +3,7 @@
 
 #include "app/Catalogues.h"
 #include "app/VConfig.h"
+#include "app/ui/KeyboardHabits.h"
 #include "app/ui/ConfigUi.h"
 #include "app/ui/NightMode.h"
 #include "app/ui/TesselArtProvider.h"
@@ -12,6 +13,7 @@
 #include "db/ui/StartupStarLists.h"
 #include "settings/ui/NewVersionCheck.h"
 #include "settings/ui/StartupChecks.h"
+#include "shell/CommandLine.h"
 #include "shell/MainFrameLayout.h"
 #include "shell/ui/SingleInstance.h"
 #include "shell/ui/TesselFrame.h"
@@ -36,13 +38,18 @@ bool TesselApp::Initialize(int& argc, wxChar** argv)
 bool TesselApp::OnInit()
 {
     SetAppName("Tessel");
-    if (!wxApp::OnInit())
-        return false;
+    // The command line is Tessel's own (main read it already): the toolkit's
+    // parser, which wxApp::OnInit would run, knows none of its words.
+    wxArrayString args;
+    for (int i = 1; i < argc; ++i)
+        args.Add(argv[i]);
+    m_waiting = ParseCommandLine(args).files;
 
     // Entries of the data archive open as "tessel.data#zip:<entry>".
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
     wxImage::AddHandler(new wxPNGHandler);
     wxArtProvider::Push(new TesselArtProvider);
+    InstallCloseKey(*this);
 
     m_locale = std::make_unique<wxLocale>();
     {
@@ -52,12 +59,13 @@ bool TesselApp::OnInit()
     }
     UseCatalogues(VConfig::Get().Read(cfg::LanguageFile));
 
-    m_checker = ClaimSingleInstance();
+    m_checker = ClaimSingleInstance(m_waiting);
     if (!m_checker)
     {
         Cleanup();
         return false;
     }
+    m_forwarded = std::make_unique<FileForwardServer>([this](const wxArrayString& files) { OpenFiles(files); });
 
     InstallNightMode();
     auto* frame = new TesselFrame(MainTitle(wxEmptyString), wxDefaultPosition, wxSize(560, 360));
@@ -77,13 +85,36 @@ bool TesselApp::OnInit()
         Cleanup();
         return false;
     }
+    m_started = true;
+    const wxArrayString files = m_waiting;
+    m_waiting.clear();
+    if (!files.empty())
+        CallAfter([this, files] { OpenFiles(files); });
     return true;
+}
+
+void TesselApp::OpenFiles(const wxArrayString& files)
+{
+    if (!m_started)
+    {
+        WX_APPEND_ARRAY(m_waiting, files);
+        return;
+    }
+    TesselFrame* frame = GetMainFrame();
+    if (!frame)
+        return;
+    frame->Show();
+    frame->Iconize(false);
+    frame->Raise();
+    if (!files.empty())
+        frame->ImportFiles(files);
 }
 
 bool TesselApp::RunStartupOperations()
 {
     // 1. The diagnostic report's start record.
     RecordStart();
+    CheckDataArchiveAtStart(GetTopWindow());
     // 2. The check of the database and report folders.
     CheckFoldersAtStart(GetTopWindow());
     //    A database that cannot be used is reported before anything relies on it.
@@ -112,9 +143,13 @@ void TesselApp::Cleanup()
     FinishVersionCheck();
     CloseDatabase();
     CloseHelp();
+    m_forwarded.reset();
     m_checker.reset();
     m_locale.reset();
 }
+
+TesselApp::TesselApp() = default;
+TesselApp::~TesselApp() = default;
 
 int TesselApp::OnExit()
 {

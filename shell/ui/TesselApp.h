@@ -7,9 +7,13 @@
 
 #include <memory>
 
+class FileForwardServer;
+
 class TesselApp : public wxApp
 {
 public:
+    TesselApp();
+    ~TesselApp() override;
     // Before the toolkit opens the display.
     bool Initialize(int& argc, wxChar** argv) override;
     // From nothing to the main window with a current observer; false ends
@@ -21,11 +25,17 @@ private:
     // The start-up work of the other parts of the program, in its fixed
     // order; false when the program is to end.
     bool RunStartupOperations();
+    // Brings the main window to the front and opens the files in the Import
+    // dialog; files that come during start-up wait for its end.
+    void OpenFiles(const wxArrayString& files);
     // Releases what start-up took; also run before OnInit gives up.
     void Cleanup();
 
     std::unique_ptr<wxLocale> m_locale;
     std::unique_ptr<wxSingleInstanceChecker> m_checker;
+    std::unique_ptr<FileForwardServer> m_forwarded;
+    bool m_started = false;
+    wxArrayString m_waiting;
 };
 
 wxDECLARE_APP(TesselApp);

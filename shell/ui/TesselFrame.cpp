@@ -16,11 +16,13 @@
 #include "catalog/ui/VStarListDlg.h"
 #include "db/ui/RestoreBackup.h"
 #include "entry/ui/ObservationDlg.h"
+#include "import/ImportFormats.h"
 #include "import/ui/Import.h"
 #include "report/ui/wxReport.h"
 #include "settings/ui/NewVersionCheck.h"
 #include "settings/ui/VLanguageDlg.h"
 #include "settings/ui/wxAbout.h"
+#include "shell/CommandLineRun.h"
 #include "shell/MainFrameLayout.h"
 #include "shell/StatusClock.h"
 #include "shell/ui/ProgramProperties.h"
@@ -28,7 +30,9 @@
 #include <wx/accel.h>
 #include <wx/artprov.h>
 #include <wx/dcclient.h>
+#include <wx/filename.h>
 #include <wx/icon.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -307,15 +311,40 @@ void TesselFrame::ShowReport()
     ShowReportDialog(this);
 }
 
-void TesselFrame::OpenReport(wxWindow* parent, const wxString& filter)
+void TesselFrame::OpenReport(wxWindow* parent, const ReportOpening* opening)
 {
-    ShowReportDialog(parent, filter);
+    ShowReportDialog(parent, opening);
 }
 
 void TesselFrame::ShowImport()
 {
     Import dialog(this);
     dialog.ShowModal();
+}
+
+void TesselFrame::ImportFiles(const wxArrayString& files)
+{
+    wxArrayString chosen;
+    for (const wxString& file : files)
+    {
+        const int format = ImportFormatForFile(file);
+        // The files of a folder format are found in their folder: it is chosen once.
+        const wxString path = format == IMPORT_FILE ? file : wxPathOnly(wxFileName(file).GetAbsolutePath());
+        if (chosen.Index(path) != wxNOT_FOUND)
+            continue;
+        chosen.Add(path);
+        Import dialog(this);
+        if (auto* formats = dynamic_cast<wxListBox*>(dialog.FindWindow(Import::ID_FORMAT)))
+        {
+            formats->SetSelection(format);
+            wxCommandEvent event(wxEVT_LISTBOX, Import::ID_FORMAT);
+            event.SetEventObject(formats);
+            event.SetInt(format);
+            formats->ProcessWindowEvent(event);
+        }
+        dialog.ChoosePath(path);
+        dialog.ShowModal();
+    }
 }
 
 void TesselFrame::ShowRestore()

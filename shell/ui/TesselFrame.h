@@ -30,7 +30,7 @@ public:
     // Makes `code` the current observer unless it is current already and
     // `force` is false; true when it changed.
     bool SetObserver(const wxString& code, bool force = false) override;
-    void OpenReport(wxWindow* parent, const wxString& filter) override;
+    void OpenReport(wxWindow* parent, const ReportOpening* opening) override;
 
     // Looks for a newer release without waiting for the server; the
     // automatic check of start-up is quiet unless it finds one.
@@ -41,6 +41,9 @@ public:
     bool IsLiveUpdate() const { return m_liveUpdate; }
     // Writes the clock into the status bar, as the timer does every second.
     void RefreshClock();
+    // The Import dialog with each file (or the folder of a Ferox or RIBAL
+    // file) chosen, in turn.
+    void ImportFiles(const wxArrayString& files);
 
 private:
     using Command = void (TesselFrame::*)();

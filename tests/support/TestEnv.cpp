@@ -22,11 +22,12 @@ TestEnv::TestEnv()
     if (!made)
         throw std::runtime_error("cannot make a temporary folder");
     m_root = made;
-    for (const char* sub : {"home", "config", "data"})
-        wxMkdir(Path(sub));
+    for (const char* sub : {"home", "config", "data", "run"})
+        wxMkdir(Path(sub), 0700);
     wxSetEnv("HOME", Path("home"));
     wxSetEnv("XDG_CONFIG_HOME", Path("config"));
     wxSetEnv("XDG_DATA_HOME", Path("data"));
+    wxSetEnv("XDG_RUNTIME_DIR", Path("run"));
     wxSetEnv("TESSEL_CONFIG", Path("config/tessel-test.conf"));
 }
 

@@ -12,7 +12,7 @@ inline void PrintTo(const wxString& text, std::ostream* os)
     *os << '"' << text.utf8_string() << '"';
 }
 
-// Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and TESSEL_CONFIG at a fresh
+// Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR and TESSEL_CONFIG at a fresh
 // temporary folder and drops the program-wide objects, so that nothing a test does reaches the user's own files.
 // The folder is removed again when the object goes.
 class TestEnv

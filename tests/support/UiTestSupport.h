@@ -1,6 +1,7 @@
 // What the UI tests share: clicks, answers to modal dialogs, letting the toolkit settle, screenshots and the main window.
 #pragma once
 
+#include "app/ui/ConfigUi.h"
 #include "app/ui/TesselArtProvider.h"
 #include "shell/MainFrameLayout.h"
 #include "shell/ui/TesselFrame.h"
@@ -8,6 +9,9 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/uiaction.h>
@@ -126,6 +130,38 @@ inline void Screenshot(wxWindow& window, const wxString& name)
     wxExecute(wxString::Format("import -window root -crop %dx%d+%d+%d %s/%s.png", r.width, r.height, r.x, r.y, folder,
                                name),
               wxEXEC_SYNC);
+}
+
+// The file name of the page the help window shows ("mn_remarks.html"), or an
+// empty text when no help window is open.
+inline wxString ShownHelpPage()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        auto* frame = dynamic_cast<wxHtmlHelpFrame*>(window);
+        if (frame && frame->IsShown() && frame->GetHelpWindow())
+            return frame->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage().AfterLast(':').AfterLast('/');
+    }
+    return wxString();
+}
+
+// Presses F1 on the keyboard with the focus on `focus` and returns the help
+// page it opened (ShownHelpPage), closing the help window again.
+inline wxString HelpPageOfF1(wxWindow* focus)
+{
+    CloseHelp();
+    wxUIActionSimulator keys;
+    // Without a window manager the keys go to the window under the pointer.
+    keys.MouseMove(focus->GetScreenRect().GetTopLeft() + wxPoint(2, 2));
+    wxYield();
+    focus->SetFocus();
+    wxYield();
+    keys.Char(WXK_F1);
+    Settle(5);
+    const wxString page = ShownHelpPage();
+    CloseHelp();
+    Settle();
+    return page;
 }
 
 // A test with the program's main window and its pictures.

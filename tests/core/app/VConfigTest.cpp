@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/textfile.h>
@@ -232,6 +233,26 @@ TEST_F(VConfigTest, DefaultFoldersFollowXdgAndHome)
     EXPECT_EQ(VConfig::Get().GetPath(99, "name"), "name");
     EXPECT_TRUE(VConfig::Get().GetPath(PATH_RESOURCES, "").EndsWith("resources/"));
     EXPECT_EQ(VConfig::Get().GetPath(PATH_SHARED, ""), VConfig::Get().GetPath(PATH_RESOURCES, ""));
+}
+
+TEST_F(VConfigTest, AnInstalledCopyFindsItsDataBesideItsOwnPrefix)
+{
+    // Regression: a copy installed under another prefix than the one it was
+    // built for looked only in that one and started with nothing.
+    const wxString built = env.Path("usr/local/share/tessel");
+    const wxString prefix = env.Path("opt/tessel");
+    ASSERT_TRUE(wxFileName::Mkdir(prefix + "/bin", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxFileName::Mkdir(prefix + "/share/tessel", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    EXPECT_EQ(FindResourceFolder(prefix + "/bin", built), built);  // no data archive yet
+    wxFFile(prefix + "/share/tessel/tessel.data", "w").Close();
+    EXPECT_EQ(FindResourceFolder(prefix + "/bin", built), prefix + "/share/tessel");
+
+    // The build tree's resources beside the program, and TESSEL_RESOURCES, come first.
+    ASSERT_TRUE(wxFileName::Mkdir(prefix + "/bin/resources", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    EXPECT_EQ(FindResourceFolder(prefix + "/bin", built), prefix + "/bin/resources");
+    wxSetEnv("TESSEL_RESOURCES", env.Path("mine/"));
+    EXPECT_EQ(FindResourceFolder(prefix + "/bin", built), env.Path("mine"));
+    wxUnsetEnv("TESSEL_RESOURCES");
 }
 
 TEST_F(VConfigTest, DataArchiveEntriesOpenThroughTheVirtualFileSystem)

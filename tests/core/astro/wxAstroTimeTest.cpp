@@ -254,10 +254,10 @@ TEST(AstroTimeZone, ZonesFollowTheirOwnSummerTimeRules)
         {"Australia/Lord_Howe", {2013, 1, 15, 22, 0, 0}, {2013, 1, 15, 11, 0, 0}, true, "LHDT"},
         {"Australia/Lord_Howe", {2013, 7, 1, 22, 0, 0}, {2013, 7, 1, 11, 30, 0}, false, "LHST"},
         // Dublin names its winter time the exception; summer is still the later clock.
-        {"Europe/Dublin", {2013, 7, 1, 22, 0, 0}, {2013, 7, 1, 21, 0, 0}, true, "WEST"},
-        {"Europe/Dublin", {2013, 1, 15, 22, 0, 0}, {2013, 1, 15, 22, 0, 0}, false, "WET"},
+        {"Europe/Dublin", {2013, 7, 1, 22, 0, 0}, {2013, 7, 1, 21, 0, 0}, true, "IST"},
+        {"Europe/Dublin", {2013, 1, 15, 22, 0, 0}, {2013, 1, 15, 22, 0, 0}, false, "GMT"},
         // Summer for a month after the change, though half a year either side is summer too.
-        {"Europe/Dublin", {2013, 4, 10, 22, 0, 0}, {2013, 4, 10, 21, 0, 0}, true, "WEST"},
+        {"Europe/Dublin", {2013, 4, 10, 22, 0, 0}, {2013, 4, 10, 21, 0, 0}, true, "IST"},
     };
     for (const Case& c : cases)
     {
@@ -267,6 +267,35 @@ TEST(AstroTimeZone, ZonesFollowTheirOwnSummerTimeRules)
         EXPECT_EQ(c.summer, t.IsSummerTime()) << c.zone << " " << c.local;
         EXPECT_EQ(c.name, t.GetZoneName()) << c.zone << " " << c.local;
         EXPECT_EQ(c.local, Local(t)) << c.zone;
+    }
+}
+
+TEST(AstroTimeZone, NamesComeFromTheSystemsZoneRules)
+{
+    // Regression: the name came from a table by offset, so Tokyo read "YAKT",
+    // China "WST" and London "WET"/"WEST". A zone whose rules name it by a
+    // bare number still gets the table's name; offsets stay as they were.
+    struct Case
+    {
+        const char* zone;
+        Moment local;
+        Moment ut;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Asia/Tokyo", {2013, 7, 1, 22, 0, 0}, {2013, 7, 1, 13, 0, 0}, "JST"},
+        {"Europe/London", {2013, 1, 15, 22, 0, 0}, {2013, 1, 15, 22, 0, 0}, "GMT"},
+        {"Europe/London", {2013, 7, 1, 22, 0, 0}, {2013, 7, 1, 21, 0, 0}, "BST"},
+        {"Asia/Shanghai", {2013, 7, 1, 22, 0, 0}, {2013, 7, 1, 14, 0, 0}, "CST"},
+        {"<+09>-9", {2013, 7, 1, 22, 0, 0}, {2013, 7, 1, 13, 0, 0}, "YAKT"},
+        {"Asia/Dubai", {2013, 7, 1, 22, 0, 0}, {2013, 7, 1, 18, 0, 0}, "AZT"},
+    };
+    for (const Case& c : cases)
+    {
+        ScopedTimeZone zone(c.zone);
+        const wxAstroTime t = AtLocal(c.local);
+        EXPECT_EQ(c.name, t.GetZoneName()) << c.zone << " " << c.local;
+        EXPECT_EQ(c.ut, UT(t)) << c.zone << " " << c.local;
     }
 }
 

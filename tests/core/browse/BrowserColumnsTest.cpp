@@ -57,13 +57,37 @@ TEST_F(BrowserColumnsTest, CellTexts)
     EXPECT_EQ(BrowserCellText(ccd, COLUMN_MAGNITUDE, names), "11.234");
 }
 
+TEST_F(BrowserColumnsTest, DatesInLocalTimeWithTheZoneOrInUt)
+{
+    ScopedTimeZone zone("Europe/Budapest");
+    const struct
+    {
+        double jd;
+        bool ut;
+        const char* text;
+    } cases[] = {
+        {2456293.5, false, "2013.01.01 01:00 CET"},
+        {2456293.5, true, "2013.01.01 00:00 UT"},
+        {2456470.25, false, "2013.06.26 20:00 CEST"},  // summer time
+    };
+    for (const auto& c : cases)
+    {
+        Observation o = Make(1, c.jd, 9.5);
+        EXPECT_EQ(BrowserCellText(o, COLUMN_DATE, names, c.ut), c.text);
+    }
+}
+
 TEST_F(BrowserColumnsTest, ColumnsWithAndWithoutCharts)
 {
-    EXPECT_EQ(SplitList(wxGetTranslation(BrowserHeadings(false))).size(), 7u);
-    EXPECT_EQ(SplitList(BrowserHeadings(true)).size(), 8u);
-    EXPECT_EQ(BrowserColumnOf(5, false), COLUMN_COMPARISON);
-    EXPECT_EQ(BrowserColumnOf(5, true), COLUMN_CHART);
-    EXPECT_EQ(BrowserColumnOf(4, false), COLUMN_SCOPE);
+    const wxArrayString headings = SplitList(BrowserHeadings(false));
+    ASSERT_EQ(headings.size(), 8u);
+    EXPECT_EQ(headings[COLUMN_JD], "JD");
+    EXPECT_EQ(headings[COLUMN_DATE], "Date and time");
+    EXPECT_EQ(headings[COLUMN_MAGNITUDE], "Magnitudo");
+    EXPECT_EQ(SplitList(BrowserHeadings(true)).size(), 9u);
+    EXPECT_EQ(BrowserColumnOf(6, false), COLUMN_COMPARISON);
+    EXPECT_EQ(BrowserColumnOf(6, true), COLUMN_CHART);
+    EXPECT_EQ(BrowserColumnOf(5, false), COLUMN_SCOPE);
 }
 
 TEST_F(BrowserColumnsTest, SortingAndDeletingChooseRows)
@@ -71,9 +95,16 @@ TEST_F(BrowserColumnsTest, SortingAndDeletingChooseRows)
     EXPECT_EQ(SortKeyOfColumn(0), SORT_BY_HARVARD);
     EXPECT_EQ(SortKeyOfColumn(1), SORT_BY_NAME);
     EXPECT_EQ(SortKeyOfColumn(2), SORT_BY_JD);
-    EXPECT_EQ(SortKeyOfColumn(4), -1);
-    EXPECT_EQ(RowAfterDelete(3, 10), 4);
-    EXPECT_EQ(RowAfterDelete(9, 10), 8);  // the last: the one before
-    EXPECT_EQ(RowAfterDelete(0, 1), -1);
+    EXPECT_EQ(SortKeyOfColumn(3), SORT_BY_JD);  // the date sorts as the JD
+    EXPECT_EQ(SortKeyOfColumn(4), SORT_BY_MAGNITUDE);
+    EXPECT_EQ(SortKeyOfColumn(5), -1);
+    EXPECT_EQ(RowAfterDelete({3}, 10), 4);
+    EXPECT_EQ(RowAfterDelete({9}, 10), 8);  // the last: the one before
+    EXPECT_EQ(RowAfterDelete({0}, 1), -1);
+    EXPECT_EQ(RowAfterDelete({2, 3, 7}, 10), 8);
+    EXPECT_EQ(RowAfterDelete({2, 3, 9}, 10), 1);
+    EXPECT_EQ(RowAfterDelete({0, 1}, 2), -1);
+    EXPECT_EQ(DeleteQuestion(1), "Do you really want to delete this observation?");
+    EXPECT_EQ(DeleteQuestion(3), "Do you really want to delete these 3 observations?");
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // The intervals of the browser's choices at a fixed moment in a fixed time zone.
 #include "browse/BrowseSettings.h"
 #include "browse/BrowserInterval.h"
+#include "browse/ReportOpening.h"
 #include "core/db/ObservationFixture.h"
 #include "db/DateCategory.h"
 
@@ -110,12 +111,28 @@ TEST_F(BrowserIntervalTest, AFilterStringGivesItsIntervalAndConditionAndBecomesT
     EXPECT_EQ(interval.specialFilter, "1|2456293,500050|2456324,500050|0|R CAR|");
 }
 
-TEST_F(BrowserIntervalTest, ReportFilterOfEachChoice)
+TEST_F(BrowserIntervalTest, ReportOpeningOfEachChoice)
 {
     FilterProfiles::Write("Novae", "0|3|1|3|");
-    EXPECT_EQ(ReportFilterOfChoice(2, "ignored", "Last month"), "0|2|1|0|");
-    EXPECT_EQ(ReportFilterOfChoice(CHOICE_SPECIAL, "1|1.000050|2.000050|1|0|", "Special..."),
-              "1|1.000050|2.000050|1|0|");
-    EXPECT_EQ(ReportFilterOfChoice(CHOICE_FIRST_PROFILE, "", "* Novae"), "0|3|1|3|");
+    const auto lastMonth = ReportOpeningOfChoice(2, "ignored", "Last month");
+    ASSERT_TRUE(lastMonth);
+    EXPECT_EQ(lastMonth->interval.specialFilter, "0|2|1|0|");
+    EXPECT_EQ(lastMonth->duration, DURATION_MONTH);
+    EXPECT_EQ(lastMonth->monthEntry, 1);
+    EXPECT_EQ(ReportOpeningOfChoice(DATE_CURRENT_MONTH, "", "")->monthEntry, 0);
+    EXPECT_EQ(ReportOpeningOfChoice(DATE_LAST_NIGHT, "", "")->duration, DURATION_NIGHT);
+
+    const auto special = ReportOpeningOfChoice(CHOICE_SPECIAL, "1|1.000050|2.000050|1|0|", "Special...");
+    ASSERT_TRUE(special);
+    EXPECT_EQ(special->interval.specialFilter, "1|1.000050|2.000050|1|0|");
+    EXPECT_EQ(special->duration, DURATION_SPECIAL);
+    EXPECT_NEAR(special->interval.from, 1.00005, 1e-9);
+    EXPECT_NEAR(special->interval.to, 2.00005, 1e-9);
+    EXPECT_FALSE(ReportOpeningOfChoice(CHOICE_SPECIAL, "", "Special..."));
+
+    const auto profile = ReportOpeningOfChoice(CHOICE_FIRST_PROFILE, "", "* Novae");
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->interval.specialFilter, "0|3|1|3|");
+    EXPECT_EQ(profile->duration, DURATION_SPECIAL);
 }
 }  // namespace

@@ -29,6 +29,12 @@ TEST(LightCurveTest, PointsOfVisualEstimatesAndPhotometry)
     EXPECT_EQ(estimate.y, 9.5);
     EXPECT_EQ(estimate.symbolClass, SYMBOL_OTHER);
     EXPECT_EQ(estimate.mark, 'v');
+    EXPECT_EQ(estimate.error, 0);
+    EXPECT_FALSE(estimate.uncertain);
+    visual.uncertain = true;
+    visual.magnitudeError = 0.15;
+    EXPECT_TRUE(LightCurvePoint(visual).uncertain);
+    EXPECT_DOUBLE_EQ(LightCurvePoint(visual).error, 0.15);
     visual.fainter = true;
     EXPECT_EQ(LightCurvePoint(visual).mark, '<');
     EXPECT_EQ(LightCurvePoint(visual).symbolClass, SYMBOL_FAINTER);

@@ -164,3 +164,24 @@ TEST(StarEditsRulesTest, AStarCancelledInTheDialogKeepsOnlyItsNameAndType)
     EXPECT_FALSE(HasDesignation(cancelled));
     EXPECT_TRUE(HasDesignation({"X", "", "000-BBC-123", ""}));
 }
+
+TEST_F(StarEditsTest, TheEclipsingProgrammeTickSetsSourceEAndBack)
+{
+    // No operation set "E" before: the eclipsing reports of a new installation were always empty.
+    const struct
+    {
+        const char* source;
+        bool eclipsing;
+        const char* result;
+    } cases[] = {{"F", true, "E"}, {"U", true, "E"}, {"E", false, "U"}, {"F", false, "F"}, {"I", false, "I"},
+                 {"E", true, "E"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ProgrammeSource(c.source, c.eclipsing), c.result) << c.source << c.eclipsing;
+
+    ASSERT_TRUE(SetEclipsingProgramme(1, true));
+    EXPECT_EQ(VStarDb::Get().GetById(1).source, "E");
+    EXPECT_EQ(VStarDb::Get().GetById(1).type, "M");  // nothing else changes
+    ASSERT_TRUE(SetEclipsingProgramme(1, false));
+    EXPECT_EQ(VStarDb::Get().GetById(1).source, "U");
+    EXPECT_FALSE(SetEclipsingProgramme(99, true));
+}

@@ -5,6 +5,7 @@
 #include "StarTestSupport.h"
 #include "core/settings/SettingsTestSupport.h"
 #include "support/FileSizeLimit.h"
+#include "support/NewStar.h"
 #include "support/TestEnv.h"
 
 #include <wx/dir.h>
@@ -138,11 +139,37 @@ TEST_F(DatabaseBackupTest, ACopyThatIsNoDatabaseIsNotPutBack)
     NewStar("R CAR").Id(1).Source("U").Add();
     const wxString damaged = GetDatabaseFilePath() + ".backup-20260101-120000";
     wxFFile(damaged, "w").Write("not a database, only notes");
-    ASSERT_EQ(ListDatabaseBackups().size(), 1u);
+    EXPECT_TRUE(ListDatabaseBackups().empty()) << "never offered";
     const wxString problem = RestoreDatabaseBackup(damaged);
     EXPECT_TRUE(problem.Contains(damaged)) << problem;
     EXPECT_EQ(Scalar("select count(*) from star"), 1);
-    EXPECT_EQ(ListDatabaseBackups().size(), 1u);  // nothing was copied either
+    EXPECT_TRUE(ListDatabaseBackups().empty());  // nothing was copied either
+}
+
+TEST_F(DatabaseBackupTest, ACopyCutShortIsNeitherOfferedNorCountedAmongTheKeptOnes)
+{
+    NewStar("R CAR").Id(1).Source("U").Add();
+    for (size_t i = 0; i < DatabaseBackup::KeptCopies; ++i)
+        ASSERT_EQ(BackUpDatabase("the import"), "");
+    const std::vector<DatabaseBackup::Copy> good = ListDatabaseBackups();
+    ASSERT_EQ(good.size(), DatabaseBackup::KeptCopies);
+    // The newest copy, cut short by a crash while it was written: half of a good one, and one of 0 bytes.
+    wxFFile whole(good.front().path, "rb");
+    std::string bytes(static_cast<size_t>(whole.Length()), '\0');
+    whole.Read(&bytes[0], bytes.size());
+    const wxString half = GetDatabaseFilePath() + ".backup-29990101-120000";
+    wxFFile(half, "wb").Write(bytes.data(), bytes.size() / 2);
+    const wxString empty = GetDatabaseFilePath() + ".backup-29990101-120001";
+    wxFFile(empty, "wb").Close();
+
+    EXPECT_EQ(ListDatabaseBackups().size(), good.size());
+    ASSERT_EQ(BackUpDatabase("the import"), "");
+    const std::vector<DatabaseBackup::Copy> after = ListDatabaseBackups();
+    ASSERT_EQ(after.size(), DatabaseBackup::KeptCopies);
+    // Only the oldest good copy made room for the new one; the broken ones are gone.
+    EXPECT_EQ(after.back().path, good[good.size() - 2].path);
+    EXPECT_FALSE(wxFileExists(half));
+    EXPECT_FALSE(wxFileExists(empty));
 }
 
 TEST_F(DatabaseBackupTest, ADatabaseThatNoLongerOpensIsSetAsideAndReplacedByTheCopy)
@@ -198,4 +225,40 @@ TEST_F(DatabaseBackupTest, AnUpgradeStartsFromACopyAndStopsWhenTheCopyFails)
     wxSQLite3Database copy;
     copy.Open(copies[0].path, wxEmptyString, WXSQLITE_OPEN_READONLY);
     EXPECT_EQ(copy.ExecuteScalar("select count(*) from prefs where id='db_version' and value='1'"), 1);
+}
+
+TEST_F(DatabaseBackupTest, EachCopySaysWhyItWasMadeAndHowBigItIs)
+{
+    NewStar("R CAR").Id(1).Source("U").Add();
+    wxString path;
+    ASSERT_EQ(BackUpDatabase("the import", path, "before importing ABCNOV26.visual.txt"), "");
+    ASSERT_EQ(BackUpDatabase("the update of the star catalogue"), "");
+    const std::vector<DatabaseBackup::Copy> copies = ListDatabaseBackups();
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[1].path, path);
+    EXPECT_EQ(copies[1].reason, "before importing ABCNOV26.visual.txt");
+    EXPECT_EQ(copies[0].reason, "before the update of the star catalogue");
+    EXPECT_GT(copies[1].size, 0u);
+    EXPECT_TRUE(DescribeBackup(copies[1]).Contains("before importing ABCNOV26.visual.txt"));
+    EXPECT_TRUE(DescribeBackup(copies[1]).Contains(wxFileName::GetHumanReadableSize(copies[1].size)));
+    DiscardDatabaseBackup(path);
+    EXPECT_FALSE(wxFileExists(DatabaseBackup::ReasonFile(path)));
+    EXPECT_EQ(ListDatabaseBackups().size(), 1u);
+}
+
+TEST_F(DatabaseBackupTest, LeftoversOfInterruptedWorkAreRemovedAtStart)
+{
+    NewStar("R CAR").Id(1).Source("U").Add();
+    ASSERT_EQ(BackUpDatabase("the import"), "");
+    const wxString good = ListDatabaseBackups().front().path;
+    const wxString db = GetDatabaseFilePath();
+    const wxString cut = db + ".backup-20260101-120000";
+    for (const wxString& leftover : {db + ".moving", db + ".restoring", cut, cut + "-journal"})
+        wxFFile(leftover, "wb").Write("cut short", 9);
+
+    RemoveInterruptedWork();
+    for (const wxString& leftover : {db + ".moving", db + ".restoring", cut, cut + "-journal"})
+        EXPECT_FALSE(wxFileExists(leftover)) << leftover;
+    EXPECT_TRUE(wxFileExists(db));
+    EXPECT_TRUE(wxFileExists(good));
 }

@@ -43,13 +43,13 @@ TEST_F(ObservationQueryTest, StarConditionsSelectTheirStars)
         const char* condition;
         std::set<int> stars;
     } cases[] = {
-        {"", {1, 2, 3, 4, 5, 6, 8}},  // sources F, U and E: not the imported star
+        {"", {1, 2, 3, 4, 5, 6, 7, 8}},  // sources F, U, E and I: the imported star too
         {"%FU", {1, 2, 3, 4, 6, 8}},
         {"%E", {5}},
         {"=R CAR", {1}},
         {"=R Car", {}},  // names compare exactly
-        {"E;EA;EB;EW;ELL;", {3, 4, 7}},  // EA: and EA+BY are EA; EW/KE is not EW; any source
-        {"~E;EA;EB;EW;ELL;", {1, 2, 5, 6, 8, 99}},  // a missing star has the type "?"
+        {"E;EA;EB;EW;ELL;", {3, 4, 5, 7}},  // EA: and EA+BY are EA, EW/KE is EW; any source
+        {"~E;EA;EB;EW;ELL;", {1, 2, 6, 8, 99}},  // a missing star has the type "?"
         {"AM;CV;N;NA;UG;UGSS;UGSU;", {2, 6, 8}},
         {"M;SR", {1}},  // a list without its last ";"
         {"?;", {99}},
@@ -128,3 +128,38 @@ TEST_F(ObservationQueryTest, ByStarNameListsEveryObservationOfThatStar)
     EXPECT_EQ(table.ByStarName("R CAR", "XYZ").size(), 1u);
 }
 }  // namespace
+
+TEST_F(ObservationQueryTest, TextsComeBackAsStoredAndStarNamesSortByTheirCharacters)
+{
+    GetDatabase().ExecuteUpdate("delete from observation");
+    NewStar(wxString::FromUTF8("\xC3\x81 AND")).Id(10).Type("M").Add();  // A with acute, after every ASCII name
+    NewStar("Z CAS").Id(11).Type("M").Add();
+    Observation full = Make(10, 2456301.5, 9.5, wxEmptyString, "V");
+    full.chart = "X12345AB";
+    full.comparison = wxString::FromUTF8("110,115 \xE2\x80\x94 n\xC3\xA9" "b");
+    full.check = "120";
+    full.comparisonMagnitude = "11.234";
+    full.checkMagnitude = "12.345";
+    full.airmass = "1.234";
+    full.visualFlags = "B";
+    full.remarks = wxString::FromUTF8("k\xC3\xB6" "d\xC3\xB6s, Hold; ") + wxString('r', 50);
+    const int first = Store(full);
+    Observation same = full;
+    same.star = 11;
+    same.jd += 1;
+    const int second = Store(same);
+
+    const ObservationList list = table.Query(0, 0, "%F", SORT_BY_NAME);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].id, second);
+    EXPECT_EQ(list[1].id, first);
+    const Observation stored = table.GetById(first);
+    const Observation listed = list[1];
+    EXPECT_EQ(listed.starName, wxString::FromUTF8("\xC3\x81 AND"));
+    for (const auto& field : {&Observation::observer, &Observation::colour, &Observation::chart,
+                              &Observation::comparison, &Observation::check, &Observation::comparisonMagnitude,
+                              &Observation::checkMagnitude, &Observation::airmass, &Observation::visualFlags,
+                              &Observation::remarks})
+        EXPECT_EQ(listed.*field, stored.*field);
+    EXPECT_EQ(list[0].remarks, full.remarks);
+}

@@ -62,6 +62,31 @@ TEST(ObservationSort, KeysOrderAsTheListColumns)
     EXPECT_EQ(list.SortDirection(), 1);
 }
 
+TEST(ObservationSort, ByMagnitudeALimitFollowsAnEstimateOfItsValue)
+{
+    const struct
+    {
+        int id;
+        double jd, magnitude;
+        bool fainter;
+    } rows[] = {{1, 2456300.5, 9.5, true}, {2, 2456301.5, 12.1, false}, {3, 2456302.5, 9.5, false},
+                {4, 2456299.5, 9.5, false}, {5, 2456303.5, 8.0, false}};
+    std::vector<Observation> items;
+    for (const auto& r : rows)
+    {
+        Observation o = Make(r.id, r.jd);
+        o.magnitude = r.magnitude;
+        o.fainter = r.fainter;
+        items.push_back(o);
+    }
+    ObservationList list(0, 0, items);
+    list.Sort(SORT_BY_MAGNITUDE);
+    EXPECT_EQ(Ids(list), (std::vector<int>{5, 4, 3, 1, 2}));
+    list.Sort(SORT_BY_MAGNITUDE, -1);
+    EXPECT_EQ(Ids(list), (std::vector<int>{2, 1, 3, 4, 5}));
+    EXPECT_EQ(CompareObservations(list[1], list[2], SORT_BY_MAGNITUDE), 1);
+}
+
 TEST(ObservationSort, OtherKeysAndTheCurrentOrderChangeNothing)
 {
     ObservationList list = Sample();

@@ -44,6 +44,16 @@ TEST(StarElementsTest, LinesGiveTheirFields)
     EXPECT_FALSE(ParseStarElements("R CAR|143.0|-62.7", e));
     ASSERT_TRUE(ParseStarElements("X CAS|1.0|2.0|13.0|(0.80)|p|||G", e));
     EXPECT_DOUBLE_EQ(e.Faintest(), 13.8);
+    double bright = 0, faint = 0;
+    EXPECT_TRUE(e.Range(bright, faint));
+    EXPECT_FALSE(e.HasLightElements());
+    // An uncertain period in parentheses; a limit counts as its value in the range.
+    ASSERT_TRUE(ParseStarElements("V1147 CEN|||12.5|<16.0|p||(38.)|", e));
+    EXPECT_DOUBLE_EQ(e.period, 38);
+    ASSERT_TRUE(e.Range(bright, faint));
+    EXPECT_DOUBLE_EQ(faint, 16.0);
+    ASSERT_TRUE(ParseStarElements("RZ AND|347.37517|53.04439|9.43||V|||H", e));
+    EXPECT_FALSE(e.Range(bright, faint));
 }
 
 using StarElementsArchiveTest = TesselTest;
@@ -60,6 +70,10 @@ TEST_F(StarElementsArchiveTest, TheShippedElementsGiveEveryCatalogueStar)
     ASSERT_NE(algol, nullptr);
     EXPECT_DOUBLE_EQ(algol->period, 2.8673043);
     EXPECT_DOUBLE_EQ(algol->epoch, 2445641.5135);
+    EXPECT_TRUE(algol->HasLightElements());
+    const StarElements* delta = FindStarElements("DEL CEP");
+    ASSERT_NE(delta, nullptr);
+    EXPECT_DOUBLE_EQ(delta->period, 5.366208);
     EXPECT_FALSE(FindStarPosition("NO SUCH STAR", position));
     EXPECT_EQ(FindStarElements("NO SUCH STAR"), nullptr);
 }

@@ -31,6 +31,17 @@ long long ObservationsOf(int star)
 
 using StarListUpdateTest = TesselTest;
 
+TEST_F(StarListUpdateTest, AStarOfTheEclipsingProgrammeStaysInItWhenTheListNamesIt)
+{
+    NewStar("RZ CAS").Id(1).Type("EA/SD").Source("E").Add();
+    NewStar("U CEP").Id(2).Type("EA/SD").Source("F").Add();
+    ASSERT_TRUE(ApplyValidation("000-BBD-001|RZ CAS|0235+69|EA/SD\n000-BBD-002|U CEP|0053+81|EA/SD\n"));
+    const VStar rz = VStarDb::Get().GetById(1);
+    EXPECT_EQ(rz.source, "E");  // was made "F", and the eclipsing report lost it
+    EXPECT_EQ(rz.harvard, "0235+69");
+    EXPECT_EQ(VStarDb::Get().GetById(2).source, "F");
+}
+
 TEST_F(StarListUpdateTest, ListedStarsAreConfirmedOrAdded)
 {
     NewStar("R LEO").Id(1).Type("M").Source("U").Add();
@@ -215,4 +226,20 @@ TEST_F(StarListUpdateTest, ARepeatedAliasKeepsItsFirstLineAndTheRestIsApplied)
     EXPECT_EQ(stars.Find("HD 1", FIND_ALIAS).id, 1);
     EXPECT_EQ(stars.Find("HD 2", FIND_ALIAS).id, 2);
     EXPECT_FALSE(stars.Find("STALE", FIND_ALIAS).Exists());
+}
+
+TEST_F(StarListUpdateTest, AListIntoAnEmptyCatalogueStoresARepeatedNameOnceWithItsLastLine)
+{
+    // The second R LEO line confirms the first; the alias names a star of this list, which stays.
+    ASSERT_TRUE(ApplyValidation("|R LEO|0942+11|M\n|S LEO||SRB\n|R LEO|0942+12|\n|NEW LEO||EA\n",
+                                "S LEO|NEW LEO\n"));
+    VStarDb& stars = VStarDb::Get();
+    EXPECT_EQ(stars.Count(), 3);
+    const VStar leo = stars.Find("R LEO");
+    EXPECT_EQ(leo.id, 1);
+    EXPECT_EQ(leo.harvard, "0942+12");
+    EXPECT_EQ(leo.type, "M");
+    EXPECT_EQ(stars.Find("S LEO").id, 2);
+    EXPECT_EQ(stars.Find("NEW LEO").id, 3);
+    EXPECT_EQ(Scalar("select count(*) from star where source='F'"), 3);
 }

@@ -2,6 +2,7 @@
 // only when they are newer or their last update failed.
 #include "app/VConfig.h"
 #include "db/Backups.h"
+#include "db/StarElements.h"
 #include "db/StarListReader.h"
 #include "db/StarLists.h"
 #include "db/VStarDb.h"
@@ -219,4 +220,16 @@ TEST_F(SmallListsTest, AnInstallationKeepsItsStarsAndTheUsersStarJoinsTheCatalog
     EXPECT_FALSE(stars.Find("OLD LISTED").Exists());
     EXPECT_EQ(stars.Count(), FixtureStarCount);
     EXPECT_EQ(Orphans(), 0);
+}
+
+// The shipped elements: a position for the stars of the catalogue, none for a name it lacks.
+TEST_F(StarListsTest, TheShippedElementsGiveTheCataloguesPositions)
+{
+    StarPosition position;
+    ASSERT_TRUE(FindStarPosition("R CAR", position));
+    EXPECT_DOUBLE_EQ(position.ra, 143.06083);
+    EXPECT_DOUBLE_EQ(position.dec, -62.78888);
+    ASSERT_TRUE(FindStarPosition("V1500 CYG", position));
+    EXPECT_DOUBLE_EQ(position.dec, 48.14121);
+    EXPECT_FALSE(FindStarPosition("NO SUCH STAR", position));
 }

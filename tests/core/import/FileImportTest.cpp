@@ -11,6 +11,7 @@
 #include "support/TestEnv.h"
 #include "core/import/ImportTestSupport.h"
 
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 
 #include <memory>
@@ -198,6 +199,77 @@ TEST_F(FileImportTest, SameFileTwiceSkipsWhatIsStoredUnlessAskedNotTo)
     EXPECT_EQ(Rows(), 4);
     EXPECT_EQ(Import(Fixture("ABC.visual.aavso"), IMPORT_FILE, false).stored, 4);
     EXPECT_EQ(Rows(), 8);
+}
+
+TEST_F(FileImportTest, DuplicatesAreFoundAtTheEndsOfTheStoredNightsAndWithinTheFile)
+{
+    const std::string header = "#TYPE=VISUAL\n#OBSCODE=ABC\n";
+    const wxString stored = env.Path("stored.visual.aavso");
+    importtest::WriteFile(stored, header + "R CAR,2456300.5000,8.0,na,80,82,na,na\n"
+                                           "R CAR,2456310.5000,8.1,na,80,82,na,na\n");
+    ASSERT_EQ(Import(stored).stored, 2);
+    const wxString path = env.Path("more.visual.aavso");
+    importtest::WriteFile(path, header + "R CAR,2456300.5000,8.0,na,80,82,na,first stored\n"
+                                         "R CAR,2456310.5000,8.1,na,80,82,na,last stored\n"
+                                         "R CAR,2456310.5001,8.2,na,80,82,na,new\n"
+                                         "R CAR,2456310.5001,8.2,na,80,82,na,new again\n"
+                                         "R CAR,2456290.5000,8.3,na,80,82,na,earlier\n");
+    const ImportedFile file = Import(path);
+    EXPECT_EQ(file.stored, 2);
+    EXPECT_EQ(file.duplicates, 3);
+    EXPECT_EQ(Rows(), 4);
+}
+
+TEST_F(FileImportTest, StoredAlreadyMeansTheSameEstimateAtTheJdAsPreciseAsTheFileWroteIt)
+{
+    const std::string header = "#TYPE=EXTENDED\n#OBSCODE=ABC\n#DELIM=,\n#DATE=JD\n";
+    const wxString stored = env.Path("stored.extended.aavso");
+    importtest::WriteFile(stored, header + "R CAR,2456293.612345,7.123,0.01,Ic,NO,STD,ENSEMBLE,na,na,na,na,na,X1,na\n"
+                                           "SS CYG,2456293.7,<12.5,na,V,NO,STD,ENSEMBLE,na,na,na,na,na,X1,na\n");
+    ASSERT_EQ(Import(stored).stored, 2);
+    const struct
+    {
+        std::string line;
+        bool already;
+        const char* why;
+    } cases[] = {
+        {"R CAR,2456293.6123,7.123,0.01,Ic,NO,STD,ENSEMBLE,na,na,na,na,na,X1,na", true, "the same, JD rounded"},
+        {"R CAR,2456293.61,7.12,0.01,I,NO,STD,ENSEMBLE,na,na,na,na,na,X1,na", true, "fewer decimals, I for Ic"},
+        {"R CAR,2456293.6124,7.123,0.01,Ic,NO,STD,ENSEMBLE,na,na,na,na,na,X1,na", false, "a unit of the 4th later"},
+        {"R CAR,2456293.6123,7.13,0.01,Ic,NO,STD,ENSEMBLE,na,na,na,na,na,X1,na", false, "another magnitude"},
+        {"R CAR,2456293.6123,7.123,0.01,V,NO,STD,ENSEMBLE,na,na,na,na,na,X1,na", false, "another band"},
+        {"SS CYG,2456293.7,<12.5,na,V,NO,STD,ENSEMBLE,na,na,na,na,na,X1,na", true, "the same limit"},
+        {"SS CYG,2456293.7,12.5,na,V,NO,STD,ENSEMBLE,na,na,na,na,na,X1,na", false, "a measurement, not a limit"},
+    };
+    for (const auto& c : cases)
+    {
+        const wxString probe = env.Path("probe.extended.aavso");
+        importtest::WriteFile(probe, header + c.line + "\n");
+        const long long before = Rows();
+        const ImportedFile file = Import(probe);
+        EXPECT_EQ(file.duplicates, c.already ? 1 : 0) << c.why;
+        EXPECT_EQ(Rows(), before + (c.already ? 0 : 1)) << c.why;
+    }
+}
+
+TEST_F(FileImportTest, AFileThatChangesWhileItIsReadIsNotStored)
+{
+    const wxString path = env.Path("growing.visual.aavso");
+    std::string text = "#TYPE=VISUAL\n#OBSCODE=ABC\n#DELIM=,\n#DATE=JD\n";
+    for (int i = 0; i < 600; ++i)
+        text += "R CAR,2456400." + std::to_string(1000 + i) + ",8.0,na,80,82,na,na\n";
+    importtest::WriteFile(path, text);
+    // Another program goes on writing the file while the import reads it.
+    FileImport growing(progress, [&] {
+        wxFFile(path, "a").Write(wxString("R CAR,2456401.5,8.0,na,80,82,na,na\n"));
+        return false;
+    });
+    std::unique_ptr<ObservationParser> parser = MakeParser(IMPORT_FILE, path);
+    parser->scopeRecord.id = 7;
+    const ImportedFile file = growing.Run(path, *parser, "ABC");
+    EXPECT_EQ(file.outcome, ImportedFile::Failed);
+    EXPECT_TRUE(file.problem.Contains("changed while it was read")) << file.problem;
+    EXPECT_EQ(Rows(), 0);
 }
 
 TEST_F(FileImportTest, FailedInsertIsAFailureAndLeavesNothing)

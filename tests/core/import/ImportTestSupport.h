@@ -25,6 +25,15 @@ inline void WriteFile(const wxString& path, const std::string& bytes)
     file.Write(bytes.data(), bytes.size());
 }
 
+// The text of a fixture file (empty when it cannot be read).
+inline wxString FixtureText(const wxString& name)
+{
+    wxFFile source(Fixture(name));
+    wxString text;
+    source.ReadAll(&text);
+    return text;
+}
+
 // Remembers every percentage it was given.
 class RecordingProgress : public BasePercentageReporter
 {

@@ -167,10 +167,62 @@ TEST(ObservationParserTest, ExcelDatesAreConvertedAndOtherDatesRefused)
 {
     NewAAVSOObservationParser parser;
     EXPECT_EQ(parser.ParseHeader("#DATE=EXCEL"), "");
-    ASSERT_EQ(parser.ParseData("R CAR,41275.5,8.0,na,80,82,na,na"), "");
-    EXPECT_DOUBLE_EQ(parser.jd, 2456294.0);
-    EXPECT_NE(parser.ParseHeader("#DATE=HJD"), "");
+    const struct
+    {
+        const char* date;
+        double jd;  // 0: refused
+        int precision;
+    } cases[] = {
+        {"41275.5", 2456294.0, 1},                                        // the serial number of a day
+        {"12/31/2007 12:59:59 a.m.", 2454465.5 + 3599.0 / 86400, 5},      // NOW() as the AAVSO shows it
+        {"1/1/2013 12:00 p.m.", 2456294.0, 4},                            // noon, without seconds
+        {"1/1/2013 11:30 PM", 2456294.5 - 0.5 / 24, 4},
+        {"2/29/2012 18:00", 2455987.25, 4},                               // a 24-hour time
+        {"2/29/2013 18:00", 0, 0},                                        // no such day
+        {"13/1/2013 1:00 a.m.", 0, 0},                                    // day and month the other way round
+        {"1/1/2013 13:00 p.m.", 0, 0},
+        {"2456294.5", 0, 0},                                              // a JD is no day number
+        {"yesterday", 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        const wxString error = parser.ParseData(wxString("R CAR,") + c.date + ",8.0,na,80,82,na,na");
+        if (c.jd == 0)
+        {
+            EXPECT_TRUE(error.Contains("12/31/2007 12:59:59 a.m.")) << c.date << ": " << error;
+            continue;
+        }
+        ASSERT_EQ(error, "") << c.date;
+        EXPECT_NEAR(parser.jd, c.jd, 0.5 / 86400) << c.date;
+        EXPECT_EQ(parser.jdPrecision, c.precision) << c.date;
+    }
+    EXPECT_EQ(parser.ParseHeader("#DATE=HJD"), "");
+    EXPECT_TRUE(parser.heliocentric);
+    EXPECT_NE(parser.ParseHeader("#DATE=BJD"), "");
     EXPECT_NE(parser.ParseData("R CAR,2456294.5,8.0,na,80,82,na,na"), "");
+}
+
+TEST(ObservationParserTest, DelimiterWordsAndPlaceholderChart)
+{
+    const struct
+    {
+        const char* header;
+        const char* line;
+    } cases[] = {
+        {"#DELIM=tab", "R CAR\t2456294.5\t8.0\tna\t80\t82\tna\tna"},
+        {"#DELIM=TAB", "R CAR\t2456294.5\t8.0\tna\t80\t82\tna\tna"},
+        {"#DELIM=comma", "R CAR,2456294.5,8.0,na,80,82,na,na"},
+        {"#DELIM=;", "R CAR;2456294.5;8.0;na;80;82;na;na"},
+    };
+    for (const auto& c : cases)
+    {
+        NewAAVSOObservationParser parser;
+        ASSERT_EQ(parser.ParseHeader(c.header), "") << c.header;
+        ASSERT_EQ(parser.ParseData(c.line), "") << c.header;
+        parser.CleanPlaceholders();
+        EXPECT_EQ(parser.comparison, "80") << c.header;
+        EXPECT_EQ(parser.chart, "") << c.header << ": a chart \"na\" is no chart";
+    }
 }
 
 TEST(ObservationParserTest, OldReaderFixedColumnsCodesAndBand)

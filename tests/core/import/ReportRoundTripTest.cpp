@@ -2,9 +2,10 @@
 #include "app/VConfig.h"
 #include "db/Database.h"
 #include "db/ObservationDb.h"
+#include "import/ImportFormats.h"
 #include "import/ImportRun.h"
 #include "report/AsciiText.h"
-#include "report/ReportFields.h"
+#include "report/formats/Aavso.h"
 #include "report/ReportFormat.h"
 #include "report/ReportMaker.h"
 #include "support/ReportMonth.h"
@@ -126,8 +127,14 @@ TEST_F(ReportRoundTripTest, AavsoMonthImportsBackWithEveryObservationEqual)
     };
     ImportRun run(progress, questions);
     for (const wxString& path : files)
-        run.ImportSingleFile(path, "ABC");
+        run.Import(IMPORT_FILE, path, {"ABC"});
     ASSERT_EQ(run.GetFiles().size(), 2u) << run.ClosingMessage();
+    // The same files once more: every record is there already.
+    ImportRun again(progress, questions);
+    for (const wxString& path : files)
+        again.Import(IMPORT_FILE, path, {"ABC"});
+    for (const ImportedFile& file : again.GetFiles())
+        EXPECT_EQ(file.stored, 0) << file.path;
     for (const ImportedFile& file : run.GetFiles())
     {
         EXPECT_EQ(file.outcome, ImportedFile::Imported) << file.path << ": " << file.problem;
@@ -139,7 +146,7 @@ TEST_F(ReportRoundTripTest, AavsoMonthImportsBackWithEveryObservationEqual)
 
     // What the report adds to the notes of these records: the AUID of a star
     // whose name is no designation, and the mark of a DSLR camera.
-    const std::map<double, wxString> addedNotes{{2456672.33333, "000-BLG-310"}, {2456671.26000, "DSLR na"}};
+    const std::map<double, wxString> addedNotes{{2456672.33333, "000-BLG-310"}, {2456671.26000, "DSLR"}};
     std::vector<bool> matched(imported.size(), false);
     for (const Observation& o : written)
     {
@@ -201,4 +208,24 @@ TEST_F(ReportRoundTripTest, AavsoMonthImportsBackWithEveryObservationEqual)
     }
     // Every name of the files was found in the catalogue.
     EXPECT_TRUE(run.GetNewStars().empty());
+}
+
+TEST_F(ReportRoundTripTest, OnesOwnReportReadBackStoresNothing)
+{
+    reportmonth::StoreJanuary2014();
+    const std::vector<wxString> files = WriteJanuary();
+    const size_t before = January("%FU").size();
+    importtest::RecordingProgress progress;
+    ImportRun run(progress, ImportQuestions());
+    for (const wxString& path : files)
+        run.Import(IMPORT_FILE, path, {"ABC"});
+    long read = 0;
+    for (const ImportedFile& file : run.GetFiles())
+    {
+        EXPECT_EQ(file.stored, 0) << file.path;
+        EXPECT_EQ(file.duplicates, file.read) << file.path;
+        read += file.read;
+    }
+    EXPECT_EQ(static_cast<size_t>(read), before);
+    EXPECT_EQ(January("%FU").size(), before);
 }

@@ -67,9 +67,42 @@ TEST(ReportCheckTest, EveryBrokenRuleIsNamedOnItsLine)
         {ReportFileKind::AavsoExtended, "X,2456666.4,12.0,na,V,yes,STD,na,12;5,na,na,na,x,1,na",
          "7: TRANS \"yes\" is neither YES nor NO\n7: CMAG \"12;5\" is neither a number nor \"na\"\n"
          "7: GROUP \"x\" is neither a whole number nor \"na\""},
+        // The rules of the AAVSO's upload beyond the record's fields.
+        {ReportFileKind::AavsoVisual, "R CAR,2456660.3,9,na,95,na,999999,na", "7: MAG \"9\" has no decimal point"},
+        {ReportFileKind::AavsoVisual, "V12345678901234567890123456 SGR,2456660.3,9.5,na,95,na,999999,na",
+         "7: STARID \"V12345678901234567890123456 SGR\" is longer than 30 characters"},
+        {ReportFileKind::AavsoVisual, "R CAR,2456660.312345678,9.5,na,95,na,999999,na",
+         "7: DATE \"2456660.312345678\" is longer than 16 characters"},
+        {ReportFileKind::AavsoVisual, "R CAR,2456660.3,12.345678,na,95,na,999999,na",
+         "7: MAG \"12.345678\" is longer than 8 characters"},
+        {ReportFileKind::AavsoExtended, "X,2456666.4,12.0,0.01234,V,NO,STD,na,na,na,na,na,na,1,na",
+         "7: MERR \"0.01234\" is longer than 6 characters"},
+        {ReportFileKind::AavsoExtended, "X,2456666.4,12.0,1.5,V,NO,STD,na,na,na,na,na,na,1,na",
+         "7: MERR 1.5 is 1 or more: is it the measured error?"},
+        {ReportFileKind::AavsoExtended, "X,2456666.4,12.0,0.01,V,NO,DIF,na,na,na,na,na,na,1,na",
+         "7: MTYPE DIF needs a comparison star (CNAME)"},
+        {ReportFileKind::AavsoExtended, "#OBSTYPE=Visual\r\nX,2456666.4,12.0,na,V,NO,STD,na,na,na,na,na,na,1,na",
+         "7: #OBSTYPE \"Visual\" does not agree with #TYPE=EXTENDED (CCD, DSLR, PEP)"},
+        {ReportFileKind::AavsoVisual, "#OBSTYPE=CCD\r\nR CAR,2456660.3,9.5,na,95,na,999999,na",
+         "7: #OBSTYPE \"CCD\" does not agree with #TYPE=VISUAL (Visual, PTG)"},
+        {ReportFileKind::AavsoVisual, "R CAR,2456660.3,9.5,na,95,na,999999,na\r\n   ", "8: Empty line"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProblemsOf(c.kind, c.record), std::string(c.problem) + "\n") << c.record;
+}
+
+TEST(ReportCheckTest, TheAavsoTakesFilesEndingInTxtCsvOrTsv)
+{
+    for (const char* name : {"ABCJAN14.visual.txt", "ABCJAN14.extended.txt", "ABCJAN14.vsn", "ABCJAN14.fed",
+                             "mine.csv", "mine.tsv"})
+        EXPECT_TRUE(CheckReportName(name).empty()) << name;
+    for (const char* name : {"ABCJAN14.visual.aavso", "ABCJAN14.extended.aavso", "report.aavso"})
+    {
+        const auto problems = CheckReportName(name);
+        ASSERT_EQ(problems.size(), 1u) << name;
+        EXPECT_EQ(problems[0].line, 0);
+        EXPECT_EQ(problems[0].text, "The AAVSO takes only files whose names end in .txt, .csv or .tsv");
+    }
 }
 
 TEST(ReportCheckTest, MissingHeadersAreNamedAtTheFirstRecord)
@@ -101,6 +134,18 @@ TEST(ReportCheckTest, VsnetAndEclipsingRecordsAreChecked)
     const auto eclipsing = Check(ReportFileKind::Eclipsing, "0235+69 RZ CAS  20140103251200UT   7.1    Vis  ABC\r\n");
     ASSERT_EQ(eclipsing.size(), 1u);
     EXPECT_EQ(eclipsing[0].line, 1);
+}
+
+TEST(ReportCheckTest, TheFaultyLinesAreMarkedInTheFilesText)
+{
+    const auto lines = MarkFaultyLines("#TYPE=VISUAL\r\nR CAR,x\r\nSS CYG,y\r\n", {{0, "whole file"}, {2, "bad"}});
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "#TYPE=VISUAL");
+    EXPECT_FALSE(lines[0].faulty);
+    EXPECT_EQ(lines[1].number, 2);
+    EXPECT_EQ(lines[1].text, "R CAR,x");
+    EXPECT_TRUE(lines[1].faulty);
+    EXPECT_FALSE(lines[2].faulty);
 }
 
 using ReportRangeCheckTest = TesselTest;

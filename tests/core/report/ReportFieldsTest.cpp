@@ -1,6 +1,9 @@
 // The field rules of the report formats.
+#include "db/Observation.h"
 #include "report/AsciiText.h"
-#include "report/ReportFields.h"
+#include "report/formats/Aavso.h"
+#include "report/formats/Eclipsing.h"
+#include "report/formats/Vsnet.h"
 #include "support/TestEnv.h"
 
 TEST(ReportFieldsTest, VsnetDateRoundsTheFractionFirstAndCarriesIntoTheDate)
@@ -29,6 +32,17 @@ TEST(ReportFieldsTest, VsnetNamePutsTheConstellationFirst)
         {"ETA CAR", "1041-59", "CAReta"},
         {"ASASSN-14AA", "", "ASASSN-14AA"},
         {"R Car", "", "RCar"},
+        // The catalogue spells Greek letters as the GCVS does; MIU and NIU
+        // are Greek letters whatever the star.
+        {"BET PER", "0301+40", "PERbeta"},
+        {"MIU CEP", "2140+58", "CEPmu"},
+        {"MIU CEP", "", "CEPmu"},
+        {"NIU PAV", "", "PAVnu"},
+        {"KHI CYG", "1946+32", "CYGchi"},
+        {"ALF1 CVN", "", "CVNalpha1"},
+        {"TET APS", "", "APStheta"},
+        {"OMI CET", "0214-03", "CETomi"},
+        {"BETA PER", "", "PERbeta"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(VsnetName(c.name, c.harvard), c.vsnet) << c.name;
@@ -41,6 +55,35 @@ TEST(ReportFieldsTest, VsnetMagnitudePutsThePointInColumnThree)
     EXPECT_EQ(VsnetMagnitude("<9.5"), "< 9.5");
     EXPECT_EQ(VsnetMagnitude("<12.3"), "<12.3");
     EXPECT_EQ(VsnetMagnitude("12"), " 12");
+}
+
+TEST(ReportFieldsTest, AavsoMagnitudesAlwaysHaveADecimalPoint)
+{
+    const struct
+    {
+        double magnitude;
+        int precision;
+        bool fainter;
+        const char* text;
+    } cases[] = {{9, 0, false, "9.0"}, {9, 0, true, "<9.0"}, {11.95, 2, false, "11.95"}, {8.1, 1, true, "<8.1"},
+                 {12.034, 3, false, "12.034"}};
+    for (const auto& c : cases)
+    {
+        Observation o;
+        o.magnitude = c.magnitude;
+        o.magnitudePrecision = c.precision;
+        o.fainter = c.fainter;
+        EXPECT_EQ(AavsoMagnitude(o), c.text) << c.text;
+    }
+}
+
+TEST(ReportFieldsTest, TheMagnitudeErrorKeepsItsOwnDecimals)
+{
+    // Printed with the magnitude's decimals, 0.015 of an 11.95 was sent as 0.01.
+    const std::pair<double, const char*> cases[] = {{0.015, "0.015"}, {0.05, "0.05"}, {0.1, "0.1"},
+                                                    {0.02, "0.02"},   {1.2, "1.2"},   {0, "na"}};
+    for (const auto& [error, text] : cases)
+        EXPECT_EQ(AavsoMagnitudeError(error), text) << error;
 }
 
 TEST(ReportFieldsTest, JdDecimalsFollowTheFirstMatchingTypePrefix)

@@ -66,7 +66,7 @@ protected:
     ReportOutcome MakeVsnet()
     {
         ReportRequest request;
-        request.type = 1;
+        request.type = REPORT_VSNET;
         request.device = DEVICE_MAIL;
         request.destination = DESTINATION_VSNET_OBS;
         request.month = {2014, 1};
@@ -126,4 +126,55 @@ TEST_F(ReportMailTest, AFailingMailProgramIsReportedAndTheFilesStay)
     StandInXdgEmail xdgEmail(env, 3);
     EXPECT_FALSE(SendMail(ComposeReportMail(outcome, DESTINATION_VSNET_OBS, settings)));
     EXPECT_TRUE(wxFileExists(folder + "ABCJAN14.vsn"));
+}
+
+TEST_F(ReportMailTest, TheEclipsingMailKeepsTheHungarianLettersOfItsFile)
+{
+    settings.attachment = false;
+    settings.reportHeader = true;
+    ReportRequest request;
+    request.type = REPORT_ECLIPSING;
+    request.device = DEVICE_MAIL;
+    request.destination = DESTINATION_KAPA;
+    request.month = {2014, 1};
+    const ReportOutcome outcome = MakeReport(request, settings, folder);
+    ASSERT_EQ(outcome.status, ReportOutcome::Made);
+    StandInXdgEmail xdgEmail(env, 0);
+    EXPECT_TRUE(SendMail(ComposeReportMail(outcome, DESTINATION_KAPA, settings)));
+
+    // The Latin-1 header of the file reads as the same letters in the body,
+    // which was once spelled "eszlelesek" in the file.
+    const wxString body = xdgEmail.Arguments()[4];
+    const wxString title = wxString::FromUTF8("ABC észlelések - 2014/01");
+    EXPECT_TRUE(body.StartsWith(title + "\n")) << body;
+    EXPECT_TRUE(body.Contains("\n" + wxString('-', 80) + "\n" + title + "\n")) << body;
+    EXPECT_TRUE(body.Contains(wxString::FromUTF8("Készült: "))) << body;
+}
+
+TEST_F(ReportMailTest, ALongReportIsAttachedWhenItWouldNotFitTheMailsText)
+{
+    // A month of 2,000 observations, about 200 KB: as the mail's text, one
+    // argument of the mail helper, it was more than Linux lets a program start with.
+    settings.attachment = false;
+    const wxString path = folder + "LONG.vsn";
+    std::string content;
+    while (content.size() <= 2 * MaxMailBodyBytes)
+        content += "CARR       20140103.813   9.5    ABC\r\n";
+    wxFFile(path, "wb").Write(content.data(), content.size());
+    ReportOutcome outcome;
+    outcome.mailBody = "ABC observations - 2014/01";
+    outcome.files = {path};
+    bool attached = false;
+    const MailMessage mail = ComposeReportMail(outcome, DESTINATION_VSNET_OBS, settings, &attached);
+    EXPECT_TRUE(attached);
+    EXPECT_EQ(mail.attachments, std::vector<wxString>{path});
+    EXPECT_EQ(mail.body, "ABC observations - 2014/01");
+
+    // A short one still goes in the text.
+    content.resize(1000);
+    wxFFile(path, "wb").Write(content.data(), content.size());
+    const MailMessage shortMail = ComposeReportMail(outcome, DESTINATION_VSNET_OBS, settings, &attached);
+    EXPECT_FALSE(attached);
+    EXPECT_TRUE(shortMail.attachments.empty());
+    EXPECT_TRUE(shortMail.body.Contains("CARR       20140103.813"));
 }

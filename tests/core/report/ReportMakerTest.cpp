@@ -30,9 +30,9 @@ protected:
     ReportOutcome Night(int day, int selection = 0)
     {
         ReportRequest request;
-        request.type = 0;
+        request.type = REPORT_AAVSO;
         request.duration = DURATION_NIGHT;
-        request.destination = DestinationIndex(0, DURATION_NIGHT, DEVICE_FILE, selection);
+        request.destination = DestinationIndex(REPORT_AAVSO, DURATION_NIGHT, DEVICE_FILE, selection);
         request.nightYear = 2014;
         request.nightMonth = 1;
         request.nightDay = day;
@@ -59,8 +59,8 @@ TEST_F(ReportMakerTest, AVisualNightLeavesOnlyTheVisualFile)
     // The night of 2 January (evening date) holds R CAR at JD 2456660.3125 only.
     const ReportOutcome outcome = Night(2);
     ASSERT_EQ(outcome.status, ReportOutcome::Made);
-    EXPECT_EQ(outcome.files, std::vector<wxString>{folder + "ABC20140102.visual.aavso"});
-    EXPECT_FALSE(wxFileExists(folder + "ABC20140102.extended.aavso"));
+    EXPECT_EQ(outcome.files, std::vector<wxString>{folder + "ABC20140102.visual.txt"});
+    EXPECT_FALSE(wxFileExists(folder + "ABC20140102.extended.txt"));
     EXPECT_EQ(outcome.period, "2014.01.02");
     EXPECT_EQ(outcome.name, "AAVSO nightly");
 }
@@ -68,11 +68,11 @@ TEST_F(ReportMakerTest, AVisualNightLeavesOnlyTheVisualFile)
 TEST_F(ReportMakerTest, ACcdNightLeavesOnlyTheExtendedFileAndRemovesAnOlderVisualOne)
 {
     // An older report of the same name that had visual estimates.
-    wxFFile(folder + "ABC20140111.visual.aavso", "w").Write("old");
+    wxFFile(folder + "ABC20140111.visual.txt", "w").Write("old");
     const ReportOutcome outcome = Night(11);  // SS CYG in r, JD 2456669.4
     ASSERT_EQ(outcome.status, ReportOutcome::Made);
-    EXPECT_EQ(outcome.files, std::vector<wxString>{folder + "ABC20140111.extended.aavso"});
-    EXPECT_FALSE(wxFileExists(folder + "ABC20140111.visual.aavso"));
+    EXPECT_EQ(outcome.files, std::vector<wxString>{folder + "ABC20140111.extended.txt"});
+    EXPECT_FALSE(wxFileExists(folder + "ABC20140111.visual.txt"));
 }
 
 TEST_F(ReportMakerTest, TheNightlyAavsoFileUsesTheAavsoInitials)
@@ -81,12 +81,12 @@ TEST_F(ReportMakerTest, TheNightlyAavsoFileUsesTheAavsoInitials)
     VConfig::Get().Write(cfg::UserInitials("ABC", 1), "KAP");
     VConfig::Get().Write(cfg::UserInitials("ABC", 2), "AVS");
     settings.initialsByMail = true;
-    EXPECT_EQ(DestinationIndex(0, DURATION_NIGHT, DEVICE_FILE, 0), DESTINATION_AAVSO);
+    EXPECT_EQ(DestinationIndex(REPORT_AAVSO, DURATION_NIGHT, DEVICE_FILE, 0), DESTINATION_AAVSO);
     const ReportOutcome outcome = Night(2);
     ASSERT_EQ(outcome.status, ReportOutcome::Made);
     EXPECT_EQ(outcome.code, "AVS");
-    EXPECT_TRUE(wxFileExists(folder + "AVS20140102.visual.aavso"));
-    EXPECT_TRUE(Content(folder + "AVS20140102.visual.aavso").Contains("#OBSCODE=AVS\r\n"));
+    EXPECT_TRUE(wxFileExists(folder + "AVS20140102.visual.txt"));
+    EXPECT_TRUE(Content(folder + "AVS20140102.visual.txt").Contains("#OBSCODE=AVS\r\n"));
 }
 
 TEST_F(ReportMakerTest, VsnetAdmUsesTheInitialsOfNumberFour)
@@ -102,7 +102,7 @@ TEST_F(ReportMakerTest, VsnetAdmUsesTheInitialsOfNumberFour)
 TEST_F(ReportMakerTest, SpecialReportsAreNumberedOneByOne)
 {
     ReportRequest request;
-    request.type = 1;
+    request.type = REPORT_VSNET;
     request.duration = DURATION_SPECIAL;
     request.destination = DESTINATION_VSNET_OBS;
     ASSERT_TRUE(request.special.SelectFilter("1|2456658.500050|2456689.500050|0|R CAR|"));
@@ -122,12 +122,12 @@ TEST_F(ReportMakerTest, AnEmptySelectionWritesNothing)
     const ReportOutcome outcome = MakeReport(request, settings, folder);
     EXPECT_EQ(outcome.status, ReportOutcome::NoObservations);
     EXPECT_TRUE(outcome.files.empty());
-    EXPECT_FALSE(wxFileExists(folder + "ABCJUN13.visual.aavso"));
+    EXPECT_FALSE(wxFileExists(folder + "ABCJUN13.visual.txt"));
 }
 
 TEST_F(ReportMakerTest, ATextWithoutAsciiSpellingIsRefusedNamingTheObservationAndEarlierFilesStay)
 {
-    wxFFile(folder + "ABCJAN14.visual.aavso", "w").Write("earlier report");
+    wxFFile(folder + "ABCJAN14.visual.txt", "w").Write("earlier report");
     Observation o = reportmonth::Visual(NewStar(wxString::FromUTF8("Жук")).Type("M").Source("U").Add(),
                                         2456674.4, "10.1", in.reflector);
     reportmonth::Store(o);
@@ -137,9 +137,9 @@ TEST_F(ReportMakerTest, ATextWithoutAsciiSpellingIsRefusedNamingTheObservationAn
     EXPECT_EQ(outcome.status, ReportOutcome::BadText);
     EXPECT_EQ(outcome.problem, wxString::FromUTF8("Жук 2456674.4000: The star name holds the character Ж, which has "
                                                   "no plain ASCII spelling"));
-    EXPECT_EQ(Content(folder + "ABCJAN14.visual.aavso"), "earlier report");
-    EXPECT_FALSE(wxFileExists(folder + "ABCJAN14.extended.aavso"));
-    EXPECT_FALSE(wxFileExists(folder + "ABCJAN14.visual.aavso.part"));
+    EXPECT_EQ(Content(folder + "ABCJAN14.visual.txt"), "earlier report");
+    EXPECT_FALSE(wxFileExists(folder + "ABCJAN14.extended.txt"));
+    EXPECT_FALSE(wxFileExists(folder + "ABCJAN14.visual.txt.part"));
 }
 
 TEST_F(ReportMakerTest, AMissingFolderIsMadeAndOneThatCannotBeIsReported)
@@ -147,17 +147,17 @@ TEST_F(ReportMakerTest, AMissingFolderIsMadeAndOneThatCannotBeIsReported)
     ReportRequest request;
     request.month = {2014, 1};
     EXPECT_EQ(MakeReport(request, settings, env.Path("new/folder/")).status, ReportOutcome::Made);
-    EXPECT_TRUE(wxFileExists(env.Path("new/folder/ABCJAN14.visual.aavso")));
+    EXPECT_TRUE(wxFileExists(env.Path("new/folder/ABCJAN14.visual.txt")));
 
     wxFFile(env.Path("plain-file"), "w").Write("x");
     const ReportOutcome outcome = MakeReport(request, settings, env.Path("plain-file/"));
     EXPECT_EQ(outcome.status, ReportOutcome::CannotCreate);
-    EXPECT_EQ(outcome.problem, env.Path("plain-file/ABCJAN14.visual.aavso"));
+    EXPECT_EQ(outcome.problem, env.Path("plain-file/ABCJAN14.visual.txt"));
 }
 
 TEST_F(ReportMakerTest, AWriteProtectedFolderIsReportedAndItsEarlierReportStays)
 {
-    wxFFile(folder + "ABCJAN14.visual.aavso", "w").Write("earlier report");
+    wxFFile(folder + "ABCJAN14.visual.txt", "w").Write("earlier report");
     ReportRequest request;
     request.month = {2014, 1};
     ReportOutcome outcome;
@@ -170,8 +170,8 @@ TEST_F(ReportMakerTest, AWriteProtectedFolderIsReportedAndItsEarlierReportStays)
     chmod(env.Path("reports").fn_str(), 0755);
     EXPECT_EQ(outcome.status, ReportOutcome::CannotCreate);
     EXPECT_TRUE(outcome.problem.StartsWith(folder + "ABCJAN14.")) << outcome.problem;
-    EXPECT_EQ(Content(folder + "ABCJAN14.visual.aavso"), "earlier report");
-    EXPECT_FALSE(wxFileExists(folder + "ABCJAN14.extended.aavso"));
+    EXPECT_EQ(Content(folder + "ABCJAN14.visual.txt"), "earlier report");
+    EXPECT_FALSE(wxFileExists(folder + "ABCJAN14.extended.txt"));
 }
 
 TEST_F(ReportMakerTest, TheCheckShowsItsProblemsBeforeTheFilesAreSaved)
@@ -187,15 +187,15 @@ TEST_F(ReportMakerTest, TheCheckShowsItsProblemsBeforeTheFilesAreSaved)
     };
     EXPECT_EQ(MakeReport(request, settings, folder, decline).status, ReportOutcome::Stopped);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].path, folder + "ABCJAN14.extended.aavso");
+    EXPECT_EQ(shown[0].path, folder + "ABCJAN14.extended.txt");
     ASSERT_EQ(shown[0].problems.size(), 1u);
     EXPECT_EQ(shown[0].problems[0].text, "FILT \"X\" is no AAVSO filter code");
-    EXPECT_FALSE(wxFileExists(folder + "ABCJAN14.visual.aavso"));
-    EXPECT_FALSE(wxFileExists(folder + "ABCJAN14.extended.aavso"));
+    EXPECT_FALSE(wxFileExists(folder + "ABCJAN14.visual.txt"));
+    EXPECT_FALSE(wxFileExists(folder + "ABCJAN14.extended.txt"));
 
     const auto accept = [](const std::vector<ReportFileProblems>&) { return true; };
     EXPECT_EQ(MakeReport(request, settings, folder, accept).status, ReportOutcome::Made);
-    EXPECT_TRUE(wxFileExists(folder + "ABCJAN14.extended.aavso"));
+    EXPECT_TRUE(wxFileExists(folder + "ABCJAN14.extended.txt"));
 }
 
 TEST_F(ReportMakerTest, JdDecimalsOutsideOneToFourReadAsTwo)

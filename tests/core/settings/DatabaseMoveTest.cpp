@@ -47,6 +47,23 @@ TEST_F(DatabaseMoveTest, MovesOnlyTesselsOwnFiles)
     EXPECT_TRUE(prompts.asked.empty());
 }
 
+TEST_F(DatabaseMoveTest, TheCopiesOfTheDatabaseMoveWithIt)
+{
+    const char* const copies[] = {"tessel.db.backup-20261201-100000", "tessel.db.backup-20261201-100000.why",
+                                  "tessel.db.backup-20261202-100000", "tessel.db.backup-20261202-100000-2"};
+    WriteText(from + "tessel.db", "observations");
+    for (const char* name : copies)
+        WriteText(from + name, name);
+
+    ASSERT_TRUE(MoveDatabaseFiles(from, to, prompts));
+    EXPECT_EQ(wxJoin(FilesIn(from), ','), "");
+    EXPECT_EQ(wxJoin(FilesIn(to), ','),
+              "tessel.db,tessel.db.backup-20261201-100000,tessel.db.backup-20261201-100000.why,"
+              "tessel.db.backup-20261202-100000,tessel.db.backup-20261202-100000-2");
+    for (const char* name : copies)
+        EXPECT_EQ(ReadText(to + name), name);
+}
+
 TEST_F(DatabaseMoveTest, TheSameFolderInAnotherFormIsNeverMovedOntoItself)
 {
     ASSERT_EQ(symlink(from.utf8_str(), env.Path("link").utf8_str()), 0);

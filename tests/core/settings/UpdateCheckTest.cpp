@@ -130,7 +130,7 @@ TEST_F(UpdateCheckTest, VersionCheckOutcomes)
         {server.Url("/current.xml"), VersionCheckResult::UpToDate, "", ""},
         {server.Url("/missing.xml"), VersionCheckResult::Failed, "", "'missing.xml'was not found on the server."},
         {server.Url("/huge.xml"), VersionCheckResult::Failed, "", "too large"},
-        {closed, VersionCheckResult::Failed, "", "Cannot connect to the session server."},
+        {closed, VersionCheckResult::Failed, "", "Tessel could not reach the update server: "},
         {"file:///etc/passwd", VersionCheckResult::Failed, "", "not a web address"},
     };
     for (const auto& c : cases)
@@ -180,4 +180,25 @@ TEST(VersionCheckRuleTest, AutomaticCheckOncePerDay)
     twice.Add("Tessel|3.1.0|3.0.0");
     twice.Add("Tessel|3.2.0|3.0.0");
     EXPECT_EQ(NewTesselVersion(twice), "3.2.0");
+}
+
+// A server that takes the connection and never answers: the check gives up
+// within its time and says so, whichever wait ran out.
+TEST_F(UpdateCheckTest, AServerThatNeverAnswersIsGivenUpOn)
+{
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const std::string silent = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/r.xml";
+
+    const VersionCheckResult result = RunVersionCheck(WriteLocal(LocalScript(silent)), env.Path("downloads"), 1);
+    close(listener);
+    EXPECT_EQ(result.outcome, VersionCheckResult::Failed);
+    EXPECT_TRUE(result.error.Contains("update server")) << result.error;
 }

@@ -288,8 +288,9 @@ TEST_F(RptTest, RecordStartWithoutDatabaseOrMailHelper)
     wxRpt::Get().RecordStart(Widgets);
     const wxString report = ReadText(VConfig::Get().GetPath(PATH_LOCALDATA, "tessel.rpt"));
     EXPECT_TRUE(report.Contains("\nMail Helper for Sending Reports (xdg-email): file not accessible\n")) << report;
-    EXPECT_TRUE(report.Contains("\nTessel database version unknown (file is not found or non-existent) (")) << report;
-    // A missing database is noted in the report only.
+    // A database not made yet (a first start) is nothing to report.
+    EXPECT_FALSE(report.Contains("Tessel database")) << report;
+    EXPECT_FALSE(report.Contains("no file info available")) << report;
     EXPECT_TRUE(shown.empty());
     EXPECT_FALSE(wxFileExists(env.Path("nowhere/tessel.db")));
 }

@@ -46,3 +46,10 @@ TEST(MainFrameLayout, TitleNamesTheCurrentObserver)
     EXPECT_EQ(MainTitle(""), "Tessel - Variable Star Observations");
     EXPECT_EQ(MainTitle("ABC"), "Tessel - Variable Star Observations (ABC)");
 }
+
+TEST(MainFrameLayout, CtrlQQuitsAsTheDesktopsOtherProgramsDo)
+{
+    const std::vector<AcceleratorLayout>& keys = MainAccelerators();
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(),
+                            [](const AcceleratorLayout& key) { return key.ctrl && key.keyCode == 'Q' && key.id == ID_EXIT; }));
+}

@@ -57,14 +57,14 @@ TEST_F(ConfigUiTest, FillItemsAppendsEveryListItem)
 
 TEST_F(ConfigUiTest, ColumnWidthsAreKeptAndOutOfRangeOnesReplaced)
 {
-    VConfig::Get().Write(cfg::ColumnWidth("Browser", 0), 250L);
-    VConfig::Get().Write(cfg::ColumnWidth("Browser", 1), 80L);
+    VConfig::Get().Write(cfg::ColumnWidth("Browser", 0), 20000L);
+    VConfig::Get().Write(cfg::ColumnWidth("Browser", 1), 350L);
     {
         TestWindow w;
         RestoreColumns(w.list, "Star|JD|Magnitude|", "Browser", {120, 90});
         ASSERT_EQ(w.list->GetColumnCount(), 3);
-        EXPECT_EQ(w.list->GetColumnWidth(0), 120);  // 250 is too wide
-        EXPECT_EQ(w.list->GetColumnWidth(1), 80);
+        EXPECT_EQ(w.list->GetColumnWidth(0), 120);  // wider than any screen
+        EXPECT_EQ(w.list->GetColumnWidth(1), 350);  // a wide column the observer chose
         EXPECT_EQ(w.list->GetColumnWidth(2), 100);  // no default given
         w.list->SetColumnWidth(2, 66);
         SaveColumns(w.list, "Browser");

@@ -4,13 +4,13 @@
 
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
+#include "app/ui/wxProperties.h"
 #include "catalog/ui/wxGeneralEntry.h"
 #include "catalog/ui/wxObserver.h"
 #include "catalog/ui/wxObserverList.h"
 #include "db/Database.h"
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
-#include "settings/ui/wxProperties.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>

@@ -4,6 +4,7 @@
 
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
+#include "app/ui/wxProperties.h"
 #include "astro/ui/wxStation.h"
 #include "catalog/Observers.h"
 #include "catalog/ui/ObserverProperties.h"
@@ -11,7 +12,6 @@
 #include "db/Database.h"
 #include "db/ObservationDb.h"
 #include "db/VScopeDb.h"
-#include "settings/ui/wxProperties.h"
 
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>

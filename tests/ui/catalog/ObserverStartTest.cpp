@@ -3,11 +3,11 @@
 
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
+#include "app/ui/wxProperties.h"
 #include "catalog/ui/ObserverCommands.h"
 #include "catalog/ui/wxGeneralEntry.h"
 #include "catalog/ui/wxObserverList.h"
 #include "db/VScopeDb.h"
-#include "settings/ui/wxProperties.h"
 
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>

@@ -2,10 +2,10 @@
 #include "ui/catalog/ScopeTestSupport.h"
 
 #include "app/VConfig.h"
+#include "app/ui/wxProperties.h"
 #include "catalog/ScopeList.h"
 #include "catalog/ui/VScopeListPropPage.h"
 #include "db/Database.h"
-#include "settings/ui/wxProperties.h"
 #include "support/NewObservation.h"
 
 #include <wx/listctrl.h>

@@ -2,6 +2,7 @@
 #include "ui/catalog/ScopeTestSupport.h"
 
 #include "app/BasePercentageReporter.h"
+#include "app/ui/KeyboardHabits.h"
 #include "catalog/ui/VStarDlg.h"
 #include "catalog/ui/VStarListDlg.h"
 #include "catalog/ui/myVLListCtrl.h"
@@ -14,6 +15,7 @@
 #include "support/NewObservation.h"
 #include "support/NewStar.h"
 
+#include <wx/checkbox.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/menu.h>
@@ -375,4 +377,52 @@ TEST_F(VStarListDlgTest, OpensWithTheShippedCatalogue)
               << scrolled << " ms, sorted by name in " << sorted << " ms" << std::endl;
     List().EnsureVisible(0);
     Screenshot(*m_dialog, "VStarListDlg");
+}
+
+TEST_F(VStarListDlgTest, TheEclipsingProgrammeIsTickedEvenOnAListedStar)
+{
+    Open();
+    Select(m_carinae);
+    auto tick = [this](bool expected, bool value) {
+        return ExpectDialog<VStarDlg>([=](VStarDlg* dialog) {
+            dialog->TransferDataToWindow();
+            auto* box = static_cast<wxCheckBox*>(dialog->FindWindow(VStarDlg::ID_ECLIPSING));
+            EXPECT_EQ(box->GetLabel(), "&Eclipsing programme");
+            EXPECT_TRUE(box->IsEnabled());  // also where the star's data cannot be changed
+            EXPECT_EQ(box->GetValue(), expected);
+            box->SetValue(value);
+            Click(*dialog, wxID_OK);
+            return dialog->GetReturnCode();
+        });
+    };
+    wxTEST_DIALOG(Click(*m_dialog, VStarListDlg::ID_MODIFY), tick(false, true));
+    EXPECT_EQ(VStarDb::Get().GetById(m_carinae).source, "E");
+    wxTEST_DIALOG(Click(*m_dialog, VStarListDlg::ID_MODIFY), tick(true, false));
+    EXPECT_EQ(VStarDb::Get().GetById(m_carinae).source, "U");
+
+    // The observer's own star keeps its data and joins the programme.
+    Select(m_unobserved);
+    wxTEST_DIALOG(Click(*m_dialog, VStarListDlg::ID_MODIFY), tick(false, true));
+    const VStar spare = VStarDb::Get().GetById(m_unobserved);
+    EXPECT_EQ(spare.source, "E");
+    EXPECT_EQ(spare.name, "SPARE STAR");
+}
+
+TEST_F(VStarListDlgTest, CtrlFMovesToTheFindFieldAndCtrlWCloses)
+{
+    Open();
+    List().SetFocus();
+    wxUIActionSimulator sim;
+    sim.Char('f', wxMOD_CONTROL);
+    wxYield();
+    EXPECT_EQ(wxWindow::FindFocus(), Text(*m_dialog, VStarListDlg::ID_FIND));
+
+    // The application object passes the keys no window took to the Close key.
+    static bool installed = false;
+    if (!installed)
+        InstallCloseKey(*wxTheApp);
+    installed = true;
+    sim.Char('w', wxMOD_CONTROL);
+    wxYield();
+    EXPECT_FALSE(m_dialog->IsShown());
 }

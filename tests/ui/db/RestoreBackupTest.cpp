@@ -5,7 +5,6 @@
 #include "support/NewStar.h"
 #include "support/UiTestSupport.h"
 
-#include <wx/choicdlg.h>
 #include <wx/listbox.h>
 
 namespace
@@ -40,7 +39,7 @@ TEST_F(RestoreBackupTest, TheChosenCopyIsPutBackAfterTheQuestion)
     CopyAt(wxDateTime(2, wxDateTime::Dec, 2026, 21, 15, 30));
     NewStar("T CEP").Id(3).Add();
 
-    const auto chooseOldest = [](wxSingleChoiceDialog* dialog) {
+    const auto chooseOldest = [](RestoreChoice* dialog) {
         wxListBox* list = dynamic_cast<wxListBox*>(dialog->FindWindow(wxListBoxNameStr));
         EXPECT_TRUE(list);
         if (!list)
@@ -53,12 +52,12 @@ TEST_F(RestoreBackupTest, TheChosenCopyIsPutBackAfterTheQuestion)
         return wxID_OK;
     };
     // Asked, and answered No: nothing changes.
-    wxTEST_DIALOG(RestoreDatabaseFromBackup(nullptr), ExpectDialog<wxSingleChoiceDialog>(chooseOldest),
+    wxTEST_DIALOG(RestoreDatabaseFromBackup(nullptr), ExpectDialog<RestoreChoice>(chooseOldest),
                   ExpectMessageHolding("made on 2026-12-01 at 20:00:00", "Restore", wxID_NO));
     EXPECT_EQ(Stars(), 3);
     EXPECT_EQ(ListDatabaseBackups().size(), 2u);
 
-    wxTEST_DIALOG(RestoreDatabaseFromBackup(nullptr), ExpectDialog<wxSingleChoiceDialog>(chooseOldest),
+    wxTEST_DIALOG(RestoreDatabaseFromBackup(nullptr), ExpectDialog<RestoreChoice>(chooseOldest),
                   ExpectMessageHolding("made on 2026-12-01 at 20:00:00", "Restore", wxID_YES),
                   ExpectMessage("The copy of the database is back in place.", "Restore"));
     EXPECT_EQ(Stars(), 1);

@@ -20,6 +20,8 @@ TEST_F(UpgradeFromReleaseTest, StarsOfAnOlderReleaseComeInOnceWithTheDatabaseKep
     const wxString dataFolder = VConfig::Get().GetPath(PATH_LOCALDATA, wxEmptyString);
     wxFileName::Mkdir(dataFolder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     ASSERT_TRUE(WriteLegacyFile(dataFolder + "/stars.db", {LegacyStarRecordOf("SS CYG", "2138+43", "UGSS", 'F')}));
+    // A log of an earlier run: the upgrade starts the log afresh.
+    wxFFile(VConfig::Get().GetPath(PATH_DATABASE, "upgrade.log"), "w").Write("an earlier run\n");
 
     UpgradeFromRelease(m_frame);
     EXPECT_TRUE(m_frame->IsLiveUpdate());
@@ -31,6 +33,7 @@ TEST_F(UpgradeFromReleaseTest, StarsOfAnOlderReleaseComeInOnceWithTheDatabaseKep
     wxFFile(VConfig::Get().GetPath(PATH_DATABASE, "upgrade.log")).ReadAll(&log);
     EXPECT_TRUE(log.Contains("Upgrading stars.db")) << log;
     EXPECT_TRUE(log.Contains(DatabaseCopyPath())) << log;
+    EXPECT_FALSE(log.Contains("an earlier run")) << log;
 
     // A second start does nothing.
     wxRemoveFile(DatabaseCopyPath());

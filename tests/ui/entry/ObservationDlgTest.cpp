@@ -11,7 +11,7 @@
 #include "db/ObservationDb.h"
 #include "db/VStarDataDb.h"
 #include "db/VStarDb.h"
-#include "settings/ui/wxProperties.h"
+#include "app/ui/wxProperties.h"
 #include "support/NewStar.h"
 #include "entry/ui/ObservationDlg.h"
 #include "entry/ui/wxSetobsProp.h"
@@ -491,6 +491,15 @@ TEST_F(ObservationDlgTest, AWholeJDIsTheStartOfTheLocalNight)
     Click(*m_dialog, wxID_OK);
     EXPECT_NEAR(Last().jd, 2456789.5, 1e-9);
     EXPECT_EQ(Last().jdPrecision, 1);
+}
+
+TEST_F(ObservationDlgTest, TheZoneIsNamedAsTheSystemNamesIt)
+{
+    // Regression: an observer in Tokyo saw "YAKT", the name of a Siberian zone of the same offset.
+    ScopedTimeZone tokyo("Asia/Tokyo");
+    Open();
+    EXPECT_EQ(Label(Dlg::ID_ZONE), "JST");
+    Screenshot(*m_dialog, "entry-tokyo");
 }
 
 // Typed in UT, the night is judged on the UT clock: from Tokyo the local

@@ -6,7 +6,7 @@
 #include "entry/ui/NewObservationOptions.h"
 #include "settings/ui/FolderStep.h"
 #include "settings/ui/wxDirectories.h"
-#include "settings/ui/wxProperties.h"
+#include "app/ui/wxProperties.h"
 #include "shell/ui/ProgramProperties.h"
 
 #include <wx/checkbox.h>

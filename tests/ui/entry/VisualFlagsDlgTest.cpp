@@ -126,3 +126,11 @@ TEST_F(VisualFlagsDlgTest, BoxesStandInTheirGroupsInTheTableOrder)
     }
     EXPECT_EQ(m_dialog->GetTitle(), "Observation Remarks");
 }
+
+TEST_F(VisualFlagsDlgTest, F1OpensTheRemarksHelpAndLeavesTheBoxes)
+{
+    ShowWith("K");
+    EXPECT_EQ(HelpPageOfF1(Box('B')), "mn_remarks.html");
+    EXPECT_EQ(Checked(), "K");
+    EXPECT_TRUE(m_dialog->IsShown());
+}

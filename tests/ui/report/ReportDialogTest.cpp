@@ -5,6 +5,7 @@
 
 #include "app/ArtIds.h"
 #include "app/VConfig.h"
+#include "app/ui/wxProperties.h"
 #include "browse/BrowseSettings.h"
 #include "browse/ui/VBrowserDlg.h"
 #include "browse/ui/wxObsFilter.h"
@@ -14,7 +15,8 @@
 #include "report/ReportMail.h"
 #include "report/ui/ReportProblemsDlg.h"
 #include "report/ui/wxReportProp.h"
-#include "settings/ui/wxProperties.h"
+#include "shell/CommandLine.h"
+#include "shell/CommandLineRun.h"
 #include "support/DataArchiveFixture.h"
 #include "support/ReportMonth.h"
 #include "support/UiTestSupport.h"
@@ -22,6 +24,9 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/datectrl.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
@@ -73,6 +78,12 @@ std::vector<wxString> Rows(wxListCtrl* list, int column)
 }
 
 const char* const JanuaryFilter = "1|2456658.500050|2456689.500050|1|0|";
+
+// What the browser hands over for a selection of this filter string.
+ReportOpening Opening(const char* filter)
+{
+    return *ReportOpeningOfFilter(filter);
+}
 
 class ReportDialogTest : public MainFrameTest
 {
@@ -144,7 +155,8 @@ TEST_F(ReportDialogTest, VsnetAndEclipsingOfferTheirDurationsAndDestinations)
 
 TEST_F(ReportDialogTest, TheBrowsersLastNightPreselectsNightOnItsEvening)
 {
-    wxReport dialog(m_frame, "0|0|1|0|");
+    const ReportOpening opening = Opening("0|0|1|0|");
+    wxReport dialog(m_frame, &opening);
     EXPECT_EQ(dialog.GetDuration(), DURATION_NIGHT);
     // The latest observation, JD 2456690.1, was made in the night that began on 1 February.
     const wxDateTime night = static_cast<wxDatePickerCtrl*>(dialog.FindWindow(wxReport::ID_NIGHT))->GetValue();
@@ -153,7 +165,8 @@ TEST_F(ReportDialogTest, TheBrowsersLastNightPreselectsNightOnItsEvening)
 
 TEST_F(ReportDialogTest, TheBrowsersLastYearIsASpecialReportWithoutAsking)
 {
-    wxReport dialog(m_frame, "0|4|1|0|");
+    const ReportOpening opening = Opening("0|4|1|0|");
+    wxReport dialog(m_frame, &opening);
     EXPECT_EQ(dialog.GetDuration(), DURATION_SPECIAL);
     double from = 0;
     double to = 0;
@@ -255,13 +268,14 @@ TEST_F(ReportDialogTest, TheBrowsersReportButtonOpensTheDialogWithItsFilter)
                           return wxID_OK;
                       }));
         EXPECT_EQ(title, "AAVSO report 2014.01.01 - 2014.02.01 created.");
-        EXPECT_TRUE(wxFileExists(folder + "ABC0000.visual.aavso"));
+        EXPECT_TRUE(wxFileExists(folder + "ABC0000.visual.txt"));
     });
 }
 
 TEST_F(ReportDialogTest, OkWritesTheReportAndShowsItsStatistics)
 {
-    wxReport dialog(m_frame, JanuaryFilter);
+    const ReportOpening opening = Opening(JanuaryFilter);
+    wxReport dialog(m_frame, &opening);
     wxString title;
     std::vector<wxString> values;
     wxTEST_DIALOG(Click(&dialog, wxID_OK), ExpectDialog<wxPlist>([&](wxPlist* list) {
@@ -276,8 +290,8 @@ TEST_F(ReportDialogTest, OkWritesTheReportAndShowsItsStatistics)
     EXPECT_EQ(values, (std::vector<wxString>{"14", "2", "7", "8\" refl., 10x50B, 8\" refl. + SBIG ST-8XME"}));
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_TRUE(wxFileExists(folder + "ABC0000.visual.aavso"));
-    EXPECT_TRUE(wxFileExists(folder + "ABC0000.extended.aavso"));
+    EXPECT_TRUE(wxFileExists(folder + "ABC0000.visual.txt"));
+    EXPECT_TRUE(wxFileExists(folder + "ABC0000.extended.txt"));
 
     // The same list on its own, for the picture.
     wxArrayString shownValues;
@@ -290,7 +304,8 @@ TEST_F(ReportDialogTest, OkWritesTheReportAndShowsItsStatistics)
 
 TEST_F(ReportDialogTest, MailGoesToTheMailProgramAndAFailureKeepsTheFiles)
 {
-    wxReport dialog(m_frame, JanuaryFilter);
+    const ReportOpening opening = Opening(JanuaryFilter);
+    wxReport dialog(m_frame, &opening);
     Select(&dialog, wxReport::ID_TYPE, 1);
     Select(&dialog, wxReport::ID_DEVICE, 1);
     MailMessage sent;
@@ -313,23 +328,28 @@ TEST_F(ReportDialogTest, TheCheckListsProblemsAndStopSavesNothing)
 {
     reportmonth::Store(reportmonth::Ccd(NewStar("T CRB").Harvard("1555+26").Type("NR").Add(), 2456674.4, "10.1",
                                         0.01, "X", in.reflector, in.ccd));
-    wxReport dialog(m_frame, JanuaryFilter);
+    const ReportOpening opening = Opening(JanuaryFilter);
+    wxReport dialog(m_frame, &opening);
     wxTEST_DIALOG(Click(&dialog, wxID_OK),
                   ExpectDialog<ReportProblemsDlg>([](ReportProblemsDlg* problems) {
-                      EXPECT_EQ(Rows(problems->GetList(), 0), std::vector<wxString>{"ABC0000.extended.aavso"});
+                      EXPECT_EQ(Rows(problems->GetList(), 0), std::vector<wxString>{"ABC0000.extended.txt"});
                       EXPECT_EQ(Rows(problems->GetList(), 1), std::vector<wxString>{"8"});  // after R CAR
                       EXPECT_EQ(Rows(problems->GetList(), 2),
                                 std::vector<wxString>{"FILT \"X\" is no AAVSO filter code"});
+                      // The file as it would be saved, the faulty line marked in its place.
+                      const wxString text = problems->GetText()->GetValue();
+                      EXPECT_TRUE(text.StartsWith("      1  #TYPE=EXTENDED\n")) << text;
+                      EXPECT_TRUE(text.Contains("\n>>    8  T CRB,2456674.4000,10.1,")) << text;
                       return wxID_CANCEL;
                   }));
     EXPECT_TRUE(dialog.IsShown());
-    EXPECT_FALSE(wxFileExists(folder + "ABC0000.visual.aavso"));
-    EXPECT_FALSE(wxFileExists(folder + "ABC0000.extended.aavso"));
+    EXPECT_FALSE(wxFileExists(folder + "ABC0000.visual.txt"));
+    EXPECT_FALSE(wxFileExists(folder + "ABC0000.extended.txt"));
     dialog.Hide();
 
-    ReportProblemsDlg shown(m_frame, {{folder + "ABC0000.extended.aavso", {{8, "FILT \"X\" is no AAVSO filter code"},
+    ReportProblemsDlg shown(m_frame, {{folder + "ABC0000.extended.txt", {{8, "FILT \"X\" is no AAVSO filter code"},
                                                                              {9, "DATE 2456760.3 lies in the future"}}},
-                                      {folder + "ABC0000.visual.aavso", {{0, "The file holds no observation"}}}});
+                                      {folder + "ABC0000.visual.txt", {{0, "The file holds no observation"}}}});
     Snap(&shown, "report-problems");
 }
 
@@ -394,4 +414,29 @@ TEST_F(ReportDialogTest, CtrlRInTheMainWindowOpensTheDialog)
                       EXPECT_EQ(dialog->GetDuration(), DURATION_MONTH);
                       return wxID_CANCEL;
                   }));
+}
+
+TEST_F(ReportDialogTest, TheCommandLineWritesTheFilesOfTheDialog)
+{
+    wxReport dialog(m_frame);
+    Select(&dialog, wxReport::ID_DURATION, 1);
+    auto* night = static_cast<wxDatePickerCtrl*>(dialog.FindWindow(wxReport::ID_NIGHT));
+    night->SetValue(wxDateTime(2, wxDateTime::Jan, 2014));
+    wxTEST_DIALOG(Click(&dialog, wxID_OK), ExpectDialog<wxPlist>([](wxPlist*) { return wxID_OK; }));
+    wxArrayString made;
+    ASSERT_GT(wxDir::GetAllFiles(folder, &made), 0u);
+
+    const wxString cli = env.Path("cli-reports");
+    wxArrayString args = wxSplit("--report aavso --night 2014-01-02 --observer ABC --output " + cli, ' ', '\0');
+    wxString text;
+    ASSERT_EQ(RunCommandLine(ParseCommandLine(args), text), COMMAND_DONE) << text;
+    for (const wxString& file : made)
+    {
+        const wxString twin = cli + "/" + wxFileName(file).GetFullName();
+        wxFFile a(file, "rb"), b(twin, "rb");
+        ASSERT_TRUE(b.IsOpened()) << twin;
+        wxString left, right;
+        ASSERT_TRUE(a.ReadAll(&left, wxConvISO8859_1) && b.ReadAll(&right, wxConvISO8859_1));
+        EXPECT_EQ(left, right) << file;
+    }
 }

@@ -3,10 +3,10 @@
 
 #include "app/VConfig.h"
 #include "app/ui/TesselArtProvider.h"
+#include "app/ui/wxProperties.h"
 #include "db/Database.h"
 #include "settings/ui/FolderStep.h"
 #include "settings/ui/StartupChecks.h"
-#include "settings/ui/wxProperties.h"
 #include "settings/wxRpt.h"
 #include "shell/ui/ProgramProperties.h"
 #include "support/UiTestSupport.h"
@@ -306,4 +306,22 @@ TEST_F(DirectoriesTest, TheStartRecordListsSystemLibrariesDatabaseAndFolders)
                       EXPECT_TRUE(box->GetMessageDialogStyle() & wxICON_ERROR);
                       return wxID_OK;
                   }));
+}
+
+TEST_F(DirectoriesTest, AMissingDataArchiveIsToldAtStart)
+{
+    // Regression: a copy that could not find its shared data started with an
+    // empty star catalogue and a blank help window, and said nothing.
+    CheckDataArchiveAtStart(m_frame);  // the build tree's data: any message box would fail the test
+
+    const wxString empty = env.Path("no-data");
+    ASSERT_TRUE(wxFileName::Mkdir(empty, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    wxSetEnv("TESSEL_RESOURCES", empty);
+    RecordStart();
+    wxTEST_DIALOG(CheckDataArchiveAtStart(m_frame),
+                  ExpectMessageHolding("The data archive tessel.data is not found in " + empty + "/.",
+                                       "Checking configuration data"));
+    wxUnsetEnv("TESSEL_RESOURCES");
+    const wxString report = ReadText(VConfig::Get().GetPath(PATH_LOCALDATA, "tessel.rpt"));
+    EXPECT_TRUE(report.Contains("error : data archive is not found - " + empty + "/tessel.data")) << report;
 }

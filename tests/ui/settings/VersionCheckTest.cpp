@@ -106,7 +106,7 @@ TEST_F(VersionCheckTest, FindUpdatesReportsAMissingLocalScriptAndAnUnreachableSe
             SendFindUpdates();
             AwaitAnswer();
         },
-        ExpectMessageHolding("Cannot connect to the session server.", Caption));
+        ExpectMessageHolding("Tessel could not reach the update server: ", Caption));
 }
 
 TEST_F(VersionCheckTest, AutomaticCheckWithinADayIsSkippedAndQuietWhenCurrent)

@@ -3,6 +3,7 @@
 #include "support/TestEnv.h"
 
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/process.h>
 #include <wx/stdpaths.h>
@@ -99,4 +100,35 @@ TEST_F(SingleInstanceTest, SecondStartIsRefusedWhileTheFirstRuns)
     first.Stop();
     ASSERT_TRUE(first.Ended());
     EXPECT_NE(ClaimSingleInstance(), nullptr);
+}
+
+TEST_F(SingleInstanceTest, FilesOfASecondStartGoToTheRunningOne)
+{
+    // Regression: a second start with files only said "already running",
+    // and the files were lost.
+    EXPECT_FALSE(ForwardFiles(wxArrayString(1, "a.aavso")));  // nobody listens
+
+    std::vector<wxArrayString> received;
+    FileForwardServer server([&](const wxArrayString& files) { received.push_back(files); });
+    ASSERT_TRUE(server.IsListening());
+    EXPECT_TRUE(FileForwardSocketPath().StartsWith(env.Path("run/")));
+
+    wxArrayString files;
+    files.Add("relative.aavso");
+    files.Add("/data/ABCCumulative.txt");
+    ASSERT_TRUE(ForwardFiles(files));
+    ASSERT_TRUE(RunningTessel::WaitFor([&] { return !received.empty(); }));
+    ASSERT_EQ(received.size(), 1u);
+    ASSERT_EQ(received[0].size(), 2u);
+    EXPECT_EQ(received[0][0], wxGetCwd() + "/relative.aavso");
+    EXPECT_EQ(received[0][1], "/data/ABCCumulative.txt");
+
+    // The running Tessel of another process takes them without a message.
+    RunningTessel first;
+    ASSERT_TRUE(RunningTessel::WaitFor([] { return wxFileExists(SingleInstanceLockPath()); }));
+    ASSERT_TRUE(RunningTessel::WaitFor([] { return wxFileName::Exists(FileForwardSocketPath(), wxFILE_EXISTS_ANY); }));
+    std::unique_ptr<wxSingleInstanceChecker> second;
+    second = ClaimSingleInstance(files);  // any message box would fail the test
+    EXPECT_EQ(second, nullptr);
+    EXPECT_FALSE(first.Ended());
 }

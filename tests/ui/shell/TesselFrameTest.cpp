@@ -2,14 +2,19 @@
 #include "support/UiTestSupport.h"
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
+#include "import/ImportFormats.h"
+#include "import/ui/Import.h"
 #include "shell/MainFrameLayout.h"
 #include "support/TestEnv.h"
 
 #include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
@@ -153,4 +158,23 @@ TEST_F(TesselFrameTest, ExitClosesTheWindow)
     wxCommandEvent exitCommand(wxEVT_MENU, ID_EXIT);
     m_frame->ProcessWindowEvent(exitCommand);
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(m_frame));
+}
+
+TEST_F(TesselFrameTest, FilesOpenInTheImportDialogChosen)
+{
+    const wxString fixtures = wxString(TESSEL_FIXTURES_DIR) + "/import/";
+    wxArrayString files;
+    files.Add(fixtures + "ABC.visual.aavso");
+    files.Add(fixtures + "ferox3/ABCCumulative.txt");
+    files.Add(fixtures + "ferox3/DEFCumulative.txt");  // the same folder: one dialog
+    const auto chosen = [](int format, const wxString& path) {
+        return ExpectDialog<Import>([=](Import* dialog) {
+            EXPECT_EQ(dynamic_cast<wxListBox*>(dialog->FindWindow(Import::ID_FORMAT))->GetSelection(), format);
+            EXPECT_EQ(dynamic_cast<wxTextCtrl*>(dialog->FindWindow(Import::ID_PATH))->GetValue(), path);
+            EXPECT_GT(dynamic_cast<wxListBox*>(dialog->FindWindow(Import::ID_OBSERVERS))->GetCount(), 0u);
+            return wxID_CANCEL;
+        });
+    };
+    wxTEST_DIALOG(m_frame->ImportFiles(files), chosen(IMPORT_FILE, fixtures + "ABC.visual.aavso"),
+                  chosen(IMPORT_FEROX3, fixtures + "ferox3"));
 }
