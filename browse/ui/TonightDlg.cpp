@@ -7,7 +7,6 @@
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
 #include "app/ui/ListDialog.h"
-#include "app/ui/VDialogTitlePanel.h"
 #include "astro/StationCoordinates.h"
 #include "astro/wxAstroTime.h"
 #include "db/VScopeDb.h"
@@ -88,8 +87,7 @@ double ScopeReachOf(const wxString& name)
 } // namespace
 
 TonightDlg::TonightDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, _("Tonight"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+    : TesselDialog(parent, _("Tonight"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     m_choices = TonightChoices::Loaded();
     m_stationKnown = ReadStation(GetCurrentObserver(), m_station);
@@ -112,12 +110,10 @@ TonightDlg::~TonightDlg()
 
 void TonightDlg::Build()
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new VDialogTitlePanel(this, _("Tonight"),
-                                   _("The stars to observe in the coming night, and the minima of eclipsing stars."),
-                                   TESSEL_ART_ICON_STAR),
-             0, wxEXPAND);
-    const int gap = FromDIP(5);
+    AddTitle(_("Tonight"), _("The stars to observe in the coming night, and the minima of eclipsing stars."),
+             TESSEL_ART_ICON_STAR);
+    wxBoxSizer* top = Content();
+    const int gap = Margin() / 2;
     auto* grid = new wxFlexGridSizer(4, gap, 2 * gap);
     auto label = [&](const wxString& text, wxWindow* control) {
         grid->Add(new wxStaticText(this, wxID_ANY, text), 0, wxALIGN_CENTER_VERTICAL);
@@ -183,7 +179,6 @@ void TonightDlg::Build()
     auto* close = new wxButton(this, wxID_CANCEL, _("&Close"));
     buttons->Add(close);
     top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 2 * gap);
-    SetSizer(top);
     SetSize(FromDIP(wxSize(1000, 640)));
 
     for (int id : {ID_DARK, ID_SET, ID_GROUP, ID_SCOPE})

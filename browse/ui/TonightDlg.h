@@ -1,9 +1,8 @@
 // The "Tonight" dialog: what to observe in the coming night, and the minima of eclipsing stars.
 #pragma once
 
+#include "app/ui/TesselDialog.h"
 #include "browse/Tonight.h"
-
-#include <wx/dialog.h>
 
 class wxChoice;
 class wxDatePickerCtrl;
@@ -15,7 +14,7 @@ class wxStaticText;
 class TonightList;
 
 // Shows what browse/Tonight.h works out; every choice recomputes the list.
-class TonightDlg : public wxDialog
+class TonightDlg : public TesselDialog
 {
 public:
     enum
