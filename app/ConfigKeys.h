@@ -120,6 +120,17 @@ inline const WholeKey SpecFormat{"Report/SpecFormat", 0};
 inline const FlagKey ShowOnlyNeeded{"WebUpdate/ShowOnlyNeeded"};
 inline const TextKey LastVersionCheckTime{"WebUpdate/LastVersionCheckTime", ""};
 
+// Tonight's list and the night mode
+inline const WholeKey TonightSetChoice{"Tonight/Set", 0, WholeRange{0, 2, 0}};
+inline const WholeKey TonightTypeGroup{"Tonight/TypeGroup", 0, WholeRange{0, 5, 0}};
+inline const NumberKey TonightBrightest{"Tonight/Brightest", 9};
+inline const WholeKey TonightDarkLimit{"Tonight/DarkLimit", 1, WholeRange{0, 1, 1}};
+inline const NumberKey TonightMinAltitude{"Tonight/MinAltitude", 20};
+inline const TextKey TonightScope{"Tonight/Scope", ""};
+inline const WholeKey TonightWidth{"Tonight/Width", 0};
+inline const WholeKey TonightHeight{"Tonight/Height", 0};
+inline const FlagKey NightMode{"View/NightMode"};
+
 // Keys built from a prefix, a number or a code
 inline const char* const ProfilesGroup = "Profiles";
 inline TextKey Profile(const wxString& name) { return {"Profiles/" + name, ""}; }

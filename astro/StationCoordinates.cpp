@@ -1,7 +1,14 @@
 // The observing station's longitude and latitude as the observer types them.
 #include "astro/StationCoordinates.h"
 
+#include "app/ConfigKeys.h"
+#include "app/VConfig.h"
+#include "astro/Sky.h"
+#include "astro/wxAstroTime.h"
+
 #include <wx/intl.h>
+
+#include <cmath>
 
 namespace
 {
@@ -63,4 +70,48 @@ wxUniChar LocaleDecimalSeparator()
 {
     const wxString separator = wxLocale::GetInfo(wxLOCALE_DECIMAL_POINT, wxLOCALE_CAT_NUMBER);
     return separator.empty() ? wxUniChar('.') : separator[0];
+}
+
+bool ParseLongitude(const wxString& text, double& degreesEast)
+{
+    wxString number = text;
+    number.Trim(true).Trim(false);
+    if (number.empty())
+        return false;
+    const wxUniChar first = number[0];
+    if (first == 'E' || first == 'e')
+        number[0] = '+';
+    else if (first == 'W' || first == 'w')
+        number[0] = '-';
+    // The settings store longitudes in the locale's notation.
+    number.Replace(",", ".", false);
+    double value = 0;
+    if (!number.ToCDouble(&value) || !std::isfinite(value) || std::fabs(value) > 180)
+        return false;
+    degreesEast = value;
+    return true;
+}
+
+bool ParseLatitude(const wxString& text, double& degreesNorth)
+{
+    wxString number = text;
+    number.Trim(true).Trim(false);
+    number.Replace(",", ".", false);
+    double value = 0;
+    if (number.empty() || !number.ToCDouble(&value) || !std::isfinite(value) || std::fabs(value) > 90)
+        return false;
+    degreesNorth = value;
+    return true;
+}
+
+bool ReadStation(const wxString& observer, Station& station)
+{
+    VConfig& config = VConfig::Get();
+    wxString longitude = config.Read(cfg::UserLongitude(observer));
+    wxString latitude = config.Read(cfg::UserLatitude(observer));
+    if (longitude.empty())
+        longitude = DefaultLongitude(wxAstroTime().GetOffset());
+    if (latitude.empty())
+        latitude = DefaultLatitude();
+    return ParseLongitude(longitude, station.longitude) && ParseLatitude(latitude, station.latitude);
 }

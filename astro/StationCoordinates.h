@@ -23,3 +23,15 @@ StationFault CheckStation(const wxString& longitude, const wxString& latitude, w
 
 // The decimal separator of the current locale's numbers.
 wxUniChar LocaleDecimalSeparator();
+
+// Reads a station longitude as degrees east: "E19.0" is 19 east, "W5.5" is
+// 5.5 west (-5.5); a plain signed number is taken as it is, with '.' or ','
+// as the decimal separator. False when the text is no longitude.
+bool ParseLongitude(const wxString& text, double& degreesEast);
+// A latitude, signed degrees north, with '.' or ','.
+bool ParseLatitude(const wxString& text, double& degreesNorth);
+
+struct Station;
+// The observer's station as the settings keep it (the program's defaults
+// when unset); false when a coordinate does not read.
+bool ReadStation(const wxString& observer, Station& station);

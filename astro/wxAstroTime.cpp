@@ -2,6 +2,7 @@
 #include "astro/wxAstroTime.h"
 
 #include "app/VConfig.h"
+#include "astro/Sky.h"
 
 #include <cmath>
 #include <ctime>
@@ -9,11 +10,7 @@
 namespace
 {
 const double kJ2000 = 2451545;
-const double kDegToRad = 0.0174532925199433;
 const double kTwoPi = 6.28318530717959;
-const double kWaxingLimit = 3.1415926;
-const double kEarthRadiusKm = 6378.14;
-const double kEarthRadiusAU = 0.0000426352325194252;
 // Julian Day Number of 1970-01-01, the C library's day zero.
 const long kUnixEpochJDN = 2440588;
 const long kSecondsPerDay = 86400;
@@ -203,14 +200,6 @@ long ResolveLocalOffset(time_t localSeconds)
         return after;
     return before;
 }
-
-void EclipticToEquatorial(double lambda, double beta, double epsilon, double& alpha, double& delta)
-{
-    alpha = Atan2Positive(std::sin(lambda) * std::cos(epsilon) - std::tan(beta) * std::sin(epsilon),
-                          std::cos(lambda));
-    delta = std::asin(std::sin(beta) * std::cos(epsilon) +
-                      std::cos(beta) * std::sin(epsilon) * std::sin(lambda));
-}
 } // namespace
 
 wxAstroTime::wxAstroTime()
@@ -333,79 +322,11 @@ void wxAstroTime::SiderealTimeHMS(double longitude, int& hours, int& minutes, in
 
 double wxAstroTime::MoonPhase(bool* waxing) const
 {
-    // The series below are written for days from J2000.0.
-    const double x = m_jd - kJ2000;
-    const double t = x / 36525;
-    auto rad = [](double degrees) { return NormalizeDegrees(degrees) * kDegToRad; };
-
-    // The Moon, from a truncated lunar theory.
-    const double d = rad(297.8502042 + 445267.1115168 * t);
-    const double m = rad(357.5291092 + 35999.0502909 * t);
-    const double mm = rad(134.9634114 + 477198.8676313 * t - 0.008997 * t * t);
-    const double f = rad(93.2720993 + 483202.0175273 * t - 0.0034029 * t * t);
-    const double lm = rad(218.3164591 + 481267.88134236 * t);
-    const double e = 1 - 0.002516 * t;
-    using std::cos;
-    using std::sin;
-
-    const double sumL = 6288774 * sin(mm) + 1274027 * sin(2 * d - mm) + 658314 * sin(2 * d) +
-                        213618 * sin(2 * mm) - 185116 * e * sin(m) - 114332 * sin(2 * f) +
-                        58793 * sin(2 * d - 2 * mm) + 57066 * e * sin(2 * d - m - mm) +
-                        53322 * sin(2 * d + mm) + 45758 * e * sin(2 * d - m) - 40923 * e * sin(m - mm) -
-                        34720 * sin(d) - 30383 * e * sin(m + mm) + 15327 * sin(2 * d - 2 * f) -
-                        12528 * sin(mm + 2 * f) + 10980 * sin(mm - 2 * f);
-    const double lambda = NormalizeRadians(lm + sumL / 1000000 * kDegToRad);
-
-    const double sumB = 5128122 * sin(f) + 280602 * sin(mm + f) + 277693 * sin(mm - f) +
-                        173237 * sin(2 * d - f) + 55413 * sin(2 * d - mm + f) + 46271 * sin(2 * d - mm - f) +
-                        32573 * sin(2 * d + f) + 17198 * sin(2 * mm + f) + 9266 * sin(2 * d + mm - f) +
-                        8822 * sin(2 * mm - f) + 8216 * e * sin(2 * d - m - f) + 4324 * sin(2 * d - 2 * mm - f);
-    const double beta = sumB / 1000000 * kDegToRad;
-
-    const double sumR = -20905355 * cos(mm) - 3699111 * cos(2 * d - mm) - 2955968 * cos(2 * d) -
-                        569925 * cos(2 * mm) + 48888 * e * cos(m) - 3149 * cos(2 * f) +
-                        246158 * cos(2 * d - 2 * mm) - 152138 * e * cos(2 * d - m - mm) -
-                        170733 * cos(2 * d + mm) - 204586 * e * cos(2 * d - m) - 129620 * e * cos(m - mm) +
-                        108743 * cos(d) + 104755 * e * cos(m + mm) + 79661 * cos(mm - 2 * f);
-    double r = (385000.56 + sumR / 1000) / kEarthRadiusKm;
-
-    const double epsilon = (23.4392911111111 - t * (46.815 + 0.00059 * t) / 3600) * kDegToRad;
-    double alpha, delta;
-    EclipticToEquatorial(lambda, beta, epsilon, alpha, delta);
-
-    // Seen from a place on the equator at longitude 0.
-    const double theta = rad(280.46061837 + 360.98564736629 * x + 0.000387933 * t * t);
-    const double u = r * cos(delta);
-    const double px = u * sin(alpha) - sin(theta);
-    const double py = u * cos(alpha) - cos(theta);
-    const double pz = r * sin(delta);
-    const double rho = std::sqrt(px * px + py * py + pz * pz);
-    alpha = Atan2Positive(px, py);
-    delta = std::asin(pz / rho);
-    r = rho;
-
-    // The Sun.
-    const double g = rad(357.528 + 0.9856003 * x);
-    const double ls = rad(280.461 + 0.9856474 * x);
-    const double lambdaSun = ls + (1.915 * sin(g) + 0.02 * sin(2 * g)) * kDegToRad;
-    const double distanceSun = 1.00014 - 0.01671 * cos(g) - 0.00014 * cos(2 * g);
-    double alphaSun, deltaSun;
-    EclipticToEquatorial(lambdaSun, 0, epsilon, alphaSun, deltaSun);
-
-    const double cosPsi = sin(deltaSun) * sin(delta) + cos(deltaSun) * cos(delta) * cos(alphaSun - alpha);
-    const double psi = std::acos(std::fmax(-1.0, std::fmin(1.0, cosPsi)));
-    const double b = r * kEarthRadiusAU / distanceSun;
-    const double phaseAngle = Atan2Positive(sin(psi), b - cos(psi));
-
+    bool grows = false;
+    const double fraction = MoonIlluminated(m_jd, grows);
     if (waxing)
-    {
-        // Position angle of the bright limb: on the west side while waxing.
-        const double chi = Atan2Positive(cos(deltaSun) * sin(alphaSun - alpha),
-                                         sin(deltaSun) * cos(delta) -
-                                             cos(deltaSun) * sin(delta) * cos(alphaSun - alpha));
-        *waxing = chi > kWaxingLimit;
-    }
-    return (1 + cos(phaseAngle)) / 2;
+        *waxing = grows;
+    return fraction;
 }
 
 bool IsSummerTimeChangeNight(double jd)

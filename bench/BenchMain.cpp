@@ -7,6 +7,7 @@
 #include "bench/ExploreBench.h"
 #include "bench/PeakMemory.h"
 #include "bench/ReportBench.h"
+#include "bench/TonightBench.h"
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -42,7 +43,7 @@ struct Options
 // The lines of the table that --only can name, in the order they run.
 const char* const LineNames[] = {"first-fill", "import", "validation-update", "query",        "find-duplicate",
                                  "insert-many", "report", "memory",            "sort",         "open-dialogs",
-                                 "light-curve", "zoomed-curve", "hover",       "csv-export"};
+                                 "light-curve", "zoomed-curve", "hover",       "csv-export",   "tonight"};
 
 bool ParseLines(const std::string& list, std::set<std::string>& lines)
 {
@@ -67,7 +68,7 @@ void Usage()
                  "  --report-only  times only the report writer, which needs no database\n"
                  "  --only    the lines to run, separated by commas: first-fill, import, validation-update,\n"
                  "            query, find-duplicate, insert-many, report, memory, sort, open-dialogs, light-curve,\n"
-                 "            zoomed-curve, hover, csv-export\n"
+                 "            zoomed-curve, hover, csv-export, tonight\n"
                  "  --data    uniform (20,000 stars, one remark), realistic (50,003 stars, a remark each) or\n"
                  "            both (default)\n";
 }
@@ -213,6 +214,8 @@ void RunData(const Options& options, DataSet data, bool display, std::vector<Com
         shown(CompareHoverHitTest(curve, options.rounds));
     if (uniform && options.Runs("csv-export"))
         shown(CompareCsvExport(size.observations, options.rounds));
+    if (uniform && options.Runs("tonight"))
+        shown(CompareTonight(options.rounds));
 }
 
 int Run(const Options& options, bool display)

@@ -6,6 +6,7 @@
 #include "app/VConfig.h"
 #include "db/Database.h"
 #include "db/ObservationDb.h"
+#include "db/ObserverStars.h"
 #include "db/VScopeDb.h"
 
 #include <wx/intl.h>
@@ -26,7 +27,7 @@ wxString ReadUsers()
     return VConfig::Get().Read(cfg::Users);
 }
 
-// Gives the observations and instruments of oldCode to newCode, or deletes
+// Gives the observations, instruments and programme of oldCode to newCode, or deletes
 // them when newCode is empty, in one transaction: true when it committed. An
 // observer with no rows of a kind is no failure.
 bool MoveObserverRows(const wxString& oldCode, const wxString& newCode)
@@ -36,11 +37,13 @@ bool MoveObserverRows(const wxString& oldCode, const wxString& newCode)
                {
                    ObservationDb::Get().DeleteObserver(oldCode);
                    VScopeDb::Get().DeleteObserver(oldCode);
+                   MoveProgramme(oldCode, newCode);
                }
                else
                {
                    ObservationDb::Get().ChangeObserver(oldCode, newCode);
                    VScopeDb::Get().ChangeObserver(oldCode, newCode);
+                   MoveProgramme(oldCode, newCode);
                }
                return 1;
            }) > 0;

@@ -2,17 +2,13 @@
 // archive): J2000 position, GCVS range, photometric band, epoch and period.
 #pragma once
 
+#include "astro/StarPosition.h"
+
 #include <wx/string.h>
 
 #include <string_view>
 #include <vector>
 
-// A star's J2000 (ICRS) position in degrees.
-struct StarPosition
-{
-    double ra = 0;
-    double dec = 0;
-};
 
 // One line of the elements. A value the GCVS does not give is absent: no
 // position, a magnitude of NaN, an epoch or period of 0.

@@ -6,7 +6,8 @@
 #include <wx/string.h>
 
 // Kinds of star data (the `type` column). The subtype is empty except for
-// the magnitudes of kinds 6 and 7, where it is the band.
+// the magnitudes of kinds 6 and 7, where it is the band, and the programme
+// mark, where it is the observer's code.
 enum StarDataType
 {
     STARDATA_CHART = 0,         // chart identifier
@@ -15,7 +16,8 @@ enum StarDataType
     STARDATA_CAMERA_COMP = 4,   // comparison star of the last camera observation
     STARDATA_CAMERA_CHECK = 5,  // check star of the last camera observation
     STARDATA_COMP_MAG = 6,      // comparison star magnitude, per band
-    STARDATA_CHECK_MAG = 7      // check star magnitude, per band
+    STARDATA_CHECK_MAG = 7,     // check star magnitude, per band
+    STARDATA_PROGRAMME = 8      // "1": the star is on the observer's programme
 };
 
 // A row of the stardata table, addressed by (star, type, subtype).

@@ -97,6 +97,7 @@ class ReportProblems
 {
 public:
     void Add(int line, const wxString& text) { m_list.push_back({line, text}); }
+    size_t Count() const { return m_list.size(); }
     std::vector<ReportProblem> Take() { return std::move(m_list); }
 
 private:

@@ -26,7 +26,10 @@ std::vector<MenuLayout> MainMenuLayout(int catalogueCount)
         {wxTRANSLATE("&Observations"),
          {{ID_NEW_OBSERVATION, wxTRANSLATE("&New\tCtrl-N")},
           {ID_BROWSE, wxTRANSLATE("&Browse\tCtrl-B")},
-          {ID_REPORT, wxTRANSLATE("&Report\tCtrl-R")}}},
+          {ID_REPORT, wxTRANSLATE("&Report\tCtrl-R")},
+          {0, nullptr},
+          {ID_TONIGHT, wxTRANSLATE("&Tonight\tCtrl-T")}}},
+        {wxTRANSLATE("&View"), {{ID_NIGHT_MODE, wxTRANSLATE("&Night Mode\tCtrl-D")}}},
         tools,
         {wxTRANSLATE("&Help"),
          {{ID_HELP_CONTENTS, wxTRANSLATE("&Contents\tF1")},
@@ -44,6 +47,7 @@ const std::vector<ToolLayout>& MainToolbarLayout()
         {ID_NEW_OBSERVATION, TESSEL_ART_ICON_NEW, wxTRANSLATE("New"), wxTRANSLATE("New Observation")},
         {ID_BROWSE, TESSEL_ART_ICON_BROWSE, wxTRANSLATE("Browse"), wxTRANSLATE("Browse Observations")},
         {ID_REPORT, TESSEL_ART_ICON_REPORT, wxTRANSLATE("Report"), wxTRANSLATE("Make Reports")},
+        {ID_TONIGHT, TESSEL_ART_ICON_STAR, wxTRANSLATE("Tonight"), wxTRANSLATE("What to Observe Tonight")},
     };
     return tools;
 }
@@ -56,6 +60,8 @@ const std::vector<AcceleratorLayout>& MainAccelerators()
         {true, 'R', ID_REPORT},
         {true, 'P', ID_OBSERVER_PROPERTIES},
         {true, 'Q', ID_EXIT},
+        {true, 'T', ID_TONIGHT},
+        {true, 'D', ID_NIGHT_MODE},
         {false, WXK_F1, ID_HELP_CONTENTS},
     };
     return keys;

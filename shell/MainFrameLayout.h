@@ -23,6 +23,8 @@ enum MainCommand
     ID_HELP_CONTENTS = 517,
     ID_ABOUT = 518,
     ID_FIND_UPDATES = 519,
+    ID_TONIGHT = 520,
+    ID_NIGHT_MODE = 521,
     ID_CLOCK_TIMER = 101
 };
 

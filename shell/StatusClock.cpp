@@ -3,31 +3,12 @@
 
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
+#include "astro/StationCoordinates.h"
 #include "astro/wxAstroTime.h"
 
 #include <wx/translation.h>
 
 #include <cmath>
-
-bool ParseLongitude(const wxString& text, double& degreesEast)
-{
-    wxString number = text;
-    number.Trim(true).Trim(false);
-    if (number.empty())
-        return false;
-    const wxUniChar first = number[0];
-    if (first == 'E' || first == 'e')
-        number[0] = '+';
-    else if (first == 'W' || first == 'w')
-        number[0] = '-';
-    // The settings store longitudes in the locale's notation.
-    number.Replace(",", ".", false);
-    double value = 0;
-    if (!number.ToCDouble(&value) || !std::isfinite(value) || std::fabs(value) > 180)
-        return false;
-    degreesEast = value;
-    return true;
-}
 
 wxString StatusClockText(const wxAstroTime& moment, const wxString& longitudeText)
 {

@@ -5,11 +5,6 @@
 
 class wxAstroTime;
 
-// Reads a station longitude as degrees east: "E19.0" is 19 east, "W5.5" is
-// 5.5 west (-5.5); a plain signed number is taken as it is, with '.' or ','
-// as the decimal separator. False when the text is no longitude.
-bool ParseLongitude(const wxString& text, double& degreesEast);
-
 // "2024.03.01 21:15:07 | JD 2460371.3022", then the local sidereal time
 // " | <caption>: hh:mm:ss" when the longitude text parses, then the Moon
 // " | <caption>: 42% W" (the first letter of the translated "WD" when

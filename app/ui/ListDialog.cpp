@@ -1,6 +1,7 @@
 // What the list dialogs share.
 #include "app/ui/ListDialog.h"
 
+#include "app/ui/NightMode.h"
 #include "app/ui/TesselDialog.h"
 
 #include <wx/listctrl.h>
@@ -18,10 +19,10 @@ void Press(wxWindow* dialog, int id)
 }
 }  // namespace
 
-const wxColour& RowColour(long row)
+wxColour RowColour(long row)
 {
     static const wxColour odd(235, 237, 254);
-    return row % 2 ? odd : *wxWHITE;
+    return ForNightMode(row % 2 ? odd : *wxWHITE);
 }
 
 void RecolourRows(wxListCtrl* list, long from)

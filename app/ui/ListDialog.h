@@ -9,7 +9,7 @@ class wxListCtrl;
 class wxSizer;
 
 // Record lists alternate white rows with rows of RGB 235, 237, 254.
-const wxColour& RowColour(long row);
+wxColour RowColour(long row);
 // Gives the rows of `list` from `from` on their colours again (after a row
 // was inserted or deleted).
 void RecolourRows(wxListCtrl* list, long from = 0);

@@ -1,6 +1,7 @@
 // The plotting engine.
 #include "browse/ui/VPlot.h"
 
+#include "app/ui/NightMode.h"
 #include "browse/PlotLayout.h"
 
 #include <wx/brush.h>
@@ -71,7 +72,7 @@ const VPlotSymbol& VPlot::SymbolOf(int symbolClass) const
 
 void VPlot::DrawGrid(wxDC& dc, const PlotLayout& layout) const
 {
-    dc.SetPen(wxPen(m_gridColour, m_gridWidth, m_gridStyle));
+    dc.SetPen(wxPen(ForNightMode(m_gridColour), m_gridWidth, m_gridStyle));
     const PlotRect& area = layout.area;
     for (const double value : m_xAxis->GetTickValues())
     {
@@ -88,6 +89,7 @@ void VPlot::DrawGrid(wxDC& dc, const PlotLayout& layout) const
 void VPlot::Draw(wxDC& dc)
 {
     const wxSize size = dc.GetSize();
+    dc.SetTextForeground(ForNightMode(*wxBLACK));
     if (!m_source)
     {
         const wxString text = _("No Plot Data Source");
@@ -106,8 +108,8 @@ void VPlot::Draw(wxDC& dc)
 
     if (m_borderWidth != 0)
     {
-        dc.SetPen(wxPen(m_borderColour, m_borderWidth, m_borderStyle));
-        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.SetPen(wxPen(ForNightMode(m_borderColour), m_borderWidth, m_borderStyle));
+        dc.SetBrush(wxBrush(ForNightMode(*wxWHITE)));
         dc.DrawRectangle(0, 0, size.x, size.y);
     }
     m_xAxis->Draw(dc);

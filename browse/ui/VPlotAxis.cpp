@@ -1,6 +1,7 @@
 // One axis of a plot.
 #include "browse/ui/VPlotAxis.h"
 
+#include "app/ui/NightMode.h"
 #include "browse/PlotScale.h"
 
 #include <wx/dc.h>
@@ -90,7 +91,7 @@ void VPlotAxis::Draw(wxDC& dc) const
 {
     const PlotRect& b = m_band;
     if (m_ticks)
-        dc.SetPen(wxPen(m_tickColour, 1, wxPENSTYLE_SOLID));
+        dc.SetPen(wxPen(ForNightMode(m_tickColour), 1, wxPENSTYLE_SOLID));
     if (m_labels && m_font.IsOk())
         dc.SetFont(m_font);
     const std::vector<double> ticks = GetTickValues();

@@ -1,12 +1,15 @@
 // The mark a plot draws at a point: a filled circle.
 #include "browse/ui/VPlotSymbol.h"
 
+#include "app/ui/NightMode.h"
+
 #include <wx/brush.h>
 #include <wx/dc.h>
 #include <wx/pen.h>
 
 VPlotSymbol::VPlotSymbol(const wxColour& colour, int size)
-    : m_pen(colour, 1, wxPENSTYLE_SOLID), m_brush(colour, wxBRUSHSTYLE_SOLID), m_colour(colour), m_size(size)
+    : m_pen(ForNightMode(colour), 1, wxPENSTYLE_SOLID), m_brush(ForNightMode(colour), wxBRUSHSTYLE_SOLID),
+      m_colour(colour), m_size(size)
 {
 }
 

@@ -3,12 +3,23 @@
 
 #include "app/ui/ConfigUi.h"
 #include "app/ui/ListDialog.h"
+#include "app/ui/NightMode.h"
 #include "browse/BrowseSettings.h"
 #include "browse/BrowserColumns.h"
+#include "entry/RangeCheck.h"
 
 #include <wx/intl.h>
 
 #include <algorithm>
+
+namespace
+{
+// Brown by day; by night a pale red that stands out from the red text.
+wxColour OutsideRangeColour()
+{
+    return IsNightMode() ? wxColour(255, 150, 110) : wxColour(176, 64, 0);
+}
+} // namespace
 
 myOBListCtrl::myOBListCtrl(wxWindow* parent, wxWindowID id)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
@@ -18,6 +29,10 @@ myOBListCtrl::myOBListCtrl(wxWindow* parent, wxWindowID id)
 {
     m_evenRow.SetBackgroundColour(RowColour(0));
     m_oddRow.SetBackgroundColour(RowColour(1));
+    m_evenOutside = m_evenRow;
+    m_oddOutside = m_oddRow;
+    m_evenOutside.SetTextColour(OutsideRangeColour());
+    m_oddOutside.SetTextColour(OutsideRangeColour());
 }
 
 myOBListCtrl::~myOBListCtrl() = default;
@@ -91,5 +106,13 @@ int myOBListCtrl::OnGetItemImage(long) const
 
 wxListItemAttr* myOBListCtrl::OnGetItemAttr(long item) const
 {
-    return item % 2 ? &m_oddRow : &m_evenRow;
+    const bool odd = item % 2;
+    if (m_observations && item >= 0 && static_cast<size_t>(item) < m_observations->size())
+    {
+        // Far outside its star's catalogued range: the entry dialog asked about it.
+        const Observation& o = (*m_observations)[static_cast<size_t>(item)];
+        if (!CheckRange(o.magnitude, o.fainter, o.starName).Fits())
+            return odd ? &m_oddOutside : &m_evenOutside;
+    }
+    return odd ? &m_oddRow : &m_evenRow;
 }

@@ -42,4 +42,7 @@ private:
     mutable InstrumentNames m_instruments;
     mutable wxListItemAttr m_evenRow;
     mutable wxListItemAttr m_oddRow;
+    // Rows whose magnitude lies far outside the star's catalogued range.
+    mutable wxListItemAttr m_evenOutside;
+    mutable wxListItemAttr m_oddOutside;
 };

@@ -30,6 +30,7 @@ const ToolTipEntry ToolTips[] = {
     {VStarDlg::ID_NAME, wxTRANSLATE("Variable star name")},
     {VStarDlg::ID_ECLIPSING, wxTRANSLATE("The star's observations go to the eclipsing report, not to the AAVSO and "
                                          "VSNET reports")},
+    {VStarDlg::ID_PROGRAMME, wxTRANSLATE("Mark the star as one of your programme stars (Observations, Tonight)")},
     {0, nullptr},
 };
 
@@ -71,6 +72,9 @@ VStarDlg::VStarDlg(wxWindow* parent) : TesselDialog(parent, Caption())
     grid->AddSpacer(0);
     m_eclipsingBox = new wxCheckBox(this, ID_ECLIPSING, _("&Eclipsing programme"));
     grid->Add(m_eclipsingBox, 0);
+    grid->AddSpacer(0);
+    m_programmeBox = new wxCheckBox(this, ID_PROGRAMME, _("On my &programme"));
+    grid->Add(m_programmeBox, 0);
     Content()->Add(grid, 0, wxEXPAND | wxALL, FromDIP(12));
     AddButtons();
     // Wide enough that a long name shows whole.
@@ -89,6 +93,7 @@ bool VStarDlg::TransferDataToWindow()
     m_harvardText->ChangeValue(m_harvard);
     m_auidText->ChangeValue(m_auid);
     m_eclipsingBox->SetValue(m_eclipsing);
+    m_programmeBox->SetValue(m_programme);
     for (wxWindow* field : {static_cast<wxWindow*>(m_nameText), static_cast<wxWindow*>(m_harvardText),
                             static_cast<wxWindow*>(m_auidText), static_cast<wxWindow*>(m_typeCombo)})
         field->Enable(!m_readOnly);
@@ -112,6 +117,7 @@ void VStarDlg::Refuse(const wxString& message, const wxString& caption, wxWindow
 void VStarDlg::OnOk(wxCommandEvent&)
 {
     m_eclipsing = m_eclipsingBox->GetValue();
+    m_programme = m_programmeBox->GetValue();
     if (m_readOnly)
     {
         Finish(wxID_OK);

@@ -22,7 +22,8 @@ public:
         ID_HARVARD = 102,
         ID_NAME = 103,
         ID_AUID = 104,
-        ID_ECLIPSING = 105
+        ID_ECLIPSING = 105,
+        ID_PROGRAMME = 106
     };  // and the toolkit's OK (5100), Cancel (5101) and Help (5009)
 
     explicit VStarDlg(wxWindow* parent);
@@ -34,6 +35,10 @@ public:
     void SetType(const wxString& type) { m_type = type; }
     // The tick of "Eclipsing programme": whether the star's source is "E".
     void SetSource(const wxString& source) { m_eclipsing = source == starsource::Eclipsing; }
+    // Whether the star is on the current observer's programme: a choice of
+    // the observer's own, open also when the star's data are read-only.
+    void SetProgramme(bool programme) { m_programme = programme; }
+    bool GetProgramme() const { return m_programme; }
     // Shows the star without letting it be changed: no Cancel, OK closes.
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
@@ -72,10 +77,12 @@ private:
     wxString m_starName;
     bool m_readOnly = false;
     bool m_eclipsing = false;
+    bool m_programme = false;
 
     wxTextCtrl* m_nameText;
     wxTextCtrl* m_harvardText;
     wxTextCtrl* m_auidText;
     wxComboBox* m_typeCombo;
     wxCheckBox* m_eclipsingBox;
+    wxCheckBox* m_programmeBox;
 };

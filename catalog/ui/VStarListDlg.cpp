@@ -8,6 +8,7 @@
 #include "catalog/StarEdits.h"
 #include "catalog/ui/VStarDlg.h"
 #include "catalog/ui/myVLListCtrl.h"
+#include "db/ObserverStars.h"
 #include "db/VStarDb.h"
 
 #include <wx/button.h>
@@ -150,6 +151,8 @@ void VStarListDlg::OnNew(wxCommandEvent&)
     }
     if (!added.existed && dialog.IsEclipsing())
         SetEclipsingProgramme(added.star.id, true);
+    if (dialog.GetProgramme())
+        SetProgrammeStar(added.star.id, true);
     if (added.existed)
         wxMessageBox(wxString::Format(_("The variable star %s is in the table already."), added.star.name),
                      GetTitle(), wxOK | wxICON_INFORMATION, this);
@@ -174,8 +177,15 @@ void VStarListDlg::OnModify(wxCommandEvent&)
     dialog.SetType(star.type);
     dialog.SetSource(star.source);
     dialog.SetReadOnly(!IsUserStar(star));
+    const bool programme = IsProgrammeStar(star.id);
+    dialog.SetProgramme(programme);
     if (dialog.ShowModal() != wxID_OK)
         return;
+    if (dialog.GetProgramme() != programme)
+    {
+        SetProgrammeStar(star.id, dialog.GetProgramme());
+        m_list->Reload();
+    }
 
     // A listed star, and one of the programme, changes its programme alone.
     const bool programmeChanged = ProgrammeSource(star.source, dialog.IsEclipsing()) != star.source;

@@ -2,6 +2,7 @@
 #include "catalog/ui/myVLListCtrl.h"
 
 #include "app/ui/ListDialog.h"
+#include "db/ObserverStars.h"
 
 myVLListCtrl::myVLListCtrl(wxWindow* parent, wxWindowID id)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
@@ -9,7 +10,14 @@ myVLListCtrl::myVLListCtrl(wxWindow* parent, wxWindowID id)
 {
     m_evenRow.SetBackgroundColour(RowColour(0));
     m_oddRow.SetBackgroundColour(RowColour(1));
+    m_evenProgramme = m_evenRow;
+    m_oddProgramme = m_oddRow;
+    wxFont bold = GetFont();
+    bold.SetWeight(wxFONTWEIGHT_BOLD);
+    m_evenProgramme.SetFont(bold);
+    m_oddProgramme.SetFont(bold);
     m_model.Reload();
+    m_programme = ProgrammeStars();
     SetItemCount(m_model.GetCount());
     Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) { SortBy(event.GetColumn()); });
 }
@@ -17,6 +25,7 @@ myVLListCtrl::myVLListCtrl(wxWindow* parent, wxWindowID id)
 void myVLListCtrl::Reload()
 {
     m_model.Reload();
+    m_programme = ProgrammeStars();
     SetItemCount(m_model.GetCount());
     Refresh();
 }
@@ -63,5 +72,7 @@ wxString myVLListCtrl::OnGetItemText(long item, long column) const
 
 wxListItemAttr* myVLListCtrl::OnGetItemAttr(long item) const
 {
+    if (m_programme.count(m_model.GetStar(item).id))
+        return item % 2 ? &m_oddProgramme : &m_evenProgramme;
     return item % 2 ? &m_oddRow : &m_evenRow;
 }

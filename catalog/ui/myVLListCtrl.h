@@ -5,9 +5,12 @@
 
 #include <wx/listctrl.h>
 
+#include <unordered_set>
+
 // A virtual report list: it asks for the texts of the rows on screen only, so
 // that thousands of stars open and scroll at once. Columns: Harvard
 // designation, name, AUID, type; initially sorted by Harvard designation.
+// The observer's programme stars stand in bold.
 class myVLListCtrl : public wxListCtrl
 {
 public:
@@ -36,6 +39,9 @@ private:
     long SelectedRow() const;
 
     StarListModel m_model;
+    std::unordered_set<int> m_programme;  // the current observer's programme stars, shown in bold
     mutable wxListItemAttr m_evenRow;
     mutable wxListItemAttr m_oddRow;
+    mutable wxListItemAttr m_evenProgramme;
+    mutable wxListItemAttr m_oddProgramme;
 };

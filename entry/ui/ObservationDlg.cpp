@@ -348,6 +348,11 @@ void ObservationDlg::Initialise()
         BeginModify();
     else
         m_timeFields.FocusDate();
+    if (!m_modifyMode && !m_presetStar.empty())
+    {
+        m_star->ChangeValue(m_presetStar);
+        LoadStarDefaults(m_presetStar);
+    }
 }
 
 void ObservationDlg::SetMode(ObservationType type)

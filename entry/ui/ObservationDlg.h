@@ -89,6 +89,8 @@ public:
     // Before showing: edit the stored observation `id`; `caption` titles the
     // messages ("Modify observation").
     void SetModifyMode(int id, const wxString& caption);
+    // Before showing: the star field starts with this star and its defaults.
+    void SetStarName(const wxString& name) { m_presetStar = name; }
     // After closing: the observation stored or edited last, -1 for none.
     int GetObservationId() const { return m_observationId; }
 
@@ -169,6 +171,7 @@ private:
     int m_observationId = -1;
     long m_editedRow = -1;
     bool m_modifyMode = false;
+    wxString m_presetStar;
     wxString m_modifyCaption;
     wxArrayString m_otherObservers;
     bool m_dstConfirmed = false;

@@ -12,6 +12,7 @@
 #include "db/VStarDataDb.h"
 #include "entry/InstrumentChoices.h"
 #include "entry/MagnitudeRules.h"
+#include "entry/RangeCheck.h"
 #include "entry/SaveObservation.h"
 
 #include <wx/button.h>
@@ -145,6 +146,15 @@ void ObservationDlg::OnSave(wxCommandEvent&)
     if (m_useCharts && m_askChart && !m_simplified && form.chart.empty())
         AskChart(form);
     const Observation record = BuildObservation(form);
+    wxString typed = form.magnitude;
+    typed.Replace(" ", "");
+    const wxString outside =
+        RangeQuestion(form.starName, typed, CheckRange(record.magnitude, record.fainter, form.starName));
+    if (!outside.empty() && !Confirm(outside, MessageCaption(), wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION))
+    {
+        m_magnitude->SetFocus();
+        return;
+    }
     if (!Store(record))
         return;
     if (m_modifyMode)

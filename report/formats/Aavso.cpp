@@ -5,6 +5,7 @@
 #include "db/Observation.h"
 #include "db/ObservationList.h"
 #include "db/VScope.h"
+#include "entry/RangeCheck.h"
 #include "report/CheckText.h"
 #include "report/ReportFormat.h"
 #include "report/ReportRecord.h"
@@ -21,6 +22,16 @@
 
 namespace
 {
+// A magnitude far outside the star's catalogued range: a warning, since such
+// an estimate may be right.
+void WarnOutsideRange(int number, const std::string& name, const std::string& magnitude, ReportProblems& problems)
+{
+    const bool fainter = magnitude[0] == '<';
+    const RangeCheck range = CheckRange(std::atof(magnitude.c_str() + (fainter ? 1 : 0)), fainter, wxString(name));
+    if (!range.Fits())
+        problems.Add(number, _("Warning: ") + RangeWarning(wxString(name), wxString(magnitude), range));
+}
+
 struct TypeDecimals
 {
     const char* prefix;
@@ -204,6 +215,7 @@ private:
             MissingHeaders(number);
             m_headersChecked = true;
         }
+        const size_t problemsBefore = m_problems.Count();
         const std::vector<std::string> fields = Split(line, m_delimiter);
         const size_t expected = m_extended ? 15 : 8;
         if (fields.size() != expected)
@@ -233,6 +245,9 @@ private:
             CheckExtended(number, fields);
         else
             CheckCommentCodes(number, fields[3]);
+        // The range is judged for a record of no other fault.
+        if (m_problems.Count() == problemsBefore)
+            WarnOutsideRange(number, fields[0], fields[2], m_problems);
     }
 
     // The longest fields the AAVSO takes.

@@ -5,6 +5,7 @@
 #include "app/VConfig.h"
 #include "app/ui/KeyboardHabits.h"
 #include "app/ui/ConfigUi.h"
+#include "app/ui/NightMode.h"
 #include "app/ui/TesselArtProvider.h"
 #include "catalog/Observers.h"
 #include "catalog/ui/ObserverCommands.h"
@@ -68,6 +69,7 @@ bool TesselApp::OnInit()
     }
     m_forwarded = std::make_unique<FileForwardServer>([this](const wxArrayString& files) { OpenFiles(files); });
 
+    InstallNightMode();
     auto* frame = new TesselFrame(MainTitle(wxEmptyString), wxDefaultPosition, wxSize(560, 360));
     SetTopWindow(frame);
     frame->UpdateTitle();

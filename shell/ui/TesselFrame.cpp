@@ -5,6 +5,8 @@
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
+#include "app/ui/NightMode.h"
+#include "browse/ui/TonightDlg.h"
 #include "browse/ui/VBrowserDlg.h"
 #include "catalog/ObserverChange.h"
 #include "catalog/ui/ObserverCommands.h"
@@ -88,7 +90,7 @@ TesselFrame::TesselFrame(const wxString& title, const wxPoint& pos, const wxSize
     wxToolTip::SetDelay(ToolTipDelayMs);
 
     // Menus, tools and accelerators all send wxEVT_MENU.
-    Bind(wxEVT_MENU, &TesselFrame::OnCommand, this, ID_OBSERVERS, ID_FIND_UPDATES);
+    Bind(wxEVT_MENU, &TesselFrame::OnCommand, this, ID_OBSERVERS, ID_NIGHT_MODE);
     Bind(wxEVT_TIMER, &TesselFrame::OnTimer, this, ID_CLOCK_TIMER);
     Bind(wxEVT_PAINT, &TesselFrame::OnPaint, this);
     Bind(wxEVT_SIZE, &TesselFrame::OnSize, this);
@@ -121,6 +123,8 @@ const std::map<int, TesselFrame::Command>& TesselFrame::Commands()
         {ID_REPORT, &TesselFrame::ShowReport},
         {ID_IMPORT, &TesselFrame::ShowImport},
         {ID_RESTORE, &TesselFrame::ShowRestore},
+        {ID_TONIGHT, &TesselFrame::ShowTonight},
+        {ID_NIGHT_MODE, &TesselFrame::ToggleNightMode},
     };
     return commands;
 }
@@ -257,6 +261,17 @@ void TesselFrame::ShowNewObservations()
     dialog.ShowModal();
 }
 
+void TesselFrame::ShowTonight()
+{
+    TonightDlg tonight(this);
+    tonight.ShowModal();
+}
+
+void TesselFrame::ToggleNightMode()
+{
+    SetNightMode(!IsNightMode());
+}
+
 void TesselFrame::ShowBrowser()
 {
     VBrowserDlg browser(this);
@@ -347,8 +362,9 @@ void TesselFrame::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     const wxSize area = GetClientSize();
-    dc.SetBrush(*wxLIGHT_GREY_BRUSH);
-    dc.SetPen(*wxLIGHT_GREY_PEN);
+    const wxColour ground = ForNightMode(*wxLIGHT_GREY);
+    dc.SetBrush(wxBrush(ground));
+    dc.SetPen(wxPen(ground));
     dc.DrawRectangle(wxPoint(0, 0), area);
     if (m_logo.IsOk())
         dc.DrawBitmap(m_logo, (area.x - m_logo.GetWidth()) / 2, (area.y - m_logo.GetHeight()) / 2, true);

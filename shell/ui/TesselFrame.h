@@ -63,6 +63,8 @@ private:
     void ShowNewObservations();
     void ShowChartList();
     void ShowBrowser();
+    void ShowTonight();
+    void ToggleNightMode();
     void ShowImport();
     void ShowAbout();
     void ShowLanguage();

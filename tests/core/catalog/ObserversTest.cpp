@@ -4,6 +4,7 @@
 #include "catalog/Observers.h"
 #include "db/Database.h"
 #include "db/ObservationDb.h"
+#include "db/ObserverStars.h"
 #include "db/VScopeDb.h"
 #include "support/NewObservation.h"
 #include "support/TestEnv.h"
@@ -170,7 +171,12 @@ protected:
 TEST_F(ObserversTest, RenameMovesObservationsInstrumentsAndSettings)
 {
     MakeTwoObservers();
+    ASSERT_EQ(1, SetProgrammeStar(1, true, "ABC"));
+    ASSERT_EQ(1, SetProgrammeStar(1, true, "DEF"));
     ASSERT_TRUE(RenameObserver("ABC", "XYZ"));
+    EXPECT_TRUE(IsProgrammeStar(1, "XYZ"));
+    EXPECT_FALSE(IsProgrammeStar(1, "ABC"));
+    EXPECT_TRUE(IsProgrammeStar(1, "DEF"));
 
     VConfig& config = VConfig::Get();
     EXPECT_EQ(config.Read(cfg::Users), "DEFXYZ");
@@ -234,7 +240,11 @@ TEST_F(ObserversTest, ADatabaseThatRefusesStrandsNothing)
 TEST_F(ObserversTest, RemoveTakesEverythingOfTheObserver)
 {
     MakeTwoObservers();
+    ASSERT_EQ(1, SetProgrammeStar(1, true, "ABC"));
+    ASSERT_EQ(1, SetProgrammeStar(1, true, "DEF"));
     ASSERT_TRUE(RemoveObserver("ABC"));
+    EXPECT_FALSE(IsProgrammeStar(1, "ABC"));
+    EXPECT_TRUE(IsProgrammeStar(1, "DEF"));
     VConfig& config = VConfig::Get();
     EXPECT_EQ(config.Read(cfg::Users), "DEF");
     EXPECT_FALSE(config.HasGroup("User/ABC"));

@@ -1,5 +1,6 @@
 // The check of report files before they are sent.
 #include "report/ReportCheck.h"
+#include "support/DataArchiveFixture.h"
 #include "support/TestEnv.h"
 
 #include <string>
@@ -145,4 +146,16 @@ TEST(ReportCheckTest, TheFaultyLinesAreMarkedInTheFilesText)
     EXPECT_EQ(lines[1].text, "R CAR,x");
     EXPECT_TRUE(lines[1].faulty);
     EXPECT_FALSE(lines[2].faulty);
+}
+
+using ReportRangeCheckTest = TesselTest;
+
+TEST_F(ReportRangeCheckTest, MagnitudesFarOutsideTheCataloguedRangeAreWarnedAbout)
+{
+    DataArchiveFixture archive(env.Path("archive"));
+    EXPECT_EQ(ProblemsOf(ReportFileKind::AavsoVisual, "R CAR,2456660.3,1.5,na,95,na,999999,na"),
+              "7: Warning: R CAR 1.5 is brighter than its catalogued maximum 3.9.\n");
+    EXPECT_EQ(ProblemsOf(ReportFileKind::AavsoVisual, "R CAR,2456660.3,<3.0,na,95,na,999999,na"),
+              "7: Warning: R CAR <3.0 is brighter than its catalogued maximum 3.9.\n");
+    EXPECT_EQ(ProblemsOf(ReportFileKind::AavsoVisual, "R CAR,2456660.3,9.5,na,95,na,999999,na"), "");
 }

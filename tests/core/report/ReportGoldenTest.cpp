@@ -1,6 +1,7 @@
 // A month of work written in every format, compared byte for byte with files checked by hand.
 #include "report/ReportCheck.h"
 #include "report/ReportMaker.h"
+#include "support/DataArchiveFixture.h"
 #include "support/ReportMonth.h"
 #include "support/TestEnv.h"
 
@@ -32,6 +33,9 @@ wxString Golden(const wxString& name)
 class ReportGoldenTest : public TesselTest
 {
 protected:
+    // The small archive's elements: the check warns of magnitudes outside a star's range.
+    DataArchiveFixture archive{env.Path("archive")};
+
     ReportGoldenTest() : zone("Europe/Budapest")
     {
         in = reportmonth::StoreJanuary2014();

@@ -2,6 +2,7 @@
 #include "app/VConfig.h"
 #include "db/ObservationDb.h"
 #include "report/ReportMaker.h"
+#include "support/DataArchiveFixture.h"
 #include "support/ReportMonth.h"
 #include "support/TestEnv.h"
 #include "support/WriteProtect.h"
@@ -16,6 +17,9 @@ namespace
 class ReportMakerTest : public TesselTest
 {
 protected:
+    // The small archive's elements: the check warns of magnitudes outside a star's range.
+    DataArchiveFixture archive{env.Path("archive")};
+
     ReportMakerTest() : zone("Europe/Budapest")
     {
         in = reportmonth::StoreJanuary2014();

@@ -1,8 +1,10 @@
 // The status-bar clock text: longitude reading, layout, sidereal time and Moon letter.
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
+#include "astro/StationCoordinates.h"
 #include "astro/wxAstroTime.h"
 #include "shell/StatusClock.h"
+
 #include "support/TestEnv.h"
 
 #include <wx/tokenzr.h>

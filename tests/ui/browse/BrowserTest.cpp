@@ -398,18 +398,19 @@ TEST_F(BrowserTest, ModifyGoesThroughTheEntryDialog)
                       entry->InitDialog();  // as showing it does: the stored observation is read
                       EXPECT_EQ(entry->FindWindow(wxID_OK)->GetLabel(), "Modify");
                       auto* magnitude = dynamic_cast<wxTextCtrl*>(entry->FindWindow(ObservationDlg::ID_MAGNITUDE));
-                      magnitude->ChangeValue("7.7");
+                      magnitude->ChangeValue("14.7");
                       Click(*entry, wxID_OK);
                       return entry->GetReturnCode();
                   }));
-    EXPECT_DOUBLE_EQ(ObservationDb::Get().GetById(id).magnitude, 7.7);
+    EXPECT_DOUBLE_EQ(ObservationDb::Get().GetById(id).magnitude, 14.7);
     EXPECT_EQ(SelectedId(), id);
-    EXPECT_EQ(m_dialog->GetList()->GetItemText(m_dialog->GetList()->SelectedRow(), COLUMN_MAGNITUDE).Right(3), "7.7");
+    EXPECT_EQ(m_dialog->GetList()->GetItemText(m_dialog->GetList()->SelectedRow(), COLUMN_MAGNITUDE).Right(4),
+              "14.7");
 
     // Cancelled: nothing changes.
     wxTEST_DIALOG(Click(*m_dialog, VBrowserDlg::ID_MODIFY),
                   ExpectDialog<ObservationDlg>([](ObservationDlg*) { return static_cast<int>(wxID_CANCEL); }));
-    EXPECT_DOUBLE_EQ(ObservationDb::Get().GetById(id).magnitude, 7.7);
+    EXPECT_DOUBLE_EQ(ObservationDb::Get().GetById(id).magnitude, 14.7);
 }
 
 TEST_F(BrowserTest, StatisticsCountPerInstrument)
@@ -588,7 +589,7 @@ TEST_F(BrowserTest, AddShowsAndSelectsTheNewObservationInEveryInterval)
         wxTEST_DIALOG(Click(*m_dialog, VBrowserDlg::ID_ADD), ExpectDialog<ObservationDlg>([&](ObservationDlg* entry) {
                           entry->InitDialog();
                           Text(*entry, ObservationDlg::ID_STAR)->ChangeValue(star);
-                          Text(*entry, ObservationDlg::ID_MAGNITUDE)->ChangeValue("9.1");
+                          Text(*entry, ObservationDlg::ID_MAGNITUDE)->ChangeValue("13.9");
                           Click(*entry, wxID_OK);
                           added = entry->GetObservationId();
                           return static_cast<int>(wxID_CANCEL);

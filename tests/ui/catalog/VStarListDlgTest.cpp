@@ -7,6 +7,7 @@
 #include "catalog/ui/VStarListDlg.h"
 #include "catalog/ui/myVLListCtrl.h"
 #include "db/Database.h"
+#include "db/ObserverStars.h"
 #include "db/StarLists.h"
 #include "db/VStarDb.h"
 #include "shell/MainFrameLayout.h"
@@ -16,6 +17,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/menu.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
@@ -192,6 +194,29 @@ TEST_F(VStarListDlgTest, ListedStarsShowDetailsReadOnlyAndCannotBeDeleted)
     Select(m_unobserved);
     EXPECT_EQ(ModifyLabel(), "&Modify");
     EXPECT_TRUE(DeleteEnabled());
+}
+
+TEST_F(VStarListDlgTest, AListedStarGoesOnTheObserversProgrammeFromItsDetails)
+{
+    Open();
+    Select(m_carinae);
+    auto mark = [](bool expected, bool set) {
+        return ExpectDialog<VStarDlg>([=](VStarDlg* dialog) {
+            dialog->TransferDataToWindow();
+            auto* box = dynamic_cast<wxCheckBox*>(dialog->FindWindow(VStarDlg::ID_PROGRAMME));
+            EXPECT_EQ(expected, box->GetValue());
+            EXPECT_TRUE(box->IsEnabled());  // the observer's own choice, on a read-only star too
+            box->SetValue(set);
+            Click(*dialog, wxID_OK);
+            return dialog->GetReturnCode();
+        });
+    };
+    wxTEST_DIALOG(Click(*m_dialog, VStarListDlg::ID_MODIFY), mark(false, true));
+    EXPECT_TRUE(IsProgrammeStar(m_carinae));
+    EXPECT_FALSE(IsProgrammeStar(m_carinae, "XYZ"));
+    EXPECT_EQ(VStarDb::Get().GetById(m_carinae).source, "F");
+    wxTEST_DIALOG(Click(*m_dialog, VStarListDlg::ID_MODIFY), mark(true, false));
+    EXPECT_FALSE(IsProgrammeStar(m_carinae));
 }
 
 TEST_F(VStarListDlgTest, TheFindFieldSelectsTheStarAsItsNameIsTyped)

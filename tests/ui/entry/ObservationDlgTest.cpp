@@ -208,8 +208,8 @@ TEST_F(ObservationDlgTest, ANightIsLoggedFromTheKeyboard)
         {"20", "05", "rcar", "115", ""},        {"20", "10", "ss cyg", "<11.5", ""},
         {"20", "15", "t crb", "11.5:", ""},     {"20", "20", "r car", "1125", "110 118"},
         {"21", "00", "ss cyg", "95", "90 100"}, {"22", "30", "t crb", "(10.2", ""},
-        {"23", "10", "r car", "11.6", ""},      {"23", "40", "ss cyg", "11.8", ""},
-        {"00", "15", "r car", "11.7", ""},
+        {"23", "10", "r car", "10.6", ""},      {"23", "40", "ss cyg", "11.8", ""},
+        {"00", "15", "r car", "10.7", ""},
     };
     for (const Estimate& e : night)
     {
@@ -240,7 +240,7 @@ TEST_F(ObservationDlgTest, ANightIsLoggedFromTheKeyboard)
     Key(WXK_TAB);
     Type("v1234 cyg");
     Key(WXK_TAB);
-    Type("12.1");
+    Type("16.1");
     wxTEST_DIALOG(Key(WXK_RETURN), ExpectDialog<VStarDlg>([](VStarDlg* star) {
                       star->TransferDataToWindow();
                       Text(*star, VStarDlg::ID_HARVARD)->ChangeValue("2015+40");
@@ -279,10 +279,10 @@ TEST_F(ObservationDlgTest, ANightIsLoggedFromTheKeyboard)
         {"SS CYG", UT(2024, 3, 14, 20, 0), 9.5, 1, false, false, "90", "100"},
         {"T CRB", UT(2024, 3, 14, 21, 30), 10.2, 1, true, false, "", ""},
         // The comparison stars each star had last come back by themselves.
-        {"R CAR", UT(2024, 3, 14, 22, 10), 11.6, 1, false, false, "110", "118"},
+        {"R CAR", UT(2024, 3, 14, 22, 10), 10.6, 1, false, false, "110", "118"},
         {"SS CYG", UT(2024, 3, 14, 22, 40), 11.8, 1, false, false, "90", "100"},
-        {"R CAR", UT(2024, 3, 14, 23, 15), 11.7, 1, false, false, "110", "118"},
-        {"V1234 CYG", UT(2024, 3, 14, 23, 40), 12.1, 1, false, false, "", ""},
+        {"R CAR", UT(2024, 3, 14, 23, 15), 10.7, 1, false, false, "110", "118"},
+        {"V1234 CYG", UT(2024, 3, 14, 23, 40), 16.1, 1, false, false, "", ""},
     };
     const int nakedEye = VScopeDb::Get().FindByName("n/e").id;
     for (size_t i = 0; i < stored.size(); ++i)
@@ -563,6 +563,32 @@ TEST_F(ObservationDlgTest, DuplicatesAndDaylightSavingNightsAreAskedAbout)
     EXPECT_EQ(static_cast<int>(list->GetItemData(0)), first);
     // Saved before the star field was left: the designation is the catalogue's.
     EXPECT_EQ(list->GetItemText(0, 1), "0930-62");
+}
+
+TEST_F(ObservationDlgTest, AnEstimateOutsideTheCataloguedRangeIsAskedAbout)
+{
+    Open();
+    PickDate(wxDateTime(15, wxDateTime::Jan, 2024));
+    SetTime(21, 0);
+    auto enter = [this](const char* magnitude) {
+        SetField(Dlg::ID_STAR, "R CAR");
+        SetField(Dlg::ID_MAGNITUDE, magnitude);
+        Click(*m_dialog, wxID_OK);
+    };
+    const wxString question = "R CAR 1.5 is brighter than its catalogued maximum 3.9. Store it?";
+    wxTEST_DIALOG(enter("1.5"), ExpectMessage(question, "Enter Observations (ABC)", wxID_NO));
+    EXPECT_EQ(ObservationDb::Get().Count(), 0);
+    EXPECT_EQ(Text(*m_dialog, Dlg::ID_MAGNITUDE)->GetValue(), "1.5");
+    wxTEST_DIALOG(enter("1.5"), ExpectMessage(question, "Enter Observations (ABC)", wxID_YES));
+    EXPECT_EQ(ObservationDb::Get().Count(), 1);
+    // A fainter-than brighter than the maximum, too; one within the range is not asked about.
+    SetTime(21, 10);
+    wxTEST_DIALOG(enter("<3.5"),
+                  ExpectMessage("R CAR <3.5 is brighter than its catalogued maximum 3.9. Store it?",
+                                "Enter Observations (ABC)", wxID_YES));
+    SetTime(21, 20);
+    enter("8.0");
+    EXPECT_EQ(ObservationDb::Get().Count(), 3);
 }
 
 TEST_F(ObservationDlgTest, AMissingChartIsAskedForAndRemembered)

@@ -17,6 +17,7 @@
 #include "report/ui/wxReportProp.h"
 #include "shell/CommandLine.h"
 #include "shell/CommandLineRun.h"
+#include "support/DataArchiveFixture.h"
 #include "support/ReportMonth.h"
 #include "support/UiTestSupport.h"
 
@@ -95,6 +96,8 @@ protected:
     }
 
     ScopedTimeZone zone{"Europe/Budapest"};
+    // The small archive's elements: the check warns of magnitudes outside a star's range.
+    DataArchiveFixture archive{env.Path("archive")};
     reportmonth::Instruments in;
     wxString folder;
 };

@@ -140,15 +140,16 @@ TEST_F(TesselFrameTest, EveryCommandIsEnabled)
     wxMenuBar* menus = m_frame->GetMenuBar();
     for (int id : {ID_OBSERVERS, ID_OBSERVER_PROPERTIES, ID_EXIT, ID_OPTIONS, ID_HELP_CONTENTS, ID_STAR_LIST,
                    ID_NEW_OBSERVATION, ID_CHART_LIST, ID_BROWSE, ID_REPORT, ID_IMPORT, ID_RESTORE, ID_ABOUT,
-                   ID_LANGUAGE, ID_FIND_UPDATES})
+                   ID_LANGUAGE, ID_FIND_UPDATES, ID_TONIGHT, ID_NIGHT_MODE})
         EXPECT_TRUE(menus->IsEnabled(id)) << id;
 
     wxToolBar* tools = m_frame->GetToolBar();
-    ASSERT_EQ(tools->GetToolsCount(), 5u);
+    ASSERT_EQ(tools->GetToolsCount(), 6u);
     EXPECT_TRUE(tools->GetToolEnabled(ID_EXIT));
     EXPECT_TRUE(tools->GetToolEnabled(ID_NEW_OBSERVATION));
     EXPECT_TRUE(tools->GetToolEnabled(ID_BROWSE));
     EXPECT_TRUE(tools->GetToolEnabled(ID_REPORT));
+    EXPECT_TRUE(tools->GetToolEnabled(ID_TONIGHT));
     EXPECT_EQ(tools->FindById(ID_NEW_OBSERVATION)->GetLabel(), "New");
 }
 
