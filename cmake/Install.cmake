@@ -7,6 +7,8 @@
 #   share/man/man1/tessel.1.gz
 #   share/doc/tessel/                            LICENSE, copyright, changelog
 set(TESSEL_ID org.tessel.Tessel)
+# The window's Wayland app id names the desktop entry.
+target_compile_definitions(tessel_ui PRIVATE TESSEL_DESKTOP_ID="${TESSEL_ID}")
 
 # Stripped unless debugging: the install rules below run in order, so the
 # flag set here reaches the executable's rule.

@@ -194,12 +194,9 @@ MailMessage ComposeReportMail(const ReportOutcome& outcome, ReportDestination de
         mail.attachments = outcome.files;
         return mail;
     }
-    wxString body = mail.body;
-    if (PutFilesInBody(body, outcome.files) && body.utf8_str().length() <= MaxMailBodyBytes)
-    {
-        mail.body = body;
-        return mail;
-    }
+    MailMessage inBody = mail;
+    if (PutFilesInBody(inBody.body, outcome.files) && MailtoLength(inBody) <= MaxMailtoBytes)
+        return inBody;
     mail.attachments = outcome.files;
     if (attachedForLength)
         *attachedForLength = true;

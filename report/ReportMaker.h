@@ -39,19 +39,15 @@ void ReportInterval(const ReportRequest& request, double& from, double& to);
 ReportOutcome MakeReport(const ReportRequest& request, const ReportSettings& settings, const wxString& folder,
                          const ApproveProblems& approve = {});
 
-// The longest mail body (bytes of UTF-8) that goes to the mail program: the
-// body is one argument of the mail helper, and Linux takes at most 128 KiB in one.
-constexpr size_t MaxMailBodyBytes = 100000;
-
-// The mail of a made report: to the destination's address, the subject from
-// the body's first line; the files attached, or with attachments off put
-// into the body. Files that would make the body longer than
-// MaxMailBodyBytes are attached instead, and `attachedForLength` (when
-// given) says so.
 // What the report says of the observations it left out for the other
 // programme ("3 observations of eclipsing-programme stars go to the eclipsing
 // report"); empty when there are none.
 wxString OtherProgrammeNote(const ReportOutcome& outcome);
 
+// The mail of a made report: to the destination's address, the subject from
+// the body's first line; the files attached, or with attachments off put
+// into the body. Files that would make the mail longer than the mail
+// program can take (MaxMailtoBytes) are attached instead, and
+// `attachedForLength` (when given) says so.
 MailMessage ComposeReportMail(const ReportOutcome& outcome, ReportDestination destination,
                               const ReportSettings& settings, bool* attachedForLength = nullptr);

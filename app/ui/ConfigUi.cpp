@@ -2,10 +2,13 @@
 #include "app/ui/ConfigUi.h"
 
 #include "app/VConfig.h"
+#include "app/ui/KeyboardHabits.h"
 
 #include <wx/ctrlsub.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpdlg.h>
+#include <wx/html/helpfrm.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
 #include <wx/window.h>
@@ -15,6 +18,37 @@ namespace
 const int FallbackColumnWidth = 100;
 // Wider than any screen: a stored width above it is no width an observer chose.
 const int MaxColumnWidth = 10000;
+
+// The help window closes on Escape and Ctrl+W: it has no Close button, and
+// opened from a dialog it would otherwise keep the keyboard.
+class HelpWithCloseKeys : public wxHtmlHelpController
+{
+public:
+    using wxHtmlHelpController::wxHtmlHelpController;
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
+    {
+        return WithCloseKeys(wxHtmlHelpController::CreateHelpFrame(data));
+    }
+    wxHtmlHelpDialog* CreateHelpDialog(wxHtmlHelpData* data) override
+    {
+        return WithCloseKeys(wxHtmlHelpController::CreateHelpDialog(data));
+    }
+
+private:
+    template <class Window>
+    static Window* WithCloseKeys(Window* window)
+    {
+        window->Bind(wxEVT_CHAR_HOOK, [window](wxKeyEvent& event) {
+            if (IsWindowCloseKey(event))
+                window->Close();
+            else
+                event.Skip();
+        });
+        return window;
+    }
+};
 
 wxHtmlHelpController*& HelpController()
 {
@@ -74,7 +108,7 @@ void ShowHelp(const wxString& page)
     if (page == "None")
     {
         CloseHelp();
-        controller = new wxHtmlHelpController(wxHF_DEFAULT_STYLE);
+        controller = new HelpWithCloseKeys(wxHF_DEFAULT_STYLE);
         controller->SetTitleFormat(_("Tessel Help: %s"));
         controller->AddBook(wxFileName(HelpBookPath()));
         return;

@@ -20,6 +20,12 @@ bool PressCloseOnCtrlW(const wxKeyEvent& event)
     return true;
 }
 
+bool IsWindowCloseKey(const wxKeyEvent& event)
+{
+    return (event.GetModifiers() == wxMOD_NONE && event.GetKeyCode() == WXK_ESCAPE) ||
+           (event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == 'W');
+}
+
 bool IsFindKey(const wxKeyEvent& event)
 {
     return event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == 'F';

@@ -9,6 +9,10 @@ class wxKeyEvent;
 // button (wxID_CLOSE) that can be pressed; the button was pressed then.
 bool PressCloseOnCtrlW(const wxKeyEvent& event);
 
+// Escape or Ctrl+W, with no other modifier: the keys that close a window
+// that has no Close button of its own, such as the help window.
+bool IsWindowCloseKey(const wxKeyEvent& event);
+
 // Ctrl+F, with no other modifier.
 bool IsFindKey(const wxKeyEvent& event);
 

@@ -97,8 +97,8 @@ bool VStarDlg::TransferDataToWindow()
     for (wxWindow* field : {static_cast<wxWindow*>(m_nameText), static_cast<wxWindow*>(m_harvardText),
                             static_cast<wxWindow*>(m_auidText), static_cast<wxWindow*>(m_typeCombo)})
         field->Enable(!m_readOnly);
-    FindWindow(wxID_CANCEL)->Show(!m_readOnly);
-    Layout();
+    // Cancel stays even on a star whose data cannot be changed: the
+    // programme tick can, and without Cancel Escape would press OK.
     if (m_readOnly)
         FindWindow(wxID_OK)->SetFocus();
     else

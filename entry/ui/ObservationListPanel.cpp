@@ -2,6 +2,7 @@
 #include "entry/ui/ObservationListPanel.h"
 
 #include "app/ArtIds.h"
+#include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
 #include "app/ui/ListDialog.h"
 
@@ -10,6 +11,9 @@
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -77,8 +81,13 @@ void ObservationListPanel::DeleteAllRows()
 
 void ObservationListPanel::RestoreColumnWidths(const wxString& prefix)
 {
-    // Wide enough for "2024.03.14 21:40 CET" and the "Magnitudo" heading at the default font.
-    RestoreColumns(m_list, wxGetTranslation(ListHeadings), prefix, {150, 90, 190, 80, 84});
+    // Wide enough for "2024.03.14 21:40 CET" and for each heading, in any language.
+    const wxString headings = wxGetTranslation(ListHeadings);
+    const wxArrayString titles = SplitList(headings);
+    std::vector<int> widths = {150, 90, 190, 80, 84};
+    for (size_t i = 0; i < widths.size() && i < titles.size(); ++i)
+        widths[i] = std::max(widths[i], m_list->GetTextExtent(titles[i]).x + FromDIP(20));
+    RestoreColumns(m_list, headings, prefix, widths);
 }
 
 void ObservationListPanel::SaveColumnWidths(const wxString& prefix) const

@@ -418,11 +418,15 @@ void wxReport::Send(const ReportOutcome& outcome)
         wxMessageBox(_("The report is too long to go in the text of a mail: its files are attached to the mail "
                        "instead."),
                      GetTitle(), wxOK | wxICON_INFORMATION, this);
-    if (!m_sendMail(mail))
-        wxMessageBox(_("Creating mail was failed, however report files are saved successfully into report "
-                       "folder.\n\nPlease check weather default mail application is exist and properly configured, "
-                       "then try to send reports again\n or\nsend report files manually."),
-                     GetTitle(), wxOK | wxICON_EXCLAMATION, this);
+    const MailResult sent = m_sendMail(mail);
+    if (sent.Sent())
+        return;
+    // The cause leads; the usual advice follows it.
+    wxMessageDialog failed(this, MailFaultText(sent), GetTitle(), wxOK | wxICON_EXCLAMATION);
+    failed.SetExtendedMessage(_("Creating mail was failed, however report files are saved successfully into report "
+                                "folder.\n\nPlease check weather default mail application is exist and properly "
+                                "configured, then try to send reports again\n or\nsend report files manually."));
+    failed.ShowModal();
 }
 
 int ShowReportDialog(wxWindow* parent, const ReportOpening* opening)

@@ -15,6 +15,7 @@ class wxDatePickerCtrl;
 struct ReportOutcome;
 struct ReportRequest;
 struct MailMessage;
+struct MailResult;
 
 class wxReport : public TesselDialog
 {
@@ -47,8 +48,8 @@ public:
     const BrowserInterval& GetSpecial() const { return m_special; }
 
     // How the dialog sends a made report's mail; the platform's mail
-    // program by default. True when the mail program took it.
-    void SetMailSender(std::function<bool(const MailMessage&)> sender) { m_sendMail = std::move(sender); }
+    // program by default.
+    void SetMailSender(std::function<MailResult(const MailMessage&)> sender) { m_sendMail = std::move(sender); }
 
 private:
     // Preselects the opener's selection (null: the main window's defaults).
@@ -85,7 +86,7 @@ private:
     ReportDuration m_previousDuration = DURATION_MONTH;
     ReportSettings m_settings;
     std::vector<ReportMonth> m_months;
-    std::function<bool(const MailMessage&)> m_sendMail;
+    std::function<MailResult(const MailMessage&)> m_sendMail;
 };
 
 // Opens "Make Report" modally on the browser's selection (its Report button),

@@ -10,6 +10,7 @@
 #include <wx/hyperlink.h>
 #include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
@@ -99,5 +100,7 @@ wxAbout::wxAbout(wxWindow* parent)
 void wxAbout::OnLink(wxHyperlinkEvent& event)
 {
     // Not skipped: the toolkit would open the address in the web browser.
-    SendMail(AboutMail(event.GetURL()));
+    const MailResult sent = SendMail(AboutMail(event.GetURL()));
+    if (!sent.Sent())
+        wxMessageBox(MailFaultText(sent), GetTitle(), wxOK | wxICON_EXCLAMATION, this);
 }

@@ -26,13 +26,34 @@
 
 #include <cstdlib>
 
+#include <dlfcn.h>
+
+namespace
+{
+// Calls a function of the toolkit's libraries, which the process has loaded,
+// that takes one text; looked up so that the build needs no GTK headers.
+void CallToolkit(const char* function, const char* text)
+{
+    using Setter = void (*)(const char*);
+    if (auto setter = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, function)))
+        setter(text);
+}
+}  // namespace
+
 bool TesselApp::Initialize(int& argc, wxChar** argv)
 {
     // Tessel draws nothing with OpenGL, but GTK probes OpenGL when it opens
     // the display, to choose its visuals; with a software renderer that alone
     // takes a good part of the start. A GDK_GL setting of the user's own stays.
     setenv("GDK_GL", "disable", 0);
-    return wxApp::Initialize(argc, argv);
+    // Under Wayland the program name is the window's app id, which must be
+    // the desktop entry's id for the shell to show its name and icon ...
+    CallToolkit("g_set_prgname", TESSEL_DESKTOP_ID);
+    if (!wxApp::Initialize(argc, argv))
+        return false;
+    // ... and under X11 the class of WM_CLASS stays "Tessel", the entry's StartupWMClass.
+    CallToolkit("gdk_set_program_class", "Tessel");
+    return true;
 }
 
 bool TesselApp::OnInit()

@@ -12,24 +12,29 @@
 
 namespace
 {
-// Puts a script named xdg-email first on the PATH that writes its arguments,
+// Puts a script named `name` first on the PATH that writes its arguments,
 // each ended by a NUL byte, into a file, and exits with `status`.
-class StandInXdgEmail
+class StandInProgram
 {
 public:
-    StandInXdgEmail(const TestEnv& env, int status) : m_log(env.Path("xdg-email.args"))
+    StandInProgram(const TestEnv& env, const wxString& name, int status)
+        : m_script(env.Path("bin") + "/" + name), m_log(env.Path(name + ".args"))
     {
-        const wxString bin = env.Path("bin");
-        wxFileName::Mkdir(bin, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        const wxString script = bin + "/xdg-email";
-        wxFFile file(script, "w");
+        wxFileName::Mkdir(env.Path("bin"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxFFile file(m_script, "w");
         file.Write(wxString::Format("#!/bin/sh\nprintf '%%s\\0' \"$@\" > '%s'\nexit %d\n", m_log, status));
         file.Close();
-        chmod(script.fn_str(), 0755);
+        chmod(m_script.fn_str(), 0755);
         wxGetEnv("PATH", &m_path);
-        wxSetEnv("PATH", bin + ":" + m_path);
+        wxSetEnv("PATH", env.Path("bin") + ":" + m_path);
     }
-    ~StandInXdgEmail() { wxSetEnv("PATH", m_path); }
+    ~StandInProgram()
+    {
+        wxSetEnv("PATH", m_path);
+        wxRemoveFile(m_script);
+    }
+
+    wxString Script() const { return m_script; }
 
     // The arguments it was called with (the program name not included).
     std::vector<wxString> Arguments() const
@@ -49,8 +54,27 @@ public:
     }
 
 private:
+    wxString m_script;
     wxString m_log;
     wxString m_path;
+};
+
+// The real xdg-email, told by MAILER to open the mail with a stand-in mail program.
+class StandInMailProgram : public StandInProgram
+{
+public:
+    StandInMailProgram(const TestEnv& env, int status) : StandInProgram(env, "mailer", status)
+    {
+        wxSetEnv("MAILER", Script());
+    }
+    ~StandInMailProgram() { wxUnsetEnv("MAILER"); }
+
+    // The mailto address xdg-email handed on.
+    wxString Mailto() const
+    {
+        const std::vector<wxString> arguments = Arguments();
+        return arguments.size() == 1 ? arguments[0] : wxString();
+    }
 };
 
 class ReportMailTest : public TesselTest
@@ -83,8 +107,8 @@ TEST_F(ReportMailTest, TheMailCarriesRecipientSubjectBodyAndAttachments)
 {
     const ReportOutcome outcome = MakeVsnet();
     ASSERT_EQ(outcome.status, ReportOutcome::Made);
-    StandInXdgEmail xdgEmail(env, 0);
-    EXPECT_TRUE(SendMail(ComposeReportMail(outcome, DESTINATION_VSNET_OBS, settings)));
+    StandInProgram xdgEmail(env, "xdg-email", 0);
+    EXPECT_TRUE(SendMail(ComposeReportMail(outcome, DESTINATION_VSNET_OBS, settings)).Sent());
 
     const std::vector<wxString> arguments = xdgEmail.Arguments();
     ASSERT_EQ(arguments.size(), 8u);
@@ -104,8 +128,8 @@ TEST_F(ReportMailTest, WithoutAttachmentsTheBodyEndsWithTheFilesAfterEightyDashe
     settings.attachment = false;
     const ReportOutcome outcome = MakeVsnet();
     ASSERT_EQ(outcome.status, ReportOutcome::Made);
-    StandInXdgEmail xdgEmail(env, 0);
-    EXPECT_TRUE(SendMail(ComposeReportMail(outcome, DESTINATION_VSNET_OBS, settings)));
+    StandInProgram xdgEmail(env, "xdg-email", 0);
+    EXPECT_TRUE(SendMail(ComposeReportMail(outcome, DESTINATION_VSNET_OBS, settings)).Sent());
 
     const std::vector<wxString> arguments = xdgEmail.Arguments();
     ASSERT_EQ(arguments.size(), 6u);
@@ -119,13 +143,56 @@ TEST_F(ReportMailTest, WithoutAttachmentsTheBodyEndsWithTheFilesAfterEightyDashe
     EXPECT_EQ(arguments[5], "vsnet-obs@ooruri.kusastro.kyoto-u.ac.jp");
 }
 
-TEST_F(ReportMailTest, AFailingMailProgramIsReportedAndTheFilesStay)
+TEST_F(ReportMailTest, EachFailureNamesItsCauseAndTheFilesStay)
 {
     const ReportOutcome outcome = MakeVsnet();
     ASSERT_EQ(outcome.status, ReportOutcome::Made);
-    StandInXdgEmail xdgEmail(env, 3);
-    EXPECT_FALSE(SendMail(ComposeReportMail(outcome, DESTINATION_VSNET_OBS, settings)));
+    const MailMessage mail = ComposeReportMail(outcome, DESTINATION_VSNET_OBS, settings);
+    {
+        // Nothing on the PATH knows mail.
+        wxString path;
+        wxGetEnv("PATH", &path);
+        wxSetEnv("PATH", env.Path("empty"));
+        const MailResult result = SendMail(mail);
+        wxSetEnv("PATH", path);
+        EXPECT_EQ(result.fault, MailFault::HelperMissing);
+    }
+    {
+        StandInProgram xdgEmail(env, "xdg-email", 3);
+        const MailResult result = SendMail(mail);
+        EXPECT_EQ(result.fault, MailFault::HelperStatus);
+        EXPECT_EQ(result.status, 3);
+        EXPECT_TRUE(MailFaultText(result).StartsWith("No mail program is set up")) << MailFaultText(result);
+    }
+    {
+        StandInMailProgram mailer(env, 1);
+        const MailResult result = SendMail(mail);
+        EXPECT_EQ(result.fault, MailFault::HelperStatus);
+        EXPECT_EQ(result.status, 4);
+        EXPECT_TRUE(MailFaultText(result).StartsWith("The mail program reported a failure"));
+    }
     EXPECT_TRUE(wxFileExists(folder + "ABCJAN14.vsn"));
+}
+
+TEST_F(ReportMailTest, TheMailtoLengthIsWhatTheMailHelperHandsOn)
+{
+    StandInMailProgram mailer(env, 0);
+    MailMessage mail;
+    mail.recipient = "aavso@example.org";
+    mail.subject = wxString::FromUTF8("ABC észlelések - 2014/01");
+    mail.body = wxString::FromUTF8("SS CYG,2461000.1234,9.1,na,110,112,na,na\nKovács Béla; (a+b)=c\\d\n");
+    mail.attachments = {folder + "with blank.txt"};
+    wxFFile(mail.attachments[0], "w").Write("x");
+    ASSERT_TRUE(SendMail(mail).Sent());
+    EXPECT_EQ(MailtoLength(mail), mailer.Mailto().utf8_string().size()) << mailer.Mailto();
+
+    // The longest mail that may go still reaches the mail program.
+    mail.attachments.clear();
+    while (MailtoLength(mail) + 63 <= MaxMailtoBytes)
+        mail.body += "SS CYG,2461000.1234,9.1,na,110,112,na,na\n";
+    EXPECT_GT(MailtoLength(mail), MaxMailtoBytes - 63);
+    ASSERT_TRUE(SendMail(mail).Sent());
+    EXPECT_EQ(MailtoLength(mail), mailer.Mailto().utf8_string().size());
 }
 
 TEST_F(ReportMailTest, TheEclipsingMailKeepsTheHungarianLettersOfItsFile)
@@ -139,8 +206,8 @@ TEST_F(ReportMailTest, TheEclipsingMailKeepsTheHungarianLettersOfItsFile)
     request.month = {2014, 1};
     const ReportOutcome outcome = MakeReport(request, settings, folder);
     ASSERT_EQ(outcome.status, ReportOutcome::Made);
-    StandInXdgEmail xdgEmail(env, 0);
-    EXPECT_TRUE(SendMail(ComposeReportMail(outcome, DESTINATION_KAPA, settings)));
+    StandInProgram xdgEmail(env, "xdg-email", 0);
+    EXPECT_TRUE(SendMail(ComposeReportMail(outcome, DESTINATION_KAPA, settings)).Sent());
 
     // The Latin-1 header of the file reads as the same letters in the body,
     // which was once spelled "eszlelesek" in the file.
@@ -153,13 +220,13 @@ TEST_F(ReportMailTest, TheEclipsingMailKeepsTheHungarianLettersOfItsFile)
 
 TEST_F(ReportMailTest, ALongReportIsAttachedWhenItWouldNotFitTheMailsText)
 {
-    // A month of 2,000 observations, about 200 KB: as the mail's text, one
-    // argument of the mail helper, it was more than Linux lets a program start with.
+    // A month of about 900 observations, 90 KB: percent-encoded by the mail
+    // helper it is more than 128 KiB, more than one argument of the mail program may be.
     settings.attachment = false;
-    const wxString path = folder + "LONG.vsn";
+    const wxString path = folder + "LONG.txt";
     std::string content;
-    while (content.size() <= 2 * MaxMailBodyBytes)
-        content += "CARR       20140103.813   9.5    ABC\r\n";
+    while (content.size() <= 90000)
+        content += "SS CYG,2461000.1234,9.1,na,110,112,na,na\r\n";
     wxFFile(path, "wb").Write(content.data(), content.size());
     ReportOutcome outcome;
     outcome.mailBody = "ABC observations - 2014/01";
@@ -176,5 +243,5 @@ TEST_F(ReportMailTest, ALongReportIsAttachedWhenItWouldNotFitTheMailsText)
     const MailMessage shortMail = ComposeReportMail(outcome, DESTINATION_VSNET_OBS, settings, &attached);
     EXPECT_FALSE(attached);
     EXPECT_TRUE(shortMail.attachments.empty());
-    EXPECT_TRUE(shortMail.body.Contains("CARR       20140103.813"));
+    EXPECT_TRUE(shortMail.body.Contains("SS CYG,2461000.1234"));
 }

@@ -2,10 +2,12 @@
 #include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
 #include "support/TestEnv.h"
+#include "support/UiTestSupport.h"
 
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
@@ -70,6 +72,38 @@ TEST_F(ConfigUiTest, ColumnWidthsAreKeptAndOutOfRangeOnesReplaced)
         SaveColumns(w.list, "Browser");
     }
     EXPECT_EQ(VConfig::Get().Read(cfg::ColumnWidth("Browser", 2)), 66);
+}
+
+TEST_F(ConfigUiTest, EscapeAndCtrlWCloseTheHelpWindow)
+{
+    // Regression: the help window, which has no Close button, kept the keyboard.
+    const struct
+    {
+        int key;
+        bool control;
+    } keys[] = {{WXK_ESCAPE, false}, {'W', true}};
+    for (const auto& [key, control] : keys)
+    {
+        ShowHelp("None");
+        ShowHelp("");
+        Settle(5);
+        wxTopLevelWindow* help = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* frame = dynamic_cast<wxHtmlHelpFrame*>(window); frame && frame->IsShown())
+                help = frame;
+        ASSERT_NE(help, nullptr);
+        wxKeyEvent press(wxEVT_CHAR_HOOK);
+        press.m_keyCode = key;
+        press.m_controlDown = control;
+        press.SetEventObject(help);
+        help->ProcessWindowEvent(press);
+        Settle(5);
+        bool open = false;
+        for (wxWindow* window : wxTopLevelWindows)
+            open = open || (dynamic_cast<wxHtmlHelpFrame*>(window) && window->IsShown());
+        EXPECT_FALSE(open) << key;
+    }
+    CloseHelp();
 }
 
 TEST_F(ConfigUiTest, HelpOpensTheBookAtItsContents)

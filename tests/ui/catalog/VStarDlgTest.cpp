@@ -6,6 +6,7 @@
 #include "db/VStarDb.h"
 #include "support/NewStar.h"
 
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
 
 using namespace scopetest;
@@ -163,18 +164,29 @@ TEST_F(VStarDlgTest, ATypeOutsideTheGcvsIsKeptOnlyWhenConfirmed)
     EXPECT_EQ(dialog.GetType(), "XYZ");
 }
 
-TEST_F(VStarDlgTest, ReadOnlyShowsTheStarWithoutCancel)
+TEST_F(VStarDlgTest, ReadOnlyShowsTheStarAndEscapeUndoesTheProgrammeTick)
 {
     VStarDlg& dialog = Open(true);
     for (int id : {VStarDlg::ID_NAME, VStarDlg::ID_HARVARD, VStarDlg::ID_AUID, VStarDlg::ID_TYPE})
         EXPECT_FALSE(dialog.FindWindow(id)->IsEnabled()) << id;
-    EXPECT_FALSE(dialog.FindWindow(wxID_CANCEL)->IsShown());
     EXPECT_EQ(wxWindow::FindFocus(), dialog.FindWindow(wxID_OK));
-    Screenshot(dialog, "VStarDlg-details");
-    Click(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(dialog.GetSource(), "");
-    EXPECT_EQ(dialog.GetStarName(), "R CAR");
+    // Escape pressed OK, and kept the tick, while Cancel was hidden here.
+    EXPECT_TRUE(dialog.FindWindow(wxID_CANCEL)->IsShown());
+    static_cast<wxCheckBox*>(dialog.FindWindow(VStarDlg::ID_ECLIPSING))->SetValue(true);
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    dialog.ProcessWindowEvent(escape);
+    wxYield();
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_NE(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_FALSE(dialog.IsEclipsing());
+
+    VStarDlg& again = Open(true);
+    Screenshot(again, "VStarDlg-details");
+    Click(again, wxID_OK);
+    EXPECT_EQ(again.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(again.GetSource(), "");
+    EXPECT_EQ(again.GetStarName(), "R CAR");
 }
 
 TEST_F(VStarDlgTest, ResolveTakesAKnownStarByNameOrAlias)

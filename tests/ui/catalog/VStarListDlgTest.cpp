@@ -57,7 +57,6 @@ ExpectDialog<VStarDlg> ShowDetails(const wxString& name)
     return ExpectDialog<VStarDlg>([=](VStarDlg* dialog) {
         dialog->TransferDataToWindow();
         EXPECT_TRUE(dialog->IsReadOnly());
-        EXPECT_FALSE(dialog->FindWindow(wxID_CANCEL)->IsShown());
         EXPECT_FALSE(dialog->FindWindow(VStarDlg::ID_NAME)->IsEnabled());
         EXPECT_EQ(Text(*dialog, VStarDlg::ID_NAME)->GetValue(), name);
         Click(*dialog, wxID_OK);

@@ -493,6 +493,20 @@ TEST_F(ObservationDlgTest, AWholeJDIsTheStartOfTheLocalNight)
     EXPECT_EQ(Last().jdPrecision, 1);
 }
 
+TEST_F(ObservationDlgTest, EachHeadingOfTheListShowsWhole)
+{
+    // Regression: "Harvard/AUID" lost its last letter in a column of 90 pixels.
+    Open();
+    auto* list = Get<wxListCtrl>(Dlg::ID_LIST);
+    for (int column = 0; column < list->GetColumnCount(); ++column)
+    {
+        wxListItem heading;
+        heading.SetMask(wxLIST_MASK_TEXT);
+        list->GetColumn(column, heading);
+        EXPECT_GT(list->GetColumnWidth(column), list->GetTextExtent(heading.GetText()).x + 12) << heading.GetText();
+    }
+}
+
 TEST_F(ObservationDlgTest, TheZoneIsNamedAsTheSystemNamesIt)
 {
     // Regression: an observer in Tokyo saw "YAKT", the name of a Siberian zone of the same offset.

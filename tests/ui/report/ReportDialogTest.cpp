@@ -311,13 +311,20 @@ TEST_F(ReportDialogTest, MailGoesToTheMailProgramAndAFailureKeepsTheFiles)
     MailMessage sent;
     dialog.SetMailSender([&](const MailMessage& mail) {
         sent = mail;
-        return false;
+        return MailResult{MailFault::HelperMissing, 0};
     });
+    // The cause leads, the usual advice follows.
     wxTEST_DIALOG(Click(&dialog, wxID_OK), ExpectDialog<wxPlist>([](wxPlist*) { return wxID_OK; }),
-                  ExpectMessage("Creating mail was failed, however report files are saved successfully into report "
+                  ExpectDialog<wxMessageDialog>([](wxMessageDialog* box) {
+                      EXPECT_EQ(box->GetMessage(),
+                                "The mail helper xdg-email is not installed (it comes in the package xdg-utils).");
+                      EXPECT_EQ(box->GetExtendedMessage(),
+                                "Creating mail was failed, however report files are saved successfully into report "
                                 "folder.\n\nPlease check weather default mail application is exist and properly "
-                                "configured, then try to send reports again\n or\nsend report files manually.",
-                                "Make Report"));
+                                "configured, then try to send reports again\n or\nsend report files manually.");
+                      EXPECT_EQ(box->GetTitle(), "Make Report");
+                      return wxID_OK;
+                  }));
     EXPECT_EQ(sent.recipient, "vsnet-obs@ooruri.kusastro.kyoto-u.ac.jp");
     EXPECT_EQ(sent.subject, "ABC observations - 2014.01.01 - 2014.02.01");
     EXPECT_EQ(sent.attachments, std::vector<wxString>{folder + "ABC0000.vsn"});

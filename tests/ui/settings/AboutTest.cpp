@@ -22,7 +22,7 @@ protected:
         MainFrameTest::SetUp();
         SetMailRunner([this](const wxArrayString& argv) {
             m_mails.push_back(argv);
-            return true;
+            return ProgramRun{};
         });
     }
     void TearDown() override
@@ -86,6 +86,17 @@ TEST_F(AboutTest, EachLinkMailsItsOwnAddressAndTheBoxStaysOpen)
     EXPECT_EQ(m_mails[0], MailCommand(AboutMail(contacts[1])));
     EXPECT_EQ(m_mails[1], MailCommand(AboutMail(contacts[0])));
     EXPECT_EQ(m_mails[0].Last(), contacts[1]);
+    EXPECT_TRUE(about.IsShown());
+}
+
+TEST_F(AboutTest, AMailThatCannotBeMadeSaysWhy)
+{
+    SetMailRunner([](const wxArrayString&) { return ProgramRun{0, 3}; });
+    wxAbout about(m_frame);
+    about.Show();
+    Settle();
+    wxTEST_DIALOG(ClickLink(about, wxAbout::ID_CONTACT_FIRST),
+                  ExpectMessage(MailFaultText({MailFault::HelperStatus, 3}), "About Tessel"));
     EXPECT_TRUE(about.IsShown());
 }
 
