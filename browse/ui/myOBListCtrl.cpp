@@ -7,6 +7,7 @@
 #include "browse/BrowserColumns.h"
 
 #include <wx/intl.h>
+#include <wx/settings.h>
 
 #include <algorithm>
 
@@ -18,6 +19,16 @@ myOBListCtrl::myOBListCtrl(wxWindow* parent, wxWindowID id)
 {
     m_evenRow.SetBackgroundColour(RowColour(0));
     m_oddRow.SetBackgroundColour(RowColour(1));
+    // Rows of stars not in the catalogue yet stand out in the colour of disabled text.
+    const wxColour notInCatalogue = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    m_evenImported = m_evenRow;
+    m_evenImported.SetTextColour(notInCatalogue);
+    m_oddImported = m_oddRow;
+    m_oddImported.SetTextColour(notInCatalogue);
+    Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
+        ShowNoteOf(event.GetIndex());
+        event.Skip();
+    });
 }
 
 myOBListCtrl::~myOBListCtrl() = default;
@@ -33,6 +44,7 @@ void myOBListCtrl::CreateColumns(const wxString& prefix)
 void myOBListCtrl::SetObservations(const ObservationList* observations)
 {
     m_observations = observations;
+    m_notInCatalogue.Forget();
     SetItemCount(observations ? static_cast<long>(observations->size()) : 0);
     if (GetItemCount() > 0)
         RefreshItems(GetTopItem(), std::min<long>(GetItemCount() - 1, GetTopItem() + GetCountPerPage()));
@@ -80,8 +92,20 @@ wxString myOBListCtrl::OnGetItemText(long item, long column) const
 {
     if (!m_observations || item < 0 || static_cast<size_t>(item) >= m_observations->size())
         return wxEmptyString;
-    return BrowserCellText((*m_observations)[static_cast<size_t>(item)],
-                           BrowserColumnOf(static_cast<int>(column), m_charts), m_instruments, m_utDates);
+    return BrowserListText((*m_observations)[static_cast<size_t>(item)],
+                           BrowserColumnOf(static_cast<int>(column), m_charts), m_instruments, m_notInCatalogue,
+                           m_utDates);
+}
+
+void myOBListCtrl::ShowNoteOf(long item)
+{
+    const bool valid = m_observations && item >= 0 && static_cast<size_t>(item) < m_observations->size();
+    const wxString note = valid ? NotInCatalogueNote((*m_observations)[static_cast<size_t>(item)], m_notInCatalogue)
+                                : wxString();
+    if (note.empty())
+        UnsetToolTip();
+    else
+        SetToolTip(note);
 }
 
 int myOBListCtrl::OnGetItemImage(long) const
@@ -91,5 +115,9 @@ int myOBListCtrl::OnGetItemImage(long) const
 
 wxListItemAttr* myOBListCtrl::OnGetItemAttr(long item) const
 {
+    const bool imported = m_observations && item >= 0 && static_cast<size_t>(item) < m_observations->size() &&
+                          m_notInCatalogue.Holds((*m_observations)[static_cast<size_t>(item)].star);
+    if (imported)
+        return item % 2 ? &m_oddImported : &m_evenImported;
     return item % 2 ? &m_oddRow : &m_evenRow;
 }

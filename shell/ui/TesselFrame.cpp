@@ -247,7 +247,12 @@ void TesselFrame::ShowHelpContents()
 
 void TesselFrame::ShowStarList()
 {
-    VStarListDlg list(this);
+    OpenStarList(this);
+}
+
+void TesselFrame::OpenStarList(wxWindow* parent)
+{
+    VStarListDlg list(parent);
     list.ShowModal();
 }
 
