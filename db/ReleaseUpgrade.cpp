@@ -5,6 +5,7 @@
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
 #include "db/Database.h"
+#include "db/DatabaseBackup.h"
 #include "db/LegacyUpgrade.h"
 
 #include <wx/filefn.h>
@@ -67,7 +68,7 @@ void RecordCurrentRelease()
 
 wxString DatabaseCopyPath()
 {
-    return GetDatabaseFilePath() + ".before-" + CurrentRelease;
+    return GetDatabaseFilePath() + DatabaseBackup::UpgradeCopyMark + CurrentRelease;
 }
 
 bool UpgradeReleaseData(int index, BasePercentageReporter& progress)
@@ -77,7 +78,11 @@ bool UpgradeReleaseData(int index, BasePercentageReporter& progress)
     if (hadDatabase)
     {
         CloseDatabase();
-        if (!wxCopyFile(GetDatabaseFilePath(), copy, true))
+        // A sound copy is left by an upgrade that was cut short: it holds the
+        // database as it was before, which the interrupted upgrade has changed since.
+        if (DatabaseBackup::IsSound(copy))
+            wxLogMessage("The copy %s of the database before the upgrade is kept from an earlier attempt.", copy);
+        else if (!wxCopyFile(GetDatabaseFilePath(), copy, true))
         {
             wxLogMessage("Cannot copy %s to %s: the data of the older release is not upgraded.",
                          GetDatabaseFilePath(), copy);

@@ -81,14 +81,11 @@ bool MoveDatabaseFiles(const wxString& from, const wxString& to, MovePrompts& pr
         copied.push_back("upgrade.log");
     // The copies of the database follow it, so that Restore finds them.
     wxSQLite3Database none;
-    for (const DatabaseBackup::Copy& copy : DatabaseBackup(none, source + database).Files())
+    for (const wxString& path : DatabaseBackup(none, source + database).CompanionFiles())
     {
-        for (const wxString& path : {copy.path, DatabaseBackup::ReasonFile(copy.path)})
-        {
-            const wxString name = wxFileName(path).GetFullName();
-            if (wxFileExists(path) && CopyInPlace(path, destination + name, prompts) == MoveResult::Moved)
-                copied.push_back(name);
-        }
+        const wxString name = wxFileName(path).GetFullName();
+        if (CopyInPlace(path, destination + name, prompts) == MoveResult::Moved)
+            copied.push_back(name);
     }
     if (switched)
         switched();

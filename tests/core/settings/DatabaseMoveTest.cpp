@@ -49,8 +49,10 @@ TEST_F(DatabaseMoveTest, MovesOnlyTesselsOwnFiles)
 
 TEST_F(DatabaseMoveTest, TheCopiesOfTheDatabaseMoveWithIt)
 {
-    const char* const copies[] = {"tessel.db.backup-20261201-100000", "tessel.db.backup-20261201-100000.why",
-                                  "tessel.db.backup-20261202-100000", "tessel.db.backup-20261202-100000-2"};
+    const char* const copies[] = {"tessel.db.backup-20261201-100000",  "tessel.db.backup-20261201-100000.why",
+                                  "tessel.db.backup-20261202-100000",  "tessel.db.backup-20261202-100000-2",
+                                  "tessel.db.before-3.0.0",            "tessel.db.damaged-20261203-100000",
+                                  "tessel.db.damaged-20261203-100000-journal"};
     WriteText(from + "tessel.db", "observations");
     for (const char* name : copies)
         WriteText(from + name, name);
@@ -59,7 +61,8 @@ TEST_F(DatabaseMoveTest, TheCopiesOfTheDatabaseMoveWithIt)
     EXPECT_EQ(wxJoin(FilesIn(from), ','), "");
     EXPECT_EQ(wxJoin(FilesIn(to), ','),
               "tessel.db,tessel.db.backup-20261201-100000,tessel.db.backup-20261201-100000.why,"
-              "tessel.db.backup-20261202-100000,tessel.db.backup-20261202-100000-2");
+              "tessel.db.backup-20261202-100000,tessel.db.backup-20261202-100000-2,tessel.db.before-3.0.0,"
+              "tessel.db.damaged-20261203-100000,tessel.db.damaged-20261203-100000-journal");
     for (const char* name : copies)
         EXPECT_EQ(ReadText(to + name), name);
 }
