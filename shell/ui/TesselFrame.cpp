@@ -293,7 +293,7 @@ void TesselFrame::FindUpdates()
 
 void TesselFrame::CheckNewVersion(bool automatic)
 {
-    StartVersionCheck(automatic);
+    StartVersionCheck(automatic, this);
 }
 
 void TesselFrame::ShowReport()
