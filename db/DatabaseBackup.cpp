@@ -129,6 +129,9 @@ std::vector<DatabaseBackup::Copy> DatabaseBackup::UpgradeCopies() const
     {
         const wxFileName file(path);
         const wxString release = file.GetFullName().AfterLast('-');
+        // "3.0.0", never the name of a copy still being written ("3.0.0.part").
+        if (release.empty() || release.find_first_not_of("0123456789.") != wxString::npos)
+            continue;
         const wxULongLong size = file.GetSize();
         copies.push_back({path, file.GetModificationTime(),
                           wxString::Format(_("before the upgrade to release %s"), release),

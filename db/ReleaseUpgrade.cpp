@@ -71,6 +71,11 @@ wxString DatabaseCopyPath()
     return GetDatabaseFilePath() + DatabaseBackup::UpgradeCopyMark + CurrentRelease;
 }
 
+wxString UpgradeCopyInProgress()
+{
+    return DatabaseCopyPath() + ".part";
+}
+
 bool UpgradeReleaseData(int index, BasePercentageReporter& progress)
 {
     const wxString copy = DatabaseCopyPath();
@@ -78,12 +83,16 @@ bool UpgradeReleaseData(int index, BasePercentageReporter& progress)
     if (hadDatabase)
     {
         CloseDatabase();
-        // A sound copy is left by an upgrade that was cut short: it holds the
-        // database as it was before, which the interrupted upgrade has changed since.
-        if (DatabaseBackup::IsSound(copy))
+        // The copy is made under a temporary name and renamed once whole, so
+        // one found under its name is complete: it was left by an upgrade cut
+        // short and holds the database as it was before, which that upgrade
+        // has changed since.
+        const wxString partial = UpgradeCopyInProgress();
+        if (wxFileExists(copy))
             wxLogMessage("The copy %s of the database before the upgrade is kept from an earlier attempt.", copy);
-        else if (!wxCopyFile(GetDatabaseFilePath(), copy, true))
+        else if (!wxCopyFile(GetDatabaseFilePath(), partial, true) || !wxRenameFile(partial, copy, false))
         {
+            wxRemoveFile(partial);
             wxLogMessage("Cannot copy %s to %s: the data of the older release is not upgraded.",
                          GetDatabaseFilePath(), copy);
             return false;

@@ -253,11 +253,13 @@ TEST_F(DatabaseBackupTest, LeftoversOfInterruptedWorkAreRemovedAtStart)
     const wxString good = ListDatabaseBackups().front().path;
     const wxString db = GetDatabaseFilePath();
     const wxString cut = db + ".backup-20260101-120000";
-    for (const wxString& leftover : {db + ".moving", db + ".restoring", cut, cut + "-journal"})
+    for (const wxString& leftover :
+         {db + ".moving", db + ".restoring", cut, cut + "-journal", db + ".before-3.0.0.part"})
         wxFFile(leftover, "wb").Write("cut short", 9);
 
     RemoveInterruptedWork();
-    for (const wxString& leftover : {db + ".moving", db + ".restoring", cut, cut + "-journal"})
+    for (const wxString& leftover :
+         {db + ".moving", db + ".restoring", cut, cut + "-journal", db + ".before-3.0.0.part"})
         EXPECT_FALSE(wxFileExists(leftover)) << leftover;
     EXPECT_TRUE(wxFileExists(db));
     EXPECT_TRUE(wxFileExists(good));
@@ -270,8 +272,7 @@ TEST_F(DatabaseBackupTest, TheCopyBeforeAReleaseUpgradeIsListedAndNeverPushedOut
     ASSERT_TRUE(wxCopyFile(GetDatabaseFilePath(), upgradeCopy));
     // Made in the night to 15 December 2026, before the copies of the clock.
     wxDateTime upgraded(14, wxDateTime::Dec, 2026, 23, 0, 0);
-    ASSERT_TRUE(wxFileName(upgradeCopy).SetTimes(nullptr, &upgraded,
-                                                 nullptr));
+    ASSERT_TRUE(wxFileName(upgradeCopy).SetTimes(nullptr, &upgraded, nullptr));
     DatabaseBackup backup(GetDatabase(), GetDatabaseFilePath(), MinuteClock());
     for (int i = 0; i < 7; ++i)
         ASSERT_TRUE(backup.Make()) << backup.Problem();
@@ -286,7 +287,9 @@ TEST_F(DatabaseBackupTest, TheCopyBeforeAReleaseUpgradeIsListedAndNeverPushedOut
     EXPECT_TRUE(DescribeBackup(oldest).Contains("before the upgrade to release 3.0.0   (tessel.db.before-3.0.0, "))
         << DescribeBackup(oldest);
 
-    // A copy cut short is not offered.
+    // A copy still being written is not offered, nor is a damaged one.
+    ASSERT_TRUE(wxCopyFile(upgradeCopy, upgradeCopy + ".part"));
+    EXPECT_EQ(ListDatabaseBackups().size(), DatabaseBackup::KeptCopies + 1);
     wxFFile(upgradeCopy, "w").Write("SQLite format 3");
     EXPECT_EQ(ListDatabaseBackups().size(), DatabaseBackup::KeptCopies);
 }

@@ -96,10 +96,11 @@ TEST_F(ReleaseUpgradeTest, ARerunOfAnUpgradeCutShortKeepsTheCopyOfTheDatabaseBef
     EXPECT_EQ(copy.ExecuteScalar("select count(*) from star"), 1) << "the state before the first attempt";
     copy.Close();
 
-    // A copy cut short by the kill is made again.
+    // A copy cut short by the kill is made again, whole.
     wxRemoveFile(DatabaseCopyPath());
-    wxFFile(DatabaseCopyPath(), "w").Write("SQLite format 3");
+    wxFFile(UpgradeCopyInProgress(), "w").Write("SQLite format 3");
     EXPECT_TRUE(UpgradeReleaseData(ReleaseIndex("2.0.0"), progress));
+    EXPECT_FALSE(wxFileExists(UpgradeCopyInProgress()));
     copy.Open(DatabaseCopyPath(), wxEmptyString, WXSQLITE_OPEN_READONLY);
     EXPECT_EQ(copy.ExecuteScalar("select count(*) from star"), 2);
 }
