@@ -23,6 +23,8 @@ public:
     // Opens the report dialog over `parent` on the browser's selection (the
     // browser's Report button); null: as the main window opens it.
     virtual void OpenReport(wxWindow* parent, const ReportOpening* opening) = 0;
+    // Opens the star list over `parent`, as the main window's command does.
+    virtual void OpenStarList(wxWindow* parent) = 0;
     // The language changed: menus, toolbar, status bar and title are
     // relabelled in the new one.
     virtual void ApplyLanguage() = 0;

@@ -3,6 +3,7 @@
 
 #include "app/VConfig.h"
 #include "browse/InstrumentNames.h"
+#include "db/VStarDb.h"
 #include "entry/EntryTime.h"
 
 #include <wx/intl.h>
@@ -71,6 +72,32 @@ wxString BrowserCellText(const Observation& o, int column, InstrumentNames& inst
     default:
         return wxEmptyString;
     }
+}
+
+bool StarsNotInCatalogue::Holds(int star)
+{
+    auto found = m_known.find(star);
+    if (found == m_known.end())
+        found = m_known.emplace(star, star >= 0 && VStarDb::Get().GetById(star).source == starsource::Imported).first;
+    return found->second;
+}
+
+wxString BrowserListText(const Observation& o, int column, InstrumentNames& instruments, StarsNotInCatalogue& stars,
+                         bool utDates)
+{
+    if (column == COLUMN_DESIGNATION && stars.Holds(o.star))
+        return _("(not in catalogue)");
+    return BrowserCellText(o, column, instruments, utDates);
+}
+
+wxString NotInCatalogueNote(const Observation& o, StarsNotInCatalogue& stars)
+{
+    if (!stars.Holds(o.star))
+        return wxEmptyString;
+    return wxString::Format(_("%s is not in the catalogue yet: an import created it for a name it did not know. "
+                              "No report carries its observations until the Star List gives it its Harvard "
+                              "designation and type."),
+                            o.starName);
 }
 
 int SortKeyOfColumn(int shown)

@@ -5,6 +5,7 @@
 
 #include <wx/string.h>
 
+#include <map>
 #include <vector>
 
 class InstrumentNames;
@@ -30,6 +31,27 @@ wxString BrowserHeadings(bool charts);
 int BrowserColumnOf(int shown, bool charts);
 // The text of a cell of a BrowserColumn; `utDates` writes the date column in UT.
 wxString BrowserCellText(const Observation& o, int column, InstrumentNames& instruments, bool utDates = false);
+
+// Which stars an import created for names it did not know (source "I"): the
+// catalogue does not hold them until the star list completes them. Each star
+// is looked up once.
+class StarsNotInCatalogue
+{
+public:
+    bool Holds(int star);
+    // Looks every star up again (after the star list changed them).
+    void Forget() { m_known.clear(); }
+
+private:
+    std::map<int, bool> m_known;
+};
+// The cell text of the browser's list: BrowserCellText, with the
+// designation of a star not in the catalogue yet written as a marker.
+wxString BrowserListText(const Observation& o, int column, InstrumentNames& instruments, StarsNotInCatalogue& stars,
+                         bool utDates);
+// What the browser's tooltip says about the row of that observation: the
+// note for a star not in the catalogue yet, empty for every other.
+wxString NotInCatalogueNote(const Observation& o, StarsNotInCatalogue& stars);
 // An observation's moment as the lists show it: "2024.03.15 20:00 CET" in
 // the computer's zone, or "2024.03.15 19:00 UT".
 wxString ObservationDateText(double jd, bool ut);

@@ -2,6 +2,7 @@
 #include "db/Backups.h"
 
 #include "db/Database.h"
+#include "db/ReleaseUpgrade.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -58,9 +59,9 @@ void RemoveInterruptedWork()
 {
     const wxString path = GetDatabaseFilePath();
     wxLogNull quiet;
-    for (const char* suffix : {".moving", ".restoring"})
-        if (wxFileExists(path + suffix))
-            wxRemoveFile(path + suffix);
+    for (const wxString& leftover : {path + ".moving", path + ".restoring", UpgradeCopyInProgress()})
+        if (wxFileExists(leftover))
+            wxRemoveFile(leftover);
     KeepDatabaseBackup();
 }
 

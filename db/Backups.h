@@ -19,6 +19,7 @@ void KeepDatabaseBackup();
 void DiscardDatabaseBackup(const wxString& copyPath);
 // At start-up: removes what interrupted work left in the database folder
 // (a tessel.db.moving or .restoring of a move or restore cut short, the
+// copy before a release upgrade cut short,
 // journal of a copy cut short, and such copies), never the database or a
 // sound copy.
 void RemoveInterruptedWork();

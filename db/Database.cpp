@@ -38,10 +38,17 @@ void EnsureDefaultFolder()
         wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
 }
 
+wxString& OpenedPath()
+{
+    static wxString path;
+    return path;
+}
+
 void Open(wxSQLite3Database& db)
 {
     EnsureDefaultFolder();
     db.Open(GetDatabaseFilePath(), wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+    OpenedPath() = GetDatabaseFilePath();
     try
     {
         db.SetBusyTimeout(BusyMilliseconds);
@@ -123,6 +130,11 @@ void CloseDatabase()
     if (connection && connection->IsOpen())
         connection->Close();
     connection.reset();
+}
+
+wxString OpenedDatabasePath()
+{
+    return OpenedPath();
 }
 
 wxString GetPref(const wxString& id)

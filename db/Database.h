@@ -24,6 +24,9 @@ bool IsDatabaseReadOnly();
 // Closes the connection; the next GetDatabase opens the file in the folder
 // configured then.
 void CloseDatabase();
+// The file this program last opened the connection to (kept after
+// CloseDatabase); empty when it opened none.
+wxString OpenedDatabasePath();
 
 // The text stored under `id` in prefs, or an empty text.
 wxString GetPref(const wxString& id);

@@ -16,6 +16,7 @@ namespace
 {
 const char* const CopyMark = ".backup-";
 const char* const StampFormat = "%Y%m%d-%H%M%S";
+const char* const DamagedMark = ".damaged-";
 
 // The moment in a copy's name and its number within that second (1 for
 // none), or an invalid moment when the name is not one of a copy.
@@ -96,7 +97,62 @@ std::vector<DatabaseBackup::Copy> DatabaseBackup::List() const
     for (const Copy& copy : Files())
         if (IsSound(copy.path))
             sound.push_back(copy);
+    for (const Copy& copy : UpgradeCopies())
+    {
+        const auto later = [&](const Copy& other) { return copy.made.IsLaterThan(other.made); };
+        if (IsSound(copy.path))
+            sound.insert(std::find_if(sound.begin(), sound.end(), later), copy);
+    }
     return sound;
+}
+
+std::vector<wxString> DatabaseBackup::FilesMarked(const wxString& mark) const
+{
+    std::vector<wxString> paths;
+    const wxFileName database(m_databasePath);
+    wxDir folder(database.GetPath());
+    wxString name;
+    if (folder.IsOpened() && folder.GetFirst(&name, database.GetFullName() + mark + "*", wxDIR_FILES))
+    {
+        do
+            paths.push_back(wxFileName(database.GetPath(), name).GetFullPath());
+        while (folder.GetNext(&name));
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+std::vector<DatabaseBackup::Copy> DatabaseBackup::UpgradeCopies() const
+{
+    std::vector<Copy> copies;
+    for (const wxString& path : FilesMarked(UpgradeCopyMark))
+    {
+        const wxFileName file(path);
+        const wxString release = file.GetFullName().AfterLast('-');
+        // "3.0.0", never the name of a copy still being written ("3.0.0.part").
+        if (release.empty() || release.find_first_not_of("0123456789.") != wxString::npos)
+            continue;
+        const wxULongLong size = file.GetSize();
+        copies.push_back({path, file.GetModificationTime(),
+                          wxString::Format(_("before the upgrade to release %s"), release),
+                          size == wxInvalidSize ? 0 : size});
+    }
+    return copies;
+}
+
+std::vector<wxString> DatabaseBackup::CompanionFiles() const
+{
+    std::vector<wxString> paths;
+    for (const Copy& copy : Files())
+    {
+        paths.push_back(copy.path);
+        if (wxFileExists(ReasonFile(copy.path)))
+            paths.push_back(ReasonFile(copy.path));
+    }
+    for (const char* mark : {UpgradeCopyMark, DamagedMark})
+        for (const wxString& path : FilesMarked(mark))
+            paths.push_back(path);
+    return paths;
 }
 
 std::vector<DatabaseBackup::Copy> DatabaseBackup::Files() const
@@ -208,7 +264,7 @@ bool DatabaseBackup::ReplaceDamaged(const wxString& copyPath)
     wxLogNull quiet;  // the message below says what went wrong
     // The journal goes with the damaged file: left behind, SQLite would play
     // it back into the copy.
-    const wxString kept = m_databasePath + ".damaged-" + m_now().Format(StampFormat);
+    const wxString kept = m_databasePath + DamagedMark + m_now().Format(StampFormat);
     std::vector<wxString> moved;
     const auto moveBack = [&] {
         for (const wxString& suffix : moved)

@@ -50,8 +50,16 @@ public:
     // Removes the oldest copies beyond KeptCopies, and copies cut short.
     void Prune() { RemoveOldCopies(); }
     // The copies of the database that open as sound databases, newest first:
-    // a copy cut short (a crash while it was written) is never offered.
+    // a copy cut short (a crash while it was written) is never offered. The
+    // copy made before a release upgrade (UpgradeCopyMark) is among them; it
+    // is kept whatever the number of the others.
     std::vector<Copy> List() const;
+    // Every file that belongs to the copies and to damaged databases set
+    // aside (reasons, copies before a release upgrade, "<name>.damaged-"
+    // files with their journals): what moves with the database.
+    std::vector<wxString> CompanionFiles() const;
+    // Marks the copy before the upgrade to a release: "tessel.db.before-3.0.0".
+    static constexpr const char* UpgradeCopyMark = ".before-";
     // Every file named as a copy of the database, sound or not, newest first.
     std::vector<Copy> Files() const;
     // Puts `copyPath` back into the open database, after copying the current
@@ -78,6 +86,9 @@ public:
 private:
     bool MakeCopy();
     bool RefuseUnsound(const wxString& copyPath);
+    // The files of the database's folder whose names begin with the database's and `mark`.
+    std::vector<wxString> FilesMarked(const wxString& mark) const;
+    std::vector<Copy> UpgradeCopies() const;
     void RemoveOldCopies();
 
     wxSQLite3Database& m_db;

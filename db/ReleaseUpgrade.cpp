@@ -5,6 +5,7 @@
 #include "app/CurrentObserver.h"
 #include "app/VConfig.h"
 #include "db/Database.h"
+#include "db/DatabaseBackup.h"
 #include "db/LegacyUpgrade.h"
 
 #include <wx/filefn.h>
@@ -67,7 +68,12 @@ void RecordCurrentRelease()
 
 wxString DatabaseCopyPath()
 {
-    return GetDatabaseFilePath() + ".before-" + CurrentRelease;
+    return GetDatabaseFilePath() + DatabaseBackup::UpgradeCopyMark + CurrentRelease;
+}
+
+wxString UpgradeCopyInProgress()
+{
+    return DatabaseCopyPath() + ".part";
 }
 
 bool UpgradeReleaseData(int index, BasePercentageReporter& progress)
@@ -77,8 +83,16 @@ bool UpgradeReleaseData(int index, BasePercentageReporter& progress)
     if (hadDatabase)
     {
         CloseDatabase();
-        if (!wxCopyFile(GetDatabaseFilePath(), copy, true))
+        // The copy is made under a temporary name and renamed once whole, so
+        // one found under its name is complete: it was left by an upgrade cut
+        // short and holds the database as it was before, which that upgrade
+        // has changed since.
+        const wxString partial = UpgradeCopyInProgress();
+        if (wxFileExists(copy))
+            wxLogMessage("The copy %s of the database before the upgrade is kept from an earlier attempt.", copy);
+        else if (!wxCopyFile(GetDatabaseFilePath(), partial, true) || !wxRenameFile(partial, copy, false))
         {
+            wxRemoveFile(partial);
             wxLogMessage("Cannot copy %s to %s: the data of the older release is not upgraded.",
                          GetDatabaseFilePath(), copy);
             return false;

@@ -25,10 +25,13 @@ void RecordCurrentRelease();
 
 // The copy of tessel.db kept before the upgrade changes it ("tessel.db.before-3.0.0").
 wxString DatabaseCopyPath();
+// The name that copy has while it is written (a leftover of a copy cut short).
+wxString UpgradeCopyInProgress();
 
 // Imports the flat files of the releases before the database (stars, charts,
 // instruments, observations) and moves the settings of release `index`.
-// tessel.db is first copied to DatabaseCopyPath(); when a table refuses its
+// tessel.db is first copied to DatabaseCopyPath(), unless an earlier attempt
+// left that copy (it is the state before that attempt); when a table refuses its
 // rows the copy is put back, so the database is as it was, and false is
 // returned. Only a finished upgrade records the current release, so one that
 // failed or was cut short (the program killed) runs again at the next start,

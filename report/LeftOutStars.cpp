@@ -23,6 +23,6 @@ wxString LeftOutMessage(long count)
         return wxEmptyString;
     return wxString::Format(_("Observations of this period left out of the report: %ld.\n\nTheir stars were created "
                               "by an import and are not in the catalogue yet. Give them their Harvard designation "
-                              "and type in the Star List, then make the report again."),
+                              "and type in the Star List, then make the report again.\n\nOpen the star list now?"),
                             count);
 }

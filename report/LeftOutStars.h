@@ -8,5 +8,6 @@
 // until the star list gives those stars their designation and type.
 long ObservationsOfImportedStars(const ReportRequest& request);
 
-// What the report dialog says about them (translated), empty for none.
+// What the report dialog says about them (translated), ending in the question
+// whether to open the star list to complete them; empty for none.
 wxString LeftOutMessage(long count);

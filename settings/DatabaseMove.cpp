@@ -1,12 +1,14 @@
 // Moving Tessel's own files from one database folder to another.
 #include "settings/DatabaseMove.h"
 
+#include "app/WriteFailure.h"
 #include "db/Database.h"
 #include "db/DatabaseBackup.h"
 #include "settings/FolderPaths.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 
 #include <vector>
@@ -30,7 +32,7 @@ MoveResult CopyInPlace(const wxString& source, const wxString& destination, Move
     if (!wxCopyFile(source, temporary, true) || !wxRenameFile(temporary, destination, true))
     {
         wxRemoveFile(temporary);
-        prompts.TellNotCopied(source);
+        prompts.Tell(WithWriteFailureCause(wxString::Format(_("The file %s cannot be copied."), source), destination));
         return MoveResult::Failed;
     }
     return MoveResult::Moved;
@@ -55,6 +57,24 @@ bool MoveDatabaseFiles(const wxString& from, const wxString& to, MovePrompts& pr
     const wxString source = NormalizeFolder(from);
     const wxString destination = NormalizeFolder(to);
     const wxString database = GetDatabaseFileName();
+    const wxString opened = OpenedDatabasePath();
+    if (!opened.empty() && wxFileName(opened).GetFullName() == database && SameFolder(wxPathOnly(opened), source) &&
+        !wxFileExists(opened))
+    {
+        if (!wxFileExists(destination + database))
+        {
+            prompts.Tell(wxString::Format(_("The database is no longer in %s, where this Tessel opened it: another "
+                                            "Tessel has moved it, or it was removed. Nothing was moved."),
+                                          source));
+            return false;
+        }
+        prompts.Tell(wxString::Format(_("The database is in %s already: another Tessel has moved it there. This "
+                                        "Tessel uses it there from now on."),
+                                      destination));
+        if (switched)
+            switched();
+        return true;
+    }
 
     const MoveResult moved = CopyInPlace(source + database, destination + database, prompts);
     if (moved == MoveResult::Declined || moved == MoveResult::Failed)
@@ -81,14 +101,11 @@ bool MoveDatabaseFiles(const wxString& from, const wxString& to, MovePrompts& pr
         copied.push_back("upgrade.log");
     // The copies of the database follow it, so that Restore finds them.
     wxSQLite3Database none;
-    for (const DatabaseBackup::Copy& copy : DatabaseBackup(none, source + database).Files())
+    for (const wxString& path : DatabaseBackup(none, source + database).CompanionFiles())
     {
-        for (const wxString& path : {copy.path, DatabaseBackup::ReasonFile(copy.path)})
-        {
-            const wxString name = wxFileName(path).GetFullName();
-            if (wxFileExists(path) && CopyInPlace(path, destination + name, prompts) == MoveResult::Moved)
-                copied.push_back(name);
-        }
+        const wxString name = wxFileName(path).GetFullName();
+        if (CopyInPlace(path, destination + name, prompts) == MoveResult::Moved)
+            copied.push_back(name);
     }
     if (switched)
         switched();

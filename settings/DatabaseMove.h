@@ -12,8 +12,8 @@ public:
     virtual ~MovePrompts() = default;
     // A file of that name is in the new folder already: may it be replaced?
     virtual bool AskOverwrite(const wxString& name) = 0;
-    // The file could not be copied; it stays where it is.
-    virtual void TellNotCopied(const wxString& source) = 0;
+    // What went wrong, or what was found instead of moving (translated).
+    virtual void Tell(const wxString& message) = 0;
 };
 
 enum class MoveResult
@@ -21,7 +21,7 @@ enum class MoveResult
     Moved,
     NoSource,  // nothing to move
     Declined,  // the user kept the file in the new folder
-    Failed     // told through TellNotCopied; the source stays
+    Failed     // told, with the cause when one is found; the source stays
 };
 
 // Copies the source beside the destination under a temporary name and puts
@@ -39,6 +39,9 @@ MoveResult MoveFile(const wxString& source, const wxString& destination, MovePro
 // be closed. When the database stays behind (declined or failed) nothing
 // else moves and the result is false: the old folder still holds the
 // database. Moving a folder onto itself moves nothing and succeeds.
+// When the database this program opened in `from` is no longer there,
+// another Tessel has moved it: found in `to`, it is used there (told, and
+// nothing moves); found nowhere, that is told and the result is false.
 // All files are copied first; then `switched` is called (it stores the new
 // folder in the settings), and only then are the old files removed, so that
 // the settings name a folder holding the whole database at every moment,

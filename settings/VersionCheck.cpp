@@ -5,6 +5,7 @@
 #include "settings/TesselUpdateManager.h"
 
 #include <wx/filefn.h>
+#include <wx/intl.h>
 
 namespace
 {
@@ -52,6 +53,13 @@ wxString NewTesselVersion(const wxArrayString& packages)
             version = entry.AfterFirst('|').BeforeFirst('|');
     }
     return version;
+}
+
+VersionCheckResult UnansweredCheck(int timeoutSeconds)
+{
+    VersionCheckResult result;
+    result.error = wxString::Format(_("The update server did not answer within %d seconds."), timeoutSeconds);
+    return result;
 }
 
 VersionCheckResult RunVersionCheck(const wxString& localScript, const wxString& downloadFolder, int timeoutSeconds)

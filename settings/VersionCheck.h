@@ -38,6 +38,9 @@ struct VersionCheckResult
     wxString version;
 };
 
+// What a check found that the server did not answer within `timeoutSeconds`.
+VersionCheckResult UnansweredCheck(int timeoutSeconds);
+
 // Loads the local script, fetches the remote one into `downloadFolder` and
 // compares them. Reads no settings, so it may run off the GUI thread.
 VersionCheckResult RunVersionCheck(const wxString& localScript, const wxString& downloadFolder,

@@ -63,6 +63,11 @@ void ProgressDialog::SetMessage(const wxString& text)
     m_message->Refresh();
 }
 
+void ProgressDialog::Pulse()
+{
+    m_gauge->Pulse();
+}
+
 void ProgressDialog::SetProgress(int percentage)
 {
     m_gauge->SetValue(percentage);

@@ -24,6 +24,8 @@ public:
     void SetMessage(const wxString& text);
     // The percentage goes to the gauge as given (0 to 100).
     void SetProgress(int percentage);
+    // Moves the gauge to show that work of unknown length goes on.
+    void Pulse();
 
 private:
     wxStaticText* m_message = nullptr;

@@ -163,7 +163,10 @@ void VBrowserDlg::BindEvents()
     Bind(wxEVT_CHAR_HOOK, &VBrowserDlg::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &VBrowserDlg::OnCloseWindow, this);
     m_list->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) { SortByColumn(event.GetColumn()); });
-    m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { UpdateLightCurve(false); });
+    m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
+        UpdateLightCurve(false);
+        event.Skip();  // the list's tooltip follows the selection too
+    });
     m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) {
         wxCommandEvent modify(wxEVT_BUTTON, ID_MODIFY);
         OnModify(modify);

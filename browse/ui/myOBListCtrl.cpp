@@ -9,6 +9,7 @@
 #include "entry/RangeCheck.h"
 
 #include <wx/intl.h>
+#include <wx/settings.h>
 
 #include <algorithm>
 
@@ -33,6 +34,16 @@ myOBListCtrl::myOBListCtrl(wxWindow* parent, wxWindowID id)
     m_oddOutside = m_oddRow;
     m_evenOutside.SetTextColour(OutsideRangeColour());
     m_oddOutside.SetTextColour(OutsideRangeColour());
+    // Rows of stars not in the catalogue yet stand out in the colour of disabled text.
+    const wxColour notInCatalogue = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    m_evenImported = m_evenRow;
+    m_evenImported.SetTextColour(notInCatalogue);
+    m_oddImported = m_oddRow;
+    m_oddImported.SetTextColour(notInCatalogue);
+    Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
+        ShowNoteOf(event.GetIndex());
+        event.Skip();
+    });
 }
 
 myOBListCtrl::~myOBListCtrl() = default;
@@ -48,6 +59,7 @@ void myOBListCtrl::CreateColumns(const wxString& prefix)
 void myOBListCtrl::SetObservations(const ObservationList* observations)
 {
     m_observations = observations;
+    m_notInCatalogue.Forget();
     SetItemCount(observations ? static_cast<long>(observations->size()) : 0);
     if (GetItemCount() > 0)
         RefreshItems(GetTopItem(), std::min<long>(GetItemCount() - 1, GetTopItem() + GetCountPerPage()));
@@ -95,8 +107,20 @@ wxString myOBListCtrl::OnGetItemText(long item, long column) const
 {
     if (!m_observations || item < 0 || static_cast<size_t>(item) >= m_observations->size())
         return wxEmptyString;
-    return BrowserCellText((*m_observations)[static_cast<size_t>(item)],
-                           BrowserColumnOf(static_cast<int>(column), m_charts), m_instruments, m_utDates);
+    return BrowserListText((*m_observations)[static_cast<size_t>(item)],
+                           BrowserColumnOf(static_cast<int>(column), m_charts), m_instruments, m_notInCatalogue,
+                           m_utDates);
+}
+
+void myOBListCtrl::ShowNoteOf(long item)
+{
+    const bool valid = m_observations && item >= 0 && static_cast<size_t>(item) < m_observations->size();
+    const wxString note = valid ? NotInCatalogueNote((*m_observations)[static_cast<size_t>(item)], m_notInCatalogue)
+                                : wxString();
+    if (note.empty())
+        UnsetToolTip();
+    else
+        SetToolTip(note);
 }
 
 int myOBListCtrl::OnGetItemImage(long) const
@@ -109,8 +133,10 @@ wxListItemAttr* myOBListCtrl::OnGetItemAttr(long item) const
     const bool odd = item % 2;
     if (m_observations && item >= 0 && static_cast<size_t>(item) < m_observations->size())
     {
-        // Far outside its star's catalogued range: the entry dialog asked about it.
         const Observation& o = (*m_observations)[static_cast<size_t>(item)];
+        if (m_notInCatalogue.Holds(o.star))
+            return odd ? &m_oddImported : &m_evenImported;
+        // Far outside its star's catalogued range: the entry dialog asked about it.
         if (!CheckRange(o.magnitude, o.fainter, o.starName).Fits())
             return odd ? &m_oddOutside : &m_evenOutside;
     }

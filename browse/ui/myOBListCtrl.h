@@ -1,6 +1,7 @@
 // The browser's virtual list of observations: it asks for the texts of the rows on screen only.
 #pragma once
 
+#include "browse/BrowserColumns.h"
 #include "browse/InstrumentNames.h"
 #include "db/ObservationList.h"
 
@@ -36,6 +37,9 @@ protected:
     wxListItemAttr* OnGetItemAttr(long item) const override;
 
 private:
+    // The tooltip says why the row of a star not in the catalogue yet stands out.
+    void ShowNoteOf(long item);
+
     const ObservationList* m_observations = nullptr;
     bool m_charts;
     bool m_utDates = false;
@@ -45,4 +49,7 @@ private:
     // Rows whose magnitude lies far outside the star's catalogued range.
     mutable wxListItemAttr m_evenOutside;
     mutable wxListItemAttr m_oddOutside;
+    mutable StarsNotInCatalogue m_notInCatalogue;
+    mutable wxListItemAttr m_evenImported;
+    mutable wxListItemAttr m_oddImported;
 };

@@ -3,6 +3,7 @@
 
 #include "app/ArtIds.h"
 #include "app/CurrentObserver.h"
+#include "app/FrameServices.h"
 #include "app/VConfig.h"
 #include "app/WriteFailure.h"
 #include "app/ui/ConfigUi.h"
@@ -393,8 +394,9 @@ void wxReport::OnOk(wxCommandEvent&)
         break;
     }
     const wxString leftOut = LeftOutMessage(ObservationsOfImportedStars(request));
-    if (!leftOut.empty())
-        wxMessageBox(leftOut, Caption(), wxOK | wxICON_INFORMATION, this);
+    if (!leftOut.empty() && wxMessageBox(leftOut, Caption(), wxYES_NO | wxICON_QUESTION, this) == wxYES &&
+        GetFrameServices())
+        GetFrameServices()->OpenStarList(this);
     Finish(wxID_OK);
 }
 

@@ -3,6 +3,7 @@
 #include "settings/ui/NewVersionCheck.h"
 
 #include "app/VConfig.h"
+#include "settings/ui/VersionCheckProgress.h"
 
 #include <wx/app.h>
 #include <wx/intl.h>
@@ -11,47 +12,89 @@
 #include <wx/utils.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 namespace
 {
-// Seconds the worker waits for the server in all.
-const int ServerTimeoutSeconds = 30;
+// Seconds the worker of a check asked for waits beyond the promised time.
+const int WorkerGraceSeconds = 5;
 
-std::thread g_worker;
-std::atomic<bool> g_running{false};
-}  // namespace
-
-void StartVersionCheck(bool automatic)
+// One check: the worker writes the result, then sets `answered`.
+struct PendingCheck
 {
-    if (automatic && !IsAutomaticCheckDue(VConfig::Get().Read(cfg::LastVersionCheckTime), wxDateTime::Now()))
-        return;
-    if (g_running)
-        return;
-    FinishVersionCheck();
+    std::atomic<bool> answered{false};
+    VersionCheckResult result;
+};
+
+// Guards the hand-over of an answer to the event loop against the end of the
+// program. Never destroyed: a worker given up on may end after everything else.
+std::mutex& HandOver()
+{
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+bool g_ending = false;  // under HandOver()
+std::atomic<int> g_running{0};
+
+// Asks the server on a worker of its own. A worker given up on is left to
+// end by its own timeouts; `delivered` then runs on the GUI thread, unless
+// the program is ending.
+std::shared_ptr<PendingCheck> Launch(int timeoutSeconds, std::function<void(const VersionCheckResult&)> delivered)
+{
     // Sockets are made ready on the GUI thread before a worker uses them.
     wxSocketBase::Initialize();
-    const wxString localScript = LocalUpdateScriptPath();
-    const wxString downloadFolder = UpdateDownloadFolder();
-    g_running = true;
-    g_worker = std::thread([localScript, downloadFolder, automatic] {
-        const VersionCheckResult result = RunVersionCheck(localScript, downloadFolder, ServerTimeoutSeconds);
-        wxTheApp->CallAfter([result, automatic] {
-            g_running = false;
-            ShowVersionCheckResult(wxTheApp->GetTopWindow(), result, automatic);
+    auto check = std::make_shared<PendingCheck>();
+    ++g_running;
+    std::thread([check, timeoutSeconds, delivered, localScript = LocalUpdateScriptPath(),
+                 downloadFolder = UpdateDownloadFolder()] {
+        check->result = RunVersionCheck(localScript, downloadFolder, timeoutSeconds);
+        check->answered = true;
+        std::lock_guard<std::mutex> lock(HandOver());
+        if (g_ending)
+            return;
+        wxTheApp->CallAfter([check, delivered] {
+            --g_running;
+            delivered(check->result);
         });
-    });
+    }).detach();
+    return check;
+}
+}  // namespace
+
+void StartVersionCheck(bool automatic, wxWindow* parent, int timeoutSeconds)
+{
+    if (automatic)
+    {
+        if (g_running || !IsAutomaticCheckDue(VConfig::Get().Read(cfg::LastVersionCheckTime), wxDateTime::Now()))
+            return;
+        Launch(timeoutSeconds, [](const VersionCheckResult& result) {
+            ShowVersionCheckResult(wxTheApp->GetTopWindow(), result, true);
+        });
+        return;
+    }
+    // The answer comes through the progress window: the worker hands over nothing.
+    // The window gives up first, at the time the observer was promised.
+    const std::shared_ptr<PendingCheck> check =
+        Launch(timeoutSeconds + WorkerGraceSeconds, [](const VersionCheckResult&) {});
+    VersionCheckProgress progress(parent, check->answered, timeoutSeconds);
+    const int ended = progress.ShowModal();
+    if (ended != wxID_OK && ended != wxID_ABORT)
+        return;  // cancelled, by the button or the Escape key
+    ShowVersionCheckResult(parent, ended == wxID_OK ? check->result : UnansweredCheck(timeoutSeconds), false);
 }
 
 bool IsVersionCheckRunning()
 {
-    return g_running;
+    return g_running > 0;
 }
 
 void FinishVersionCheck()
 {
-    if (g_worker.joinable())
-        g_worker.join();
+    std::lock_guard<std::mutex> lock(HandOver());
+    g_ending = true;
 }
 
 void ShowVersionCheckResult(wxWindow* parent, const VersionCheckResult& result, bool automatic)

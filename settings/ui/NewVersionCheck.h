@@ -6,14 +6,16 @@
 
 class wxWindow;
 
-// Starts a check unless one is running. An automatic check (start-up) is
-// skipped within 24 hours of the last one and reports nothing but a newer
-// release; a check asked for also reports "up-to-date" and every failure.
-// Never waits for the server: the answer arrives through the event loop.
-void StartVersionCheck(bool automatic);
-// True while a started check has not shown its answer yet.
+// An automatic check (start-up) runs unless one is running, and is skipped
+// within 24 hours of the last one; it never waits for the server and reports
+// nothing but a newer release. A check asked for shows over `parent` that it
+// is checking, with Cancel, gives up after `timeoutSeconds` (30 unless given),
+// and shows what it found, "up-to-date" and every failure too, over `parent`.
+void StartVersionCheck(bool automatic, wxWindow* parent, int timeoutSeconds = 30);
+// True while a started check has not handed over its answer yet (a check
+// given up on counts until its worker ends).
 bool IsVersionCheckRunning();
-// Waits for the worker of a running check to end (at shutdown).
+// At shutdown: no answer is handed over any more.
 void FinishVersionCheck();
 
 // What a check found, shown to the observer; a newer release is offered as

@@ -48,11 +48,7 @@ public:
         return Ask(
             wxString::Format(_("File %s exists in the destination folder.\n\nDo you want to overwrite it?"), name));
     }
-    void TellNotCopied(const wxString& source) override
-    {
-        wxMessageBox(wxString::Format(_("The file %s cannot be copied."), source), m_caption, wxOK | wxICON_WARNING,
-                     m_page);
-    }
+    void Tell(const wxString& message) override { wxMessageBox(message, m_caption, wxOK | wxICON_WARNING, m_page); }
     bool AskCreateDatabaseFolder(const wxString& folder) override
     {
         return Ask(wxString::Format(_("The folder %s does not exist. Create it and start a new, empty log there?"),

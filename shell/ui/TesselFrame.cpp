@@ -251,7 +251,12 @@ void TesselFrame::ShowHelpContents()
 
 void TesselFrame::ShowStarList()
 {
-    VStarListDlg list(this);
+    OpenStarList(this);
+}
+
+void TesselFrame::OpenStarList(wxWindow* parent)
+{
+    VStarListDlg list(parent);
     list.ShowModal();
 }
 
@@ -303,7 +308,7 @@ void TesselFrame::FindUpdates()
 
 void TesselFrame::CheckNewVersion(bool automatic)
 {
-    StartVersionCheck(automatic);
+    StartVersionCheck(automatic, this);
 }
 
 void TesselFrame::ShowReport()

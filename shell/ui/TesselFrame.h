@@ -31,6 +31,7 @@ public:
     // `force` is false; true when it changed.
     bool SetObserver(const wxString& code, bool force = false) override;
     void OpenReport(wxWindow* parent, const ReportOpening* opening) override;
+    void OpenStarList(wxWindow* parent) override;
 
     // Looks for a newer release without waiting for the server; the
     // automatic check of start-up is quiet unless it finds one.

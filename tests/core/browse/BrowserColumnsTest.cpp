@@ -108,3 +108,30 @@ TEST_F(BrowserColumnsTest, SortingAndDeletingChooseRows)
     EXPECT_EQ(DeleteQuestion(3), "Do you really want to delete these 3 observations?");
 }
 }  // namespace
+
+TEST_F(BrowserColumnsTest, StarsAnImportCreatedAreMarkedUntilTheStarListCompletesThem)
+{
+    const int imported = NewStar("NEW STAR 1").Source(starsource::Imported).Add();
+    const int listed = NewStar("R CAR 2").Harvard("0930-62").Add();
+    StarsNotInCatalogue stars;
+    Observation o = Make(imported, 2456300.5, 9.5);
+    o.starName = "NEW STAR 1";
+    EXPECT_EQ(BrowserListText(o, COLUMN_DESIGNATION, names, stars, false), "(not in catalogue)");
+    EXPECT_EQ(BrowserListText(o, COLUMN_VARIABLE, names, stars, false), "NEW STAR 1");
+    EXPECT_TRUE(NotInCatalogueNote(o, stars).StartsWith("NEW STAR 1 is not in the catalogue yet"))
+        << NotInCatalogueNote(o, stars);
+
+    Observation other = Make(listed, 2456300.5, 9.5);
+    other.harvard = "0930-62";
+    EXPECT_EQ(BrowserListText(other, COLUMN_DESIGNATION, names, stars, false), "0930-62");
+    EXPECT_TRUE(NotInCatalogueNote(other, stars).empty());
+
+    // Completed in the star list: the mark goes once the list looks again.
+    ASSERT_EQ(db::Modify("update star set source='U', harvard='0000-00' where id=?1",
+                           [&](wxSQLite3Statement& st) { st.Bind(1, imported); }),
+              1);
+    stars.Forget();
+    EXPECT_TRUE(NotInCatalogueNote(o, stars).empty());
+    o.star = -1;  // a missing star is no import's
+    EXPECT_TRUE(NotInCatalogueNote(o, stars).empty());
+}

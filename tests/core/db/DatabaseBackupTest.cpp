@@ -253,12 +253,43 @@ TEST_F(DatabaseBackupTest, LeftoversOfInterruptedWorkAreRemovedAtStart)
     const wxString good = ListDatabaseBackups().front().path;
     const wxString db = GetDatabaseFilePath();
     const wxString cut = db + ".backup-20260101-120000";
-    for (const wxString& leftover : {db + ".moving", db + ".restoring", cut, cut + "-journal"})
+    for (const wxString& leftover :
+         {db + ".moving", db + ".restoring", cut, cut + "-journal", db + ".before-3.0.0.part"})
         wxFFile(leftover, "wb").Write("cut short", 9);
 
     RemoveInterruptedWork();
-    for (const wxString& leftover : {db + ".moving", db + ".restoring", cut, cut + "-journal"})
+    for (const wxString& leftover :
+         {db + ".moving", db + ".restoring", cut, cut + "-journal", db + ".before-3.0.0.part"})
         EXPECT_FALSE(wxFileExists(leftover)) << leftover;
     EXPECT_TRUE(wxFileExists(db));
     EXPECT_TRUE(wxFileExists(good));
+}
+
+TEST_F(DatabaseBackupTest, TheCopyBeforeAReleaseUpgradeIsListedAndNeverPushedOut)
+{
+    NewStar("R CAR").Id(1).Source("U").Add();
+    const wxString upgradeCopy = GetDatabaseFilePath() + ".before-3.0.0";
+    ASSERT_TRUE(wxCopyFile(GetDatabaseFilePath(), upgradeCopy));
+    // Made in the night to 15 December 2026, before the copies of the clock.
+    wxDateTime upgraded(14, wxDateTime::Dec, 2026, 23, 0, 0);
+    ASSERT_TRUE(wxFileName(upgradeCopy).SetTimes(nullptr, &upgraded, nullptr));
+    DatabaseBackup backup(GetDatabase(), GetDatabaseFilePath(), MinuteClock());
+    for (int i = 0; i < 7; ++i)
+        ASSERT_TRUE(backup.Make()) << backup.Problem();
+
+    const std::vector<DatabaseBackup::Copy> copies = ListDatabaseBackups();
+    ASSERT_EQ(copies.size(), DatabaseBackup::KeptCopies + 1);
+    const DatabaseBackup::Copy& oldest = copies.back();
+    EXPECT_EQ(oldest.path, upgradeCopy);
+    EXPECT_EQ(oldest.reason, "before the upgrade to release 3.0.0");
+    EXPECT_EQ(oldest.made, upgraded);
+    EXPECT_EQ(oldest.size, wxFileName::GetSize(GetDatabaseFilePath()));
+    EXPECT_TRUE(DescribeBackup(oldest).Contains("before the upgrade to release 3.0.0   (tessel.db.before-3.0.0, "))
+        << DescribeBackup(oldest);
+
+    // A copy still being written is not offered, nor is a damaged one.
+    ASSERT_TRUE(wxCopyFile(upgradeCopy, upgradeCopy + ".part"));
+    EXPECT_EQ(ListDatabaseBackups().size(), DatabaseBackup::KeptCopies + 1);
+    wxFFile(upgradeCopy, "w").Write("SQLite format 3");
+    EXPECT_EQ(ListDatabaseBackups().size(), DatabaseBackup::KeptCopies);
 }

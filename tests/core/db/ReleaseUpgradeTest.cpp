@@ -10,6 +10,7 @@
 
 #include "StarTestSupport.h"
 
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 
 using ReleaseUpgradeTest = TesselTest;
@@ -76,4 +77,30 @@ TEST_F(ReleaseUpgradeTest, TheDatabaseIsCopiedFirstAndPutBackWhenTheUpgradeFails
     EXPECT_TRUE(wxFileExists(DatabaseCopyPath()));
     // The star the failed upgrade added is gone with the restored database.
     EXPECT_EQ(VStarDb::Get().Count(), 1);
+}
+
+TEST_F(ReleaseUpgradeTest, ARerunOfAnUpgradeCutShortKeepsTheCopyOfTheDatabaseBeforeIt)
+{
+    GetDatabase();
+    NewStar("SS CYG").Id(1).Source("U").Add();
+    CloseDatabase();
+    BasePercentageReporter progress;
+    // The first attempt copied the database, then was killed after changing it.
+    ASSERT_TRUE(wxCopyFile(GetDatabaseFilePath(), DatabaseCopyPath()));
+    NewStar("R CAR").Id(2).Source("U").Add();
+    CloseDatabase();
+
+    EXPECT_TRUE(UpgradeReleaseData(ReleaseIndex("2.0.0"), progress));
+    wxSQLite3Database copy;
+    copy.Open(DatabaseCopyPath(), wxEmptyString, WXSQLITE_OPEN_READONLY);
+    EXPECT_EQ(copy.ExecuteScalar("select count(*) from star"), 1) << "the state before the first attempt";
+    copy.Close();
+
+    // A copy cut short by the kill is made again, whole.
+    wxRemoveFile(DatabaseCopyPath());
+    wxFFile(UpgradeCopyInProgress(), "w").Write("SQLite format 3");
+    EXPECT_TRUE(UpgradeReleaseData(ReleaseIndex("2.0.0"), progress));
+    EXPECT_FALSE(wxFileExists(UpgradeCopyInProgress()));
+    copy.Open(DatabaseCopyPath(), wxEmptyString, WXSQLITE_OPEN_READONLY);
+    EXPECT_EQ(copy.ExecuteScalar("select count(*) from star"), 2);
 }

@@ -41,6 +41,7 @@ TEST_F(LeftOutStarsTest, ObservationsOfImportedStarsInThePeriodAreCountedAndNotR
 
     EXPECT_EQ(ObservationsOfImportedStars(January()), 2);
     EXPECT_TRUE(LeftOutMessage(2).Contains(": 2.")) << LeftOutMessage(2);
+    EXPECT_TRUE(LeftOutMessage(2).EndsWith("Open the star list now?")) << LeftOutMessage(2);
     const wxString folder = env.Path("reports") + wxFILE_SEP_PATH;
     const ReportOutcome outcome = MakeReport(January(), ReportSettings(), folder);
     ASSERT_EQ(outcome.status, ReportOutcome::Made);

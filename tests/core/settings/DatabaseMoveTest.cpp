@@ -1,6 +1,9 @@
 // Moving the database folder: only Tessel's files, never onto itself, copy before remove.
 #include "settings/DatabaseMove.h"
 
+#include "app/VConfig.h"
+#include "db/Database.h"
+#include "db/DatabaseBackup.h"
 #include "settings/FolderPaths.h"
 #include "core/settings/SettingsTestSupport.h"
 #include "support/TestEnv.h"
@@ -49,8 +52,10 @@ TEST_F(DatabaseMoveTest, MovesOnlyTesselsOwnFiles)
 
 TEST_F(DatabaseMoveTest, TheCopiesOfTheDatabaseMoveWithIt)
 {
-    const char* const copies[] = {"tessel.db.backup-20261201-100000", "tessel.db.backup-20261201-100000.why",
-                                  "tessel.db.backup-20261202-100000", "tessel.db.backup-20261202-100000-2"};
+    const char* const copies[] = {"tessel.db.backup-20261201-100000",  "tessel.db.backup-20261201-100000.why",
+                                  "tessel.db.backup-20261202-100000",  "tessel.db.backup-20261202-100000-2",
+                                  "tessel.db.before-3.0.0",            "tessel.db.damaged-20261203-100000",
+                                  "tessel.db.damaged-20261203-100000-journal"};
     WriteText(from + "tessel.db", "observations");
     for (const char* name : copies)
         WriteText(from + name, name);
@@ -59,7 +64,8 @@ TEST_F(DatabaseMoveTest, TheCopiesOfTheDatabaseMoveWithIt)
     EXPECT_EQ(wxJoin(FilesIn(from), ','), "");
     EXPECT_EQ(wxJoin(FilesIn(to), ','),
               "tessel.db,tessel.db.backup-20261201-100000,tessel.db.backup-20261201-100000.why,"
-              "tessel.db.backup-20261202-100000,tessel.db.backup-20261202-100000-2");
+              "tessel.db.backup-20261202-100000,tessel.db.backup-20261202-100000-2,tessel.db.before-3.0.0,"
+              "tessel.db.damaged-20261203-100000,tessel.db.damaged-20261203-100000-journal");
     for (const char* name : copies)
         EXPECT_EQ(ReadText(to + name), name);
 }
@@ -115,8 +121,46 @@ TEST_F(DatabaseMoveTest, AFailedCopyLeavesTheDatabaseWhereItWas)
     EXPECT_FALSE(MoveDatabaseFiles(from, to, prompts));
     EXPECT_EQ(ReadText(from + "tessel.db"), "mine");
     ASSERT_EQ(prompts.told.size(), 1u);
-    EXPECT_EQ(prompts.told[0], "not copied " + from + "tessel.db");
+    EXPECT_EQ(prompts.told[0], "The file " + from + "tessel.db cannot be copied.");
     EXPECT_FALSE(wxFileExists(to + "tessel.db.moving"));
+}
+
+TEST_F(DatabaseMoveTest, AFailureNamesItsCause)
+{
+    WriteText(from + "tessel.db", "mine");
+    ASSERT_TRUE(wxRmdir(to));
+    EXPECT_FALSE(MoveDatabaseFiles(from, to, prompts));
+    EXPECT_EQ(ReadText(from + "tessel.db"), "mine");
+    ASSERT_EQ(prompts.told.size(), 1u);
+    EXPECT_EQ(prompts.told[0], "The file " + from + "tessel.db cannot be copied.\n\nThe folder " +
+                                   wxFileName(to + "tessel.db").GetPath() + " does not exist (any more).");
+}
+
+// Another Tessel (another profile on the same folder) moved the database
+// this one opened: it is looked for where it went, never replaced by an empty log.
+TEST_F(DatabaseMoveTest, ADatabaseAnotherTesselMovedIsFoundOrMissed)
+{
+    VConfig::Get().Write(cfg::DataPath, from);
+    GetDatabase();
+    CloseDatabase();
+    ASSERT_EQ(OpenedDatabasePath(), from + "tessel.db");
+    ASSERT_TRUE(wxRenameFile(from + "tessel.db", env.Path("elsewhere.db")));
+
+    bool switchedFolder = false;
+    EXPECT_FALSE(MoveDatabaseFiles(from, to, prompts, [&] { switchedFolder = true; }));
+    EXPECT_FALSE(switchedFolder);
+    ASSERT_EQ(prompts.told.size(), 1u);
+    EXPECT_TRUE(prompts.told[0].StartsWith("The database is no longer in " + from + ", where this Tessel opened it"))
+        << prompts.told[0];
+    EXPECT_FALSE(wxFileExists(to + "tessel.db"));
+
+    // Moved into the new folder: used there, nothing copied over it.
+    ASSERT_TRUE(wxRenameFile(env.Path("elsewhere.db"), to + "tessel.db"));
+    EXPECT_TRUE(MoveDatabaseFiles(from, to, prompts, [&] { switchedFolder = true; }));
+    EXPECT_TRUE(switchedFolder);
+    ASSERT_EQ(prompts.told.size(), 2u);
+    EXPECT_TRUE(prompts.told[1].StartsWith("The database is in " + to + " already")) << prompts.told[1];
+    EXPECT_TRUE(DatabaseBackup::IsSound(to + "tessel.db"));
 }
 
 TEST_F(DatabaseMoveTest, NothingToMoveAsksNothing)

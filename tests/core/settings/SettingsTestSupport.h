@@ -67,7 +67,7 @@ public:
         asked.push_back("overwrite " + name);
         return overwriteAnswer;
     }
-    void TellNotCopied(const wxString& source) override { told.push_back("not copied " + source); }
+    void Tell(const wxString& message) override { told.push_back(message); }
     void TellDatabaseStays(const wxString& folder) override { told.push_back("stays " + folder); }
     bool AskCreateDatabaseFolder(const wxString& folder) override
     {

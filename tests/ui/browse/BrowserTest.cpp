@@ -1017,3 +1017,36 @@ TEST_F(MainFrameTest, BrowseCommandAndToolOpenTheBrowser)
         }));
 }
 }  // namespace
+
+TEST_F(BrowserTest, ObservationsOfStarsNotInTheCatalogueAreShownAndMarked)
+{
+    // The star of the last observation, which last night lists.
+    const int star = m_stars[static_cast<size_t>((LogSize - 1) % StarCount)];
+    ASSERT_EQ(db::Modify("update star set source='I', harvard='' where id=?1",
+                         [&](wxSQLite3Statement& st) { st.Bind(1, star); }),
+              1);
+    VConfig::Get().Write(cfg::DateSelect, static_cast<long>(DATE_LAST_NIGHT));
+    Open();
+    myOBListCtrl* list = m_dialog->GetList();
+    const ObservationList& rows = m_dialog->GetObservations();
+    long imported = -1;
+    long other = -1;
+    for (size_t i = 0; i < rows.size(); ++i)
+        (rows[i].star == star ? imported : other) = static_cast<long>(i);
+    ASSERT_GE(imported, 0);
+    ASSERT_GE(other, 0);
+    EXPECT_EQ(list->GetItemText(imported, COLUMN_DESIGNATION), "(not in catalogue)");
+    EXPECT_EQ(list->GetItemText(other, COLUMN_DESIGNATION), rows[static_cast<size_t>(other)].harvard);
+    EXPECT_NE(list->GetItemTextColour(imported), list->GetItemTextColour(other));
+
+    for (const long row : {imported, other})
+    {
+        SelectRow(row);
+        wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, VBrowserDlg::ID_LIST);
+        selected.SetEventObject(list);
+        selected.m_itemIndex = row;
+        list->ProcessWindowEvent(selected);
+        const wxString tip = list->GetToolTipText();
+        EXPECT_EQ(tip.Contains("is not in the catalogue yet"), row == imported) << tip;
+    }
+}

@@ -5,6 +5,7 @@
 #include "support/NewStar.h"
 #include "support/UiTestSupport.h"
 
+#include <wx/filename.h>
 #include <wx/listbox.h>
 
 namespace
@@ -67,4 +68,34 @@ TEST_F(RestoreBackupTest, TheChosenCopyIsPutBackAfterTheQuestion)
     wxSQLite3Database before;
     before.Open(copies.front().path, wxEmptyString, WXSQLITE_OPEN_READONLY);
     EXPECT_EQ(before.ExecuteScalar("select count(*) from star"), 3);
+}
+
+TEST_F(RestoreBackupTest, TheCopyBeforeAReleaseUpgradeIsOfferedBesideTheFiveAndPutBack)
+{
+    NewStar("R CAR").Id(1).Add();
+    const wxString upgradeCopy = GetDatabaseFilePath() + ".before-3.0.0";
+    ASSERT_TRUE(wxCopyFile(GetDatabaseFilePath(), upgradeCopy));
+    wxDateTime upgraded(30, wxDateTime::Nov, 2026, 18, 0, 0);
+    ASSERT_TRUE(wxFileName(upgradeCopy).SetTimes(nullptr, &upgraded, nullptr));
+    NewStar("SS CYG").Id(2).Add();
+    for (int day = 1; day <= 6; ++day)
+        CopyAt(wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), wxDateTime::Dec, 2026, 20, 0, 0));
+
+    wxTEST_DIALOG(RestoreDatabaseFromBackup(nullptr), ExpectDialog<RestoreChoice>([](RestoreChoice* dialog) {
+                      wxListBox* list = dynamic_cast<wxListBox*>(dialog->FindWindow(wxListBoxNameStr));
+                      EXPECT_TRUE(list);
+                      if (!list)
+                          return wxID_CANCEL;
+                      EXPECT_EQ(list->GetCount(), 6u);
+                      const wxString last = list->GetString(list->GetCount() - 1);
+                      EXPECT_TRUE(last.StartsWith("2026-11-30 18:00:00   before the upgrade to release 3.0.0   "
+                                                  "(tessel.db.before-3.0.0, "))
+                          << last;
+                      dialog->SetSelection(static_cast<int>(list->GetCount()) - 1);
+                      return wxID_OK;
+                  }),
+                  ExpectMessageHolding("made on 2026-11-30 at 18:00:00", "Restore", wxID_YES),
+                  ExpectMessage("The copy of the database is back in place.", "Restore"));
+    EXPECT_EQ(Stars(), 1);
+    EXPECT_TRUE(wxFileExists(upgradeCopy)) << "it stays, as every copy put back does";
 }

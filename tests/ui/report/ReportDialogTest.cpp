@@ -10,6 +10,7 @@
 #include "browse/ui/VBrowserDlg.h"
 #include "browse/ui/wxObsFilter.h"
 #include "browse/ui/wxPlist.h"
+#include "catalog/ui/VStarListDlg.h"
 #include "db/DateCategory.h"
 #include "db/ObservationDb.h"
 #include "report/ReportMail.h"
@@ -18,6 +19,7 @@
 #include "shell/CommandLine.h"
 #include "shell/CommandLineRun.h"
 #include "support/DataArchiveFixture.h"
+#include "support/NewStar.h"
 #include "support/ReportMonth.h"
 #include "support/UiTestSupport.h"
 
@@ -300,6 +302,34 @@ TEST_F(ReportDialogTest, OkWritesTheReportAndShowsItsStatistics)
     wxPlist shown(m_frame, title, TESSEL_ART_ICON_REPORT, "Statistical data of the selected observations",
                   SplitList("Observations total|Inner sanctums|Observed stars|Instruments|"), shownValues);
     Snap(&shown, "report-statistics");
+}
+
+TEST_F(ReportDialogTest, ObservationsLeftOutForTheirStarsOfferTheStarList)
+{
+    const int imported = NewStar("NEW STAR 1").Source(starsource::Imported).Add();
+    reportmonth::Store(reportmonth::Visual(imported, 2456668.4, "11.2", in.reflector));
+    for (const int answer : {wxNO, wxYES})
+    {
+        SCOPED_TRACE(answer);
+        const ReportOpening opening = Opening(JanuaryFilter);
+        wxReport dialog(m_frame, &opening);
+        bool starListOpened = false;
+        auto plist = ExpectDialog<wxPlist>([](wxPlist*) { return wxID_OK; });
+        auto question = ExpectMessageHolding(": 1.", "Creating Observation Report", answer);
+        if (answer == wxYES)
+        {
+            wxTEST_DIALOG(Click(&dialog, wxID_OK), plist, question, ExpectDialog<VStarListDlg>([&](VStarListDlg* list) {
+                              starListOpened = list->GetParent() == &dialog;
+                              return wxID_CANCEL;
+                          }));
+        }
+        else
+        {
+            wxTEST_DIALOG(Click(&dialog, wxID_OK), plist, question);
+        }
+        EXPECT_EQ(starListOpened, answer == wxYES);
+        EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    }
 }
 
 TEST_F(ReportDialogTest, MailGoesToTheMailProgramAndAFailureKeepsTheFiles)

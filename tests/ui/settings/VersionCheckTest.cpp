@@ -3,12 +3,18 @@
 #include "app/VConfig.h"
 #include "settings/VersionCheck.h"
 #include "settings/ui/NewVersionCheck.h"
+#include "settings/ui/VersionCheckProgress.h"
 #include "support/LocalHttpServer.h"
 #include "support/UiTestSupport.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace
 {
@@ -48,10 +54,58 @@ protected:
             wxMilliSleep(10);
         }
         EXPECT_FALSE(IsVersionCheckRunning());
-        FinishVersionCheck();
+    }
+
+    // The progress window of a check asked for, run as its modal loop runs
+    // it until it ends; `meanwhile` acts on it once it is on screen.
+    static ExpectDialog<VersionCheckProgress> AwaitProgress(
+        std::function<void(VersionCheckProgress*)> meanwhile = {})
+    {
+        return ExpectDialog<VersionCheckProgress>([meanwhile](VersionCheckProgress* progress) {
+            progress->Show();
+            Settle();
+            if (meanwhile)
+                meanwhile(progress);
+            while (progress->IsShown())
+            {
+                wxYield();
+                wxMilliSleep(10);
+            }
+            return progress->GetReturnCode();
+        });
     }
 
     LocalHttpServer server;
+};
+
+// A server on 127.0.0.1 that takes connections and never answers; closing it
+// ends what waits on it.
+class SilentServer
+{
+public:
+    SilentServer()
+    {
+        m_listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(m_listener, 4) == 0 &&
+            getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { Close(); }
+    void Close()
+    {
+        if (m_listener >= 0)
+            close(m_listener);
+        m_listener = -1;
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+
+private:
+    int m_listener = -1;
+    int m_port = 0;
 };
 }  // namespace
 
@@ -64,7 +118,7 @@ TEST_F(VersionCheckTest, FindUpdatesSaysUpToDate)
             SendFindUpdates();
             AwaitAnswer();
         },
-        ExpectMessage("Tessel application is up-to-date.", Caption));
+        AwaitProgress(), ExpectMessage("Tessel application is up-to-date.", Caption));
     EXPECT_EQ(server.Requests(), 1);
 }
 
@@ -77,7 +131,7 @@ TEST_F(VersionCheckTest, FindUpdatesOffersANewerReleaseAsALink)
             SendFindUpdates();
             AwaitAnswer();
         },
-        ExpectMessage("Tessel application has a new version 3.1.0\n\nDo You wish to see Tessel download site?",
+        AwaitProgress(), ExpectMessage("Tessel application has a new version 3.1.0\n\nDo You wish to see Tessel download site?",
                       Caption, wxID_NO));
     // Asked for by the observer: the automatic check's clock is left alone.
     EXPECT_EQ(VConfig::Get().Read(cfg::LastVersionCheckTime), "");
@@ -93,7 +147,7 @@ TEST_F(VersionCheckTest, FindUpdatesReportsAMissingLocalScriptAndAnUnreachableSe
             SendFindUpdates();
             AwaitAnswer();
         },
-        ExpectMessageHolding("is not exist.", Caption));
+        AwaitProgress(), ExpectMessageHolding("is not exist.", Caption));
     wxUnsetEnv("TESSEL_RESOURCES");
 
     const wxString path = VConfig::Get().GetPath(PATH_LOCALDATA, "webupdate/tessel.webupdate.local.xml");
@@ -106,7 +160,41 @@ TEST_F(VersionCheckTest, FindUpdatesReportsAMissingLocalScriptAndAnUnreachableSe
             SendFindUpdates();
             AwaitAnswer();
         },
-        ExpectMessageHolding("Tessel could not reach the update server: ", Caption));
+        AwaitProgress(), ExpectMessageHolding("Tessel could not reach the update server: ", Caption));
+}
+
+// A server that never answers: the observer sees the check going on, can
+// cancel it at once, and a check left alone gives up at its time with a
+// message over the window that asked.
+TEST_F(VersionCheckTest, AServerThatNeverAnswersLeavesNobodyWaitingWithoutAWord)
+{
+    SilentServer silent;
+    const wxString path = VConfig::Get().GetPath(PATH_LOCALDATA, "webupdate/tessel.webupdate.local.xml");
+    wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const std::string text = "<webupdate><remote>" + silent.Url("/r.xml") + "</remote></webupdate>";
+    wxFFile(path, "wb").Write(text.data(), text.size());
+
+    wxWindow* progressParent = nullptr;
+    wxString shownMessage;
+    wxTEST_DIALOG(SendFindUpdates(), AwaitProgress([&](VersionCheckProgress* progress) {
+                      progressParent = progress->GetParent();
+                      EXPECT_TRUE(IsVersionCheckRunning());
+                      EXPECT_NE(Click(progress, wxID_CANCEL), 0);
+                  }));
+    EXPECT_EQ(progressParent, m_frame);
+
+    wxWindow* messageParent = nullptr;
+    wxTEST_DIALOG(StartVersionCheck(false, m_frame, 2), AwaitProgress(),
+                  ExpectDialog<wxMessageDialog>([&](wxMessageDialog* box) {
+                      messageParent = box->GetParent();
+                      shownMessage = box->GetMessage();
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(messageParent, m_frame);
+    EXPECT_EQ(shownMessage, "The update server did not answer within 2 seconds.");
+    // The workers given up on end once the server goes.
+    silent.Close();
+    AwaitAnswer();
 }
 
 TEST_F(VersionCheckTest, AutomaticCheckWithinADayIsSkippedAndQuietWhenCurrent)
