@@ -275,6 +275,20 @@ void wxAstroTime::GetLocal(int& year, int& month, int& day, int& hour, int& minu
     SplitJD(LocalJD(), year, month, day, hour, minute, second);
 }
 
+CalendarMoment wxAstroTime::UTMoment() const
+{
+    CalendarMoment m;
+    GetUT(m.year, m.month, m.day, m.hour, m.minute, m.second);
+    return m;
+}
+
+CalendarMoment wxAstroTime::LocalMoment() const
+{
+    CalendarMoment m;
+    GetLocal(m.year, m.month, m.day, m.hour, m.minute, m.second);
+    return m;
+}
+
 wxString wxAstroTime::Format(int flags) const
 {
     if (flags == FORMAT_JD)

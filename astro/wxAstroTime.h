@@ -5,6 +5,17 @@
 
 #include <ctime>
 
+// A calendar date and time of day, to the second.
+struct CalendarMoment
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
 // A moment, held as a Julian Date in UT. Local civil time follows the
 // computer's time zone as the C library knows it (the TZ variable is read
 // again whenever an object is made): its own offsets and summer-time dates,
@@ -40,6 +51,8 @@ public:
     // The calendar moment, rounded to the nearest second.
     void GetUT(int& year, int& month, int& day, int& hour, int& minute, int& second) const;
     void GetLocal(int& year, int& month, int& day, int& hour, int& minute, int& second) const;
+    CalendarMoment UTMoment() const;
+    CalendarMoment LocalMoment() const;
 
     wxString Format(int flags) const;
 

@@ -25,14 +25,6 @@
 
 namespace
 {
-template <class Work>
-Times Measure(Work&& work)
-{
-    const Stopwatch watch;
-    work();
-    return watch.Elapsed();
-}
-
 // Heap bytes in use, after giving free memory back to the system.
 double HeapInUse()
 {

@@ -22,14 +22,6 @@
 
 namespace
 {
-template <class Work>
-Times Measure(Work&& work)
-{
-    const Stopwatch watch;
-    work();
-    return watch.Elapsed();
-}
-
 std::string Count(int n)
 {
     std::string text = std::to_string(n);
@@ -71,6 +63,15 @@ public:
         context.settings.ApplyTo(*this);
     }
 };
+
+// What Tessel's catalogue update does with the validation list and its aliases.
+bool ApplyValidationList(const std::string& validation, const std::string& aliases)
+{
+    wxFileInputStream list(Text(validation));
+    wxFileInputStream aliasList(Text(aliases));
+    BasePercentageReporter progress;
+    return VStarDb::Get().UpdateFromValidationList(list, &aliasList, progress, Text(validation));
+}
 
 void Expect(Comparison& comparison, const std::string& what, const std::string& tessel, const std::string& bare)
 {
@@ -187,12 +188,7 @@ Comparison CompareValidationUpdate(const BenchContext& context)
             world.RestoreTemplate();
             GetDatabase();
             bool applied = false;
-            const Times times = Measure([&] {
-                wxFileInputStream list(Text(validation));
-                wxFileInputStream aliasList(Text(aliases));
-                BasePercentageReporter progress;
-                applied = VStarDb::Get().UpdateFromValidationList(list, &aliasList, progress, Text(validation));
-            });
+            const Times times = Measure([&] { applied = ApplyValidationList(validation, aliases); });
             if (!applied)
                 comparison.Disagree("Tessel did not apply the list");
             if (round == 0)
@@ -235,11 +231,9 @@ Comparison CompareFirstFill(const BenchContext& context)
             bool applied = false;
             const Times times = Measure([&] {
                 // What RefreshStarLists does on a first start.
-                wxFileInputStream list(Text(validation));
-                wxFileInputStream aliasList(Text(aliases));
-                BasePercentageReporter progress;
-                applied = VStarDb::Get().UpdateFromValidationList(list, &aliasList, progress, Text(validation));
+                applied = ApplyValidationList(validation, aliases);
                 wxFileInputStream again(Text(aliases));
+                BasePercentageReporter progress;
                 applied = applied && VStarDb::Get().UpdateAliases(again, progress, Text(aliases));
             });
             if (!applied)

@@ -14,14 +14,6 @@
 
 namespace
 {
-template <class Work>
-Times Measure(Work&& work)
-{
-    const Stopwatch watch;
-    work();
-    return watch.Elapsed();
-}
-
 std::vector<VPlotData> CurveOf(int points)
 {
     std::vector<VPlotData> curve;

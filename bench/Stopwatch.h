@@ -40,3 +40,12 @@ private:
     std::chrono::steady_clock::time_point m_wall;
     double m_cpu;
 };
+
+// The times of one call of `work`.
+template <class Work>
+Times Measure(Work&& work)
+{
+    const Stopwatch watch;
+    work();
+    return watch.Elapsed();
+}

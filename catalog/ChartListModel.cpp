@@ -23,7 +23,7 @@ bool ChartListModel::Reload()
     // The order comes from the fixed table above, never from outside.
     const wxString sql = wxString("select s.name,s.harvard,s.auid,d.value from stardata d,star s"
                                   " where d.type=?1 and d.id=s.id order by ") +
-                         Orders[m_column][m_ascending ? 0 : 1];
+                         Orders[m_sort.column][m_sort.ascending ? 0 : 1];
     std::vector<ChartRow> rows;
     const bool read = db::Query(
         sql, [](wxSQLite3Statement& st) { st.Bind(1, static_cast<int>(STARDATA_CHART)); },
@@ -40,10 +40,7 @@ void ChartListModel::SortBy(int column)
 {
     if (column < COLUMN_DESIGNATION || column > COLUMN_CHART)
         return;
-    if (column == m_column)
-        m_ascending = !m_ascending;
-    else
-        m_column = column;
+    m_sort.Click(column);
     Reload();
 }
 

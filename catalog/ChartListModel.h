@@ -1,6 +1,8 @@
 // The rows of the chart list: every stored chart with its star, read in the order of one column.
 #pragma once
 
+#include "catalog/ColumnSort.h"
+
 #include <wx/string.h>
 
 #include <vector>
@@ -34,8 +36,8 @@ public:
     // direction. Then the rows are read again.
     void SortBy(int column);
 
-    int GetSortColumn() const { return m_column; }
-    bool IsAscending() const { return m_ascending; }
+    int GetSortColumn() const { return m_sort.column; }
+    bool IsAscending() const { return m_sort.ascending; }
 
     long GetCount() const { return static_cast<long>(m_rows.size()); }
     // The text of a cell; empty outside the rows and the three columns.
@@ -47,6 +49,5 @@ public:
 
 private:
     std::vector<ChartRow> m_rows;
-    int m_column = COLUMN_DESIGNATION;
-    bool m_ascending = true;
+    ColumnSort m_sort{COLUMN_DESIGNATION};
 };

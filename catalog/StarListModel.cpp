@@ -39,10 +39,7 @@ void StarListModel::SortBy(int column)
 {
     if (column < COLUMN_HARVARD || column > COLUMN_TYPE)
         return;
-    if (column == m_column)
-        m_ascending = !m_ascending;
-    else
-        m_column = column;
+    m_sort.Click(column);
     Sort();
 }
 
@@ -51,9 +48,9 @@ void StarListModel::Sort()
     // Stars with equal values (many have no Harvard designation) follow
     // their names, so that the order does not depend on the table's.
     std::sort(m_stars.begin(), m_stars.end(), [this](const VStar& a, const VStar& b) {
-        const int order = Field(a, m_column).compare(Field(b, m_column));
+        const int order = Field(a, m_sort.column).compare(Field(b, m_sort.column));
         if (order != 0)
-            return m_ascending ? order < 0 : order > 0;
+            return m_sort.ascending ? order < 0 : order > 0;
         const int byName = a.name.compare(b.name);
         return byName != 0 ? byName < 0 : a.id < b.id;
     });

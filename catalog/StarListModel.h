@@ -1,6 +1,7 @@
 // The rows of the star list: the whole catalogue held in memory and sorted by one column.
 #pragma once
 
+#include "catalog/ColumnSort.h"
 #include "db/VStar.h"
 
 #include <vector>
@@ -25,8 +26,8 @@ public:
     // direction, another column becomes the sort column in the same direction.
     void SortBy(int column);
 
-    int GetSortColumn() const { return m_column; }
-    bool IsAscending() const { return m_ascending; }
+    int GetSortColumn() const { return m_sort.column; }
+    bool IsAscending() const { return m_sort.ascending; }
 
     long GetCount() const { return static_cast<long>(m_stars.size()); }
     // The text of a cell; empty outside the rows and the four columns.
@@ -46,6 +47,5 @@ private:
     void Sort();
 
     std::vector<VStar> m_stars;
-    int m_column = COLUMN_HARVARD;
-    bool m_ascending = true;
+    ColumnSort m_sort{COLUMN_HARVARD};
 };

@@ -87,24 +87,6 @@ wxString ConvertChartId(const wxString& chart)
     return chart;
 }
 
-wxString ConvertVisualFlags(const wxString& letters)
-{
-    const wxString allowed = "BUWLDYKSZIV";
-    wxString result;
-    for (wxUniChar letter : letters)
-    {
-        if (letter == 'H')
-            letter = 'U';
-        else if (letter == 'M')
-            letter = 'B';
-        else if (letter == 'T')
-            letter = 'K';
-        if (allowed.Find(letter) != wxNOT_FOUND && result.Find(letter) == wxNOT_FOUND)
-            result += letter;
-    }
-    return result;
-}
-
 wxString ConvertLegacyBand(const wxString& band)
 {
     static const std::map<wxString, wxString> bands{

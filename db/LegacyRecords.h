@@ -48,7 +48,5 @@ LegacyObservation ReadLegacyObservation(const std::vector<char>& record);
 // "P 1995" -> "010195", "P 12345" -> "12345", "#123" -> "123"; other
 // identifiers unchanged.
 wxString ConvertChartId(const wxString& chart);
-// Old remark letters: H -> U, M -> B, T -> K; only "BUWLDYKSZIV", each once.
-wxString ConvertVisualFlags(const wxString& letters);
 // Old band names to the colour codes of today ("Rc" -> "R", "mv" -> "").
 wxString ConvertLegacyBand(const wxString& band);

@@ -122,6 +122,41 @@ Observation ConvertObservation(const LegacyObservation& old, const wxString& cod
     o.remarks = old.remarks;
     return o;
 }
+// Reads the file's records, noting the id of each star and instrument they
+// name; a star the catalogue does not know is stored as the user's.
+std::vector<LegacyObservation> CollectRecords(wxMemDb& reader, const wxString& code, std::map<wxString, int>& stars,
+                                              std::map<wxString, int>& scopes)
+{
+    std::vector<LegacyObservation> records;
+    std::vector<char> record;
+    for (int more = reader.ReadNext(false, record); more == 0; more = reader.ReadNext(true, record))
+    {
+        const LegacyObservation old = ReadLegacyObservation(record);
+        records.push_back(old);
+        const wxString name = old.star.Upper();
+        if (!stars.count(name))
+        {
+            VStar star;
+            star.name = name;
+            if (VStarDb::Get().FindId(star, FIND_ALIAS) < 0)
+            {
+                star = VStar();
+                star.name = name;
+                star.source = starsource::User;
+                if (VStarDb::Get().Insert(star) <= 0)
+                    throw wxSQLite3Exception(WXSQLITE_ERROR, "the star was not stored");
+            }
+            stars[name] = star.id;
+        }
+        if (!old.scope.empty() && !scopes.count(old.scope))
+        {
+            const VScope scope = VScopeDb::Get().FindByName(old.scope, false, code);
+            if (scope.id != -1)
+                scopes[old.scope] = scope.id;
+        }
+    }
+    return records;
+}
 }  // namespace
 
 wxString LegacyBackupName(const wxString& path)
@@ -239,34 +274,7 @@ bool UpgradeLegacyObservations(const wxString& folder, const wxString& users, Ba
                 wxLogMessage("  Number of observations = %d\n", static_cast<int>(reader.Count()));
                 progress.SetPercentage(0);
                 wxLogMessage("  Start collecting star and scope/instrument data.");
-                std::vector<LegacyObservation> records;
-                std::vector<char> record;
-                for (int more = reader.ReadNext(false, record); more == 0; more = reader.ReadNext(true, record))
-                {
-                    const LegacyObservation old = ReadLegacyObservation(record);
-                    records.push_back(old);
-                    const wxString name = old.star.Upper();
-                    if (!stars.count(name))
-                    {
-                        VStar star;
-                        star.name = name;
-                        if (VStarDb::Get().FindId(star, FIND_ALIAS) < 0)
-                        {
-                            star = VStar();
-                            star.name = name;
-                            star.source = starsource::User;
-                            if (VStarDb::Get().Insert(star) <= 0)
-                                throw wxSQLite3Exception(WXSQLITE_ERROR, "the star was not stored");
-                        }
-                        stars[name] = star.id;
-                    }
-                    if (!old.scope.empty() && !scopes.count(old.scope))
-                    {
-                        const VScope scope = VScopeDb::Get().FindByName(old.scope, false, code);
-                        if (scope.id != -1)
-                            scopes[old.scope] = scope.id;
-                    }
-                }
+                const std::vector<LegacyObservation> records = CollectRecords(reader, code, stars, scopes);
                 wxLogMessage("  Start upgrading observations.");
                 std::vector<Observation> observations;
                 for (const LegacyObservation& old : records)

@@ -45,6 +45,24 @@ wxString Observation::FormatMagnitude() const
     return fainter ? "<" + text : text;
 }
 
+wxString ConvertVisualFlags(const wxString& letters)
+{
+    const wxString allowed = "BUWLDYKSZIV";
+    wxString result;
+    for (wxUniChar letter : letters)
+    {
+        if (letter == 'H')
+            letter = 'U';
+        else if (letter == 'M')
+            letter = 'B';
+        else if (letter == 'T')
+            letter = 'K';
+        if (allowed.Find(letter) != wxNOT_FOUND && result.Find(letter) == wxNOT_FOUND)
+            result += letter;
+    }
+    return result;
+}
+
 VStar Observation::GetStar() const
 {
     return VStarDb::Get().GetById(star);

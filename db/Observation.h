@@ -74,3 +74,8 @@ public:
     bool uncertain = false;
     wxString starName;  // display field
 };
+
+// The visual remarks codes of an older log or another program's file: H is
+// read as U, M as B, T as K; the codes "BUWLDYKSZIV" are kept in the order
+// they first appear, each once ("na" gives none).
+wxString ConvertVisualFlags(const wxString& letters);

@@ -90,6 +90,69 @@ struct ListCounters
     long moved = 0;
 };
 
+// A line of the validation list; without a listed type a star keeps the one it has.
+struct ListedStar
+{
+    const wxString& name;
+    const wxString& harvard;
+    const wxString& auid;
+    const wxString& type;
+};
+
+// Gives the first stored star of the name's aliases the listed name and
+// merges the others into it; that star's id, -1 when no alias is stored.
+int RenameFromAliases(CatalogueStatements& find, wxSQLite3Statement& rename, const wxArrayString& aliases,
+                      const ListedStar& listed, ListCounters& counters)
+{
+    int kept = -1;
+    for (const wxString& alias : aliases)
+    {
+        const VStar other = find.FindStar(alias);
+        // A star this list confirmed under its own name stays as it is.
+        if (!other.Exists() || other.source == starsource::Confirmed)
+            continue;
+        if (kept == -1)
+        {
+            rename.Reset();
+            rename.Bind(1, listed.name);
+            rename.Bind(2, listed.harvard);
+            rename.Bind(3, listed.auid);
+            rename.Bind(4, other.id);
+            rename.Bind(5, listed.type.empty() ? other.type : listed.type);
+            rename.ExecuteUpdate();
+            kept = other.id;
+            ++counters.updates;
+        }
+        else
+        {
+            counters.moved += find.Merge(other.id, kept);
+            ++counters.merged;
+        }
+    }
+    return kept;
+}
+
+// After the list's lines: the stars it confirmed become the list's.
+void RetireUnlistedStars(wxSQLite3Database& db, bool startsEmpty)
+{
+    if (startsEmpty)
+    {
+        // Only a name listed twice was marked, by its second line.
+        db.ExecuteUpdate("update star set source='F' where source='W'");
+        return;
+    }
+    // Stars of the previous list that this one no longer names: those the
+    // observer's data refers to become the user's, the others go.
+    db.ExecuteUpdate(
+        "update star set source='U' where source='F' and (exists (select 1 from observation o where o.star=star.id)"
+        " or exists (select 1 from stardata d where d.id=star.id))");
+    db.ExecuteUpdate("delete from alias where id in (select id from star where source='F')");
+    db.ExecuteUpdate("delete from star where source='F'");
+    db.ExecuteUpdate("update star set source='F' where source='W'");
+    db.ExecuteUpdate("update star set source='E' where id in (select id from temp.eclipsing_programme)");
+    db.ExecuteUpdate("delete from temp.eclipsing_programme");
+}
+
 // Applies the lines of the validation list inside the caller's transaction.
 void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, wxInputStream* aliasList,
                           ProgressSteps& steps, ListCounters& counters)
@@ -160,55 +223,12 @@ void ApplyValidationLines(wxSQLite3Database& db, StarListReader& list, wxInputSt
             continue;
         }
 
-        int kept = -1;
         const auto named = aliases.find(name);
-        if (named != aliases.end())
-        {
-            for (const wxString& alias : named->second)
-            {
-                const VStar other = find.FindStar(alias);
-                // A star this list confirmed under its own name stays as it is.
-                if (!other.Exists() || other.source == starsource::Confirmed)
-                    continue;
-                if (kept == -1)
-                {
-                    rename.Reset();
-                    rename.Bind(1, name);
-                    rename.Bind(2, harvard);
-                    rename.Bind(3, auid);
-                    rename.Bind(4, other.id);
-                    rename.Bind(5, listedType.empty() ? other.type : listedType);
-                    rename.ExecuteUpdate();
-                    kept = other.id;
-                    ++counters.updates;
-                }
-                else
-                {
-                    counters.moved += find.Merge(other.id, kept);
-                    ++counters.merged;
-                }
-            }
-        }
-        if (kept == -1)
+        if (named == aliases.end() ||
+            RenameFromAliases(find, rename, named->second, {name, harvard, auid, listedType}, counters) == -1)
             insert();
     }
-
-    if (startsEmpty)
-    {
-        // Only a name listed twice was marked, by its second line.
-        db.ExecuteUpdate("update star set source='F' where source='W'");
-        return;
-    }
-    // Stars of the previous list that this one no longer names: those the
-    // observer's data refers to become the user's, the others go.
-    db.ExecuteUpdate(
-        "update star set source='U' where source='F' and (exists (select 1 from observation o where o.star=star.id)"
-        " or exists (select 1 from stardata d where d.id=star.id))");
-    db.ExecuteUpdate("delete from alias where id in (select id from star where source='F')");
-    db.ExecuteUpdate("delete from star where source='F'");
-    db.ExecuteUpdate("update star set source='F' where source='W'");
-    db.ExecuteUpdate("update star set source='E' where id in (select id from temp.eclipsing_programme)");
-    db.ExecuteUpdate("delete from temp.eclipsing_programme");
+    RetireUnlistedStars(db, startsEmpty);
 }
 
 // Replaces the alias table with the lines of the alias list, inside the

@@ -1,8 +1,6 @@
 // Reading Ferox 3 cumulative files.
 #include "import/Ferox3CumulativeObservationParser.h"
 
-#include "app/ObserverCode.h"
-
 #include <wx/intl.h>
 
 Ferox3CumulativeObservationParser::Ferox3CumulativeObservationParser()
@@ -28,13 +26,6 @@ wxString Ferox3CumulativeObservationParser::ParseHeader(const wxString& line)
     const size_t blank = code.find(' ');
     if (blank != wxString::npos)
         code.Truncate(blank);
-    if (!IsValidObserverCode(code))
-    {
-        fileObserver.clear();
-        return wxString::Format(_("The observer code '%s' of the #Cumulative line is not three letters A-Z or "
-                                  "digits."),
-                                code);
-    }
-    fileObserver = code;
-    return wxEmptyString;
+    return SetFileObserver(code, _("The observer code '%s' of the #Cumulative line is not three letters A-Z or "
+                                   "digits."));
 }

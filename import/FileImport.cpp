@@ -244,7 +244,28 @@ private:
 
     std::unordered_map<Key, std::string, KeyHash> m_values;
 };
+}  // namespace
 
+// Where the records of one file go, inside the file's transaction.
+struct FileTargets
+{
+    FileTargets(wxSQLite3Database& db, const wxString& code, wxArrayString& newStars)
+        : observer(code), created(newStars), batch(db), storedAlready(db), stored(db, code), stars(db)
+    {
+    }
+
+    const wxString& observer;
+    wxArrayString& created;  // the stars the file's records created, in order
+    ObservationBatch batch;
+    StoredAlready storedAlready;
+    StoredSpan stored;
+    StarResolver stars;
+    HeliocentricDates heliocentric;
+    StarDataCollector starData;
+};
+
+namespace
+{
 void RollBack(wxSQLite3Database& db)
 {
     try
@@ -255,6 +276,21 @@ void RollBack(wxSQLite3Database& db)
     catch (const wxSQLite3Exception&)
     {
     }
+}
+
+// The checks a data line passes before it is stored: the parser's, the
+// observer's and the star's, and the heliocentric date turned into a JD.
+wxString ReadRecord(const wxString& line, ObservationParser& parser, FileTargets& targets)
+{
+    wxString error = parser.ParseData(line);
+    if (error.empty() && !parser.observer.empty() && parser.observer != targets.observer)
+        error = wxString::Format(_("The record is of observer %s, not of %s."), parser.observer, targets.observer);
+    if (!error.empty())
+        return error;
+    parser.star = targets.stars.Resolve(parser.starName, targets.created);
+    if (parser.star < 0)
+        return wxString::Format(_("The star name '%s' cannot be stored."), parser.starName);
+    return parser.heliocentric ? targets.heliocentric.ToJd(parser) : wxString();
 }
 }  // namespace
 
@@ -295,91 +331,20 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
     m_progress.SetMessage(wxString::Format(_("Importing observations from file %s"), wxFileName(path).GetFullName()));
     m_progress.SetPercentage(0);
 
-    wxSQLite3Database* db = nullptr;
-    try
-    {
-        db = &GetDatabase();
-        // Takes the write lock now, waiting for another program that writes (see db::InTransaction).
-        db->Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
-    }
-    catch (const wxSQLite3Exception& e)
-    {
-        result.problem = wxString::Format(_("The database cannot be used: %s"), e.GetMessage());
+    wxSQLite3Database* db = BeginFile(result);
+    if (!db)
         return result;
-    }
     wxArrayString created;
     try
     {
-        ObservationBatch batch(*db);
-        StoredAlready storedAlready(*db);
-        StoredSpan stored(*db, observer);
-        StarResolver stars(*db);
-        HeliocentricDates heliocentric;
-        StarDataCollector starData;
-        wxString line;
-        wxString problem;
-        while (reader.Next(line, problem))
+        FileTargets targets(*db, observer, created);
+        if (!StoreRecords(reader, parser, skipDuplicates, targets, result))
         {
-            const long number = reader.GetLineNumber();
-            if (number % CheckEvery == 0)
-            {
-                m_progress.SetPercentage(reader.GetPercentage());
-                if (m_cancelled && m_cancelled())
-                {
-                    RollBack(*db);
-                    result.outcome = ImportedFile::Cancelled;
-                    result.problem = _("The import was cancelled while this file was read; nothing of it was "
-                                       "stored.");
-                    return result;
-                }
-            }
-            if (!problem.empty())
-            {
-                ++result.read;
-                ++result.skipped;
-                result.AddError(number, problem);
-                continue;
-            }
-            // Blank as wxString::Trim sees it: ASCII white space only.
-            if (std::all_of(line.begin(), line.end(), [](wxUniChar c) { return c < 127 && wxIsspace(c); }))
-                continue;
-            if (!parser.IsDataLine(line))
-            {
-                const wxString error = parser.ParseHeader(line);
-                if (!error.empty())
-                    result.AddError(number, error);
-                continue;
-            }
-            ++result.read;
-            wxString error = parser.ParseData(line);
-            if (error.empty() && !parser.observer.empty() && parser.observer != observer)
-                error = wxString::Format(_("The record is of observer %s, not of %s."), parser.observer, observer);
-            if (error.empty())
-            {
-                parser.star = stars.Resolve(parser.starName, created);
-                if (parser.star < 0)
-                    error = wxString::Format(_("The star name '%s' cannot be stored."), parser.starName);
-                else if (parser.heliocentric)
-                    error = heliocentric.ToJd(parser);
-            }
-            if (!error.empty())
-            {
-                ++result.skipped;
-                result.AddError(number, error);
-                continue;
-            }
-            parser.observer = observer;
-            parser.CleanPlaceholders();
-            if (skipDuplicates && stored.MayHoldDuplicate(parser) && storedAlready.Has(parser))
-            {
-                ++result.duplicates;
-                continue;
-            }
-            Observation& record = parser;
-            batch.Add(record);
-            stored.Add(record.jd);
-            ++result.stored;
-            starData.Add(record);
+            RollBack(*db);
+            result.outcome = ImportedFile::Cancelled;
+            result.problem = _("The import was cancelled while this file was read; nothing of it was "
+                               "stored.");
+            return result;
         }
         if (wxFileName::GetSize(path) != sizeBefore || wxFileName(path).GetModificationTime() != changedBefore)
         {
@@ -389,7 +354,7 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
             result.stored = 0;
             return result;
         }
-        starData.Save(*db);
+        targets.starData.Save(*db);
         db->Commit();
     }
     catch (const wxSQLite3Exception& e)
@@ -405,4 +370,75 @@ ImportedFile FileImport::Run(const wxString& path, ObservationParser& parser, co
     result.outcome = ImportedFile::Imported;
     m_progress.SetPercentage(100);
     return result;
+}
+
+wxSQLite3Database* FileImport::BeginFile(ImportedFile& result)
+{
+    try
+    {
+        wxSQLite3Database& db = GetDatabase();
+        // Takes the write lock now, waiting for another program that writes (see db::InTransaction).
+        db.Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
+        return &db;
+    }
+    catch (const wxSQLite3Exception& e)
+    {
+        result.problem = wxString::Format(_("The database cannot be used: %s"), e.GetMessage());
+        return nullptr;
+    }
+}
+
+bool FileImport::StoreRecords(ImportLineReader& reader, ObservationParser& parser, bool skipDuplicates,
+                              FileTargets& targets, ImportedFile& result)
+{
+    wxString line;
+    wxString problem;
+    while (reader.Next(line, problem))
+    {
+        const long number = reader.GetLineNumber();
+        if (number % CheckEvery == 0)
+        {
+            m_progress.SetPercentage(reader.GetPercentage());
+            if (m_cancelled && m_cancelled())
+                return false;
+        }
+        if (!problem.empty())
+        {
+            ++result.read;
+            ++result.skipped;
+            result.AddError(number, problem);
+            continue;
+        }
+        // Blank as wxString::Trim sees it: ASCII white space only.
+        if (std::all_of(line.begin(), line.end(), [](wxUniChar c) { return c < 127 && wxIsspace(c); }))
+            continue;
+        if (!parser.IsDataLine(line))
+        {
+            const wxString error = parser.ParseHeader(line);
+            if (!error.empty())
+                result.AddError(number, error);
+            continue;
+        }
+        ++result.read;
+        const wxString error = ReadRecord(line, parser, targets);
+        if (!error.empty())
+        {
+            ++result.skipped;
+            result.AddError(number, error);
+            continue;
+        }
+        parser.observer = targets.observer;
+        parser.CleanPlaceholders();
+        if (skipDuplicates && targets.stored.MayHoldDuplicate(parser) && targets.storedAlready.Has(parser))
+        {
+            ++result.duplicates;
+            continue;
+        }
+        Observation& record = parser;
+        targets.batch.Add(record);
+        targets.stored.Add(record.jd);
+        ++result.stored;
+        targets.starData.Add(record);
+    }
+    return true;
 }

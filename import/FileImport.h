@@ -9,7 +9,10 @@
 #include <functional>
 
 class BasePercentageReporter;
+class ImportLineReader;
 class ObservationParser;
+class wxSQLite3Database;
+struct FileTargets;
 
 // Streams the file: each record is checked, its star resolved and stored as
 // soon as it is read, so memory does not grow with the file. Everything a
@@ -33,6 +36,14 @@ public:
     const wxArrayString& GetNewStars() const { return m_newStars; }
 
 private:
+    // Opens the file's transaction; null, with the problem in `result`, when
+    // the database cannot be used.
+    wxSQLite3Database* BeginFile(ImportedFile& result);
+    // Reads the records into `targets`, counting them in `result`; false when
+    // cancelled.
+    bool StoreRecords(ImportLineReader& reader, ObservationParser& parser, bool skipDuplicates, FileTargets& targets,
+                      ImportedFile& result);
+
     BasePercentageReporter& m_progress;
     std::function<bool()> m_cancelled;
     wxArrayString m_newStars;

@@ -16,19 +16,34 @@
 #include <wx/wfstream.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace
 {
+// The lines of a file, read without messages; none when it cannot be opened.
+class QuietFileLines
+{
+public:
+    explicit QuietFileLines(const wxString& path) : m_in(path)
+    {
+        if (m_in.IsOk())
+            m_reader.emplace(m_in);
+    }
+
+    bool Next(wxString& line, wxString& problem) { return m_reader && m_reader->Next(line, problem); }
+
+private:
+    wxLogNull m_quiet;
+    wxFileInputStream m_in;
+    std::optional<ImportLineReader> m_reader;
+};
+
 // A delimited AAVSO file whatever its name ("obs.txt" as the AAVSO's own
 // pages save it): its first line that is not blank is the #TYPE header.
 bool StartsWithTypeHeader(const wxString& path)
 {
-    wxLogNull quiet;
-    wxFileInputStream in(path);
-    if (!in.IsOk())
-        return false;
-    ImportLineReader reader(in);
+    QuietFileLines reader(path);
     wxString line;
     wxString problem;
     while (reader.Next(line, problem))
@@ -176,11 +191,7 @@ wxString ObserverCodeOfFile(const wxString& path)
 {
     if (!wxFileName::FileExists(path))
         return wxEmptyString;
-    wxLogNull quiet;
-    wxFileInputStream in(path);
-    if (!in.IsOk())
-        return wxEmptyString;
-    ImportLineReader reader(in);
+    QuietFileLines reader(path);
     OldAAVSOObservationParser columns;
     wxString line;
     wxString problem;

@@ -78,14 +78,8 @@ wxString NewAAVSOObservationParser::ParseHeader(const wxString& line)
     }
     else if (key == "OBSCODE")
     {
-        if (!IsValidObserverCode(value))
-        {
-            fileObserver.clear();
-            return wxString::Format(_("The observer code '%s' of the #OBSCODE header is not three letters A-Z "
-                                      "or digits."),
-                                    value);
-        }
-        fileObserver = value;
+        return SetFileObserver(value, _("The observer code '%s' of the #OBSCODE header is not three letters A-Z "
+                                        "or digits."));
     }
     else if (key == "DATE")
     {
@@ -142,6 +136,17 @@ wxString NewAAVSOObservationParser::ParseData(const wxString& line)
     checkMagnitude = fields[E_KMAG];
     chart = fields[E_CHART];
     remarks = fields[E_NOTES];
+    return wxEmptyString;
+}
+
+wxString NewAAVSOObservationParser::SetFileObserver(const wxString& code, const wxString& refusal)
+{
+    if (!IsValidObserverCode(code))
+    {
+        fileObserver.clear();
+        return wxString::Format(refusal, code);
+    }
+    fileObserver = code;
     return wxEmptyString;
 }
 

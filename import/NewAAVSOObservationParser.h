@@ -20,6 +20,9 @@ public:
 
 protected:
     wxString SetExcelDate(const wxString& text);
+    // Takes a valid observer code as the file's; otherwise clears it and
+    // returns `refusal` with the code in place of its %s.
+    wxString SetFileObserver(const wxString& code, const wxString& refusal);
 
     // What #DATE says; the records of a file with another kind of date are refused.
     enum class Dates

@@ -133,7 +133,7 @@ wxString ObservationParser::SetMagnitude(const wxString& text)
 
 void ObservationParser::SetVisualCodes(const wxString& codes)
 {
-    visualFlags = ConvertRemarksCodes(codes);
+    visualFlags = ConvertVisualFlags(codes);
     if (!fainter && visualFlags.Contains(wxS("Z")))
         uncertain = true;
 }
@@ -159,24 +159,6 @@ wxArrayString SplitFields(const wxString& line, const wxString& delimiters)
     for (wxString& f : fields)
         f.Trim(true).Trim(false);
     return fields;
-}
-
-wxString ConvertRemarksCodes(const wxString& codes)
-{
-    static const wxString kept(wxS("BUWLDYKSZIV"));
-    wxString taken;
-    for (wxUniChar c : codes)
-    {
-        if (c == 'H')
-            c = 'U';
-        else if (c == 'M')
-            c = 'B';
-        else if (c == 'T')
-            c = 'K';
-        if (kept.find(c) != wxString::npos && taken.find(c) == wxString::npos)
-            taken += c;
-    }
-    return taken;
 }
 
 bool ReadDecimal(const wxString& text, double& value, int* decimals)

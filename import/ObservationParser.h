@@ -50,7 +50,7 @@ protected:
     wxString SetComputedJd(double value, int decimals, const wxString& text);
     wxString SetMagnitude(const wxString& text);
     // The remarks codes of a visual estimate from the codes of the file
-    // (ConvertRemarksCodes). The code Z says that the magnitude is uncertain:
+    // (ConvertVisualFlags). The code Z says that the magnitude is uncertain:
     // it marks the estimate uncertain, as a ":" after the magnitude does,
     // unless it is a fainter-than estimate. Call after SetMagnitude.
     void SetVisualCodes(const wxString& codes);
@@ -61,11 +61,6 @@ protected:
 // end do not; with white space only, runs of delimiters separate and no field
 // is empty. Fields are trimmed.
 wxArrayString SplitFields(const wxString& line, const wxString& delimiters);
-
-// The remarks codes of a visual estimate from another program's codes: H is
-// read as U, M as B, T as K; the codes B U W L D Y K S Z I V are kept in the
-// order they first appear, each once ("na" gives none).
-wxString ConvertRemarksCodes(const wxString& codes);
 
 // A decimal number with '.' or ',' (an optional sign, digits, at most one
 // separator, at least one digit); false for anything else.

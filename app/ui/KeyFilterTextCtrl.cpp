@@ -10,30 +10,31 @@ KeyFilterTextCtrl::KeyFilterTextCtrl(wxWindow* parent, wxWindowID id, const wxPo
     Bind(wxEVT_KILL_FOCUS, &KeyFilterTextCtrl::OnKillFocus, this);
 }
 
-wxString KeyFilterTextCtrl::TextBeforeKey(long& from, long& to, long& caret)
+KeyFilterTextCtrl::KeyState KeyFilterTextCtrl::StateBeforeKey()
 {
+    // A character without a key of its own (an input method's second one)
+    // finds the state as it is now.
     if (!m_haveKeyState)
-    {
-        // A character without a key of its own (an input method's second one).
-        m_keyText = GetValue();
-        GetSelection(&m_keyFrom, &m_keyTo);
-        m_keyCaret = GetInsertionPoint();
-    }
+        RememberKeyState();
     m_haveKeyState = false;
-    from = m_keyFrom;
-    to = m_keyTo;
-    caret = m_keyCaret;
-    return m_keyText;
+    return m_key;
+}
+
+void KeyFilterTextCtrl::RememberKeyState()
+{
+    m_key.text = GetValue();
+    GetSelection(&m_key.from, &m_key.to);
+    m_key.caret = GetInsertionPoint();
 }
 
 void KeyFilterTextCtrl::RestoreBeforeKey()
 {
-    if (GetValue() != m_keyText)
-        ChangeValue(m_keyText);
-    if (m_keyFrom != m_keyTo)
-        SelectAfterKey(m_keyFrom, m_keyTo);
+    if (GetValue() != m_key.text)
+        ChangeValue(m_key.text);
+    if (m_key.from != m_key.to)
+        SelectAfterKey(m_key.from, m_key.to);
     else
-        SetInsertionPoint(m_keyCaret);
+        SetInsertionPoint(m_key.caret);
 }
 
 void KeyFilterTextCtrl::SelectAfterKey(long from, long to, bool discardEdits)
@@ -60,9 +61,7 @@ void KeyFilterTextCtrl::OnKeyDown(wxKeyEvent& event)
 {
     event.Skip();
     ApplyPendingSelection();
-    m_keyText = GetValue();
-    GetSelection(&m_keyFrom, &m_keyTo);
-    m_keyCaret = GetInsertionPoint();
+    RememberKeyState();
     m_haveKeyState = true;
 }
 

@@ -16,7 +16,14 @@ public:
 
 protected:
     // The text, selection [from, to) and caret before the current character.
-    wxString TextBeforeKey(long& from, long& to, long& caret);
+    struct KeyState
+    {
+        wxString text;
+        long from = 0;
+        long to = 0;
+        long caret = 0;
+    };
+    KeyState StateBeforeKey();
     // A refused character leaves text and selection as they were.
     void RestoreBeforeKey();
     // Selects [from, to) now and again after the toolkit's own handling of
@@ -30,12 +37,10 @@ private:
     void OnKeyUp(wxKeyEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void ApplyPendingSelection();
+    void RememberKeyState();
 
     bool m_haveKeyState = false;
-    wxString m_keyText;
-    long m_keyFrom = 0;
-    long m_keyTo = 0;
-    long m_keyCaret = 0;
+    KeyState m_key;
 
     bool m_selectionPending = false;
     long m_pendingFrom = 0;

@@ -32,9 +32,24 @@ void TesselDialog::Finish(int code)
 
 VDialogTitlePanel* TesselDialog::AddTitle(const wxString& title, const wxString& description, const wxArtID& artId)
 {
-    auto* strip = new VDialogTitlePanel(this, title, description, artId);
-    m_content->Add(strip, 0, wxEXPAND);
-    return strip;
+    m_titleStrip = new VDialogTitlePanel(this, title, description, artId);
+    m_titleDescription = description;
+    m_titleArt = artId;
+    m_content->Add(m_titleStrip, 0, wxEXPAND);
+    return m_titleStrip;
+}
+
+void TesselDialog::Retitle(const wxString& title)
+{
+    SetTitle(title);
+    if (!m_titleStrip)
+        return;
+    // The strip lays out its texts once, when it is made.
+    auto* strip = new VDialogTitlePanel(this, title, m_titleDescription, m_titleArt);
+    m_content->Replace(m_titleStrip, strip);
+    m_titleStrip->Destroy();
+    m_titleStrip = strip;
+    Layout();
 }
 
 void TesselDialog::OpenHelp()

@@ -42,6 +42,9 @@ protected:
     // Puts the white title strip at the top of the content (texts translated;
     // the icon is the art provider's picture for artId).
     VDialogTitlePanel* AddTitle(const wxString& title, const wxString& description, const wxArtID& artId);
+    // Sets the window's title and the strip's, which repeats it; the strip
+    // keeps the description and icon of AddTitle.
+    void Retitle(const wxString& title);
 
     // The Help button and F1 open `page`; set before the button row is made.
     void SetHelpPage(const wxString& page) { m_helpPage = page; }
@@ -68,4 +71,7 @@ protected:
 private:
     wxBoxSizer* m_content;
     wxString m_helpPage;
+    VDialogTitlePanel* m_titleStrip = nullptr;
+    wxString m_titleDescription;
+    wxArtID m_titleArt;
 };

@@ -3,7 +3,6 @@
 
 #include "app/ArtIds.h"
 #include "app/ui/ConfigUi.h"
-#include "app/ui/VDialogTitlePanel.h"
 #include "catalog/ChartChecks.h"
 #include "catalog/ui/VStarCtrl.h"
 #include "catalog/ui/VStarDlg.h"
@@ -36,7 +35,7 @@ wxString Description()
 
 VChartDlg::VChartDlg(wxWindow* parent) : TesselDialog(parent, Caption())
 {
-    m_titlePanel = AddTitle(Caption(), Description(), TESSEL_ART_ICON_CHARTS);
+    AddTitle(Caption(), Description(), TESSEL_ART_ICON_CHARTS);
     SetHelpPage("mn_chart.html");
 
     auto* grid = new wxFlexGridSizer(2, Margin(), Margin());
@@ -82,15 +81,8 @@ bool VChartDlg::TransferDataToWindow()
 
 void VChartDlg::ShowTitle(const wxString& title)
 {
-    if (GetTitle() == title)
-        return;
-    SetTitle(title);
-    // The strip repeats the title; it was built with the first one.
-    auto* panel = new VDialogTitlePanel(this, title, Description(), TESSEL_ART_ICON_CHARTS);
-    GetSizer()->Replace(m_titlePanel, panel);
-    m_titlePanel->Destroy();
-    m_titlePanel = panel;
-    Layout();
+    if (GetTitle() != title)
+        Retitle(title);
 }
 
 void VChartDlg::Refuse(const wxString& message, wxWindow* field)

@@ -3,7 +3,6 @@
 
 #include "app/ui/TesselDialog.h"
 
-class VDialogTitlePanel;
 class VStarCtrl;
 class wxTextCtrl;
 
@@ -44,7 +43,6 @@ private:
     // The star was given by the caller when the dialog was shown.
     bool m_starGiven = false;
 
-    VDialogTitlePanel* m_titlePanel;
     VStarCtrl* m_starCtrl;
     wxTextCtrl* m_chartText;
 };

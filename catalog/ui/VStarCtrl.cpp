@@ -38,11 +38,9 @@ void VStarCtrl::RingBell()
 
 void VStarCtrl::OnChar(wxKeyEvent& event)
 {
-    long from = 0;
-    long to = 0;
-    long caret = 0;
-    const wxString text = TextBeforeKey(from, to, caret);
-    const StarTyping typing = TypeIntoStarName(text, from, to, caret, event.GetKeyCode(), CompleteStarName);
+    const KeyState before = StateBeforeKey();
+    const StarTyping typing =
+        TypeIntoStarName(before.text, before.from, before.to, before.caret, event.GetKeyCode(), CompleteStarName);
     switch (typing.kind)
     {
     case StarTyping::PASS: event.Skip(); break;

@@ -46,11 +46,8 @@ void myJdEditCtrl::Adjust(double delta)
 
 void myJdEditCtrl::OnChar(wxKeyEvent& event)
 {
-    long from = 0;
-    long to = 0;
-    long caret = 0;
-    const wxString text = TextBeforeKey(from, to, caret);
-    const JdKeyAction action = JdKeyFor(text, from, to, event.GetKeyCode(), event.GetUnicodeKey());
+    const KeyState before = StateBeforeKey();
+    const JdKeyAction action = JdKeyFor(before.text, before.from, before.to, event.GetKeyCode(), event.GetUnicodeKey());
     switch (action.kind)
     {
     case JdKeyAction::PASS: event.Skip(); break;

@@ -76,7 +76,7 @@ extern const ReportFormatSpec EclipsingFormat = {
 
 std::string DurenMoment(double jd)
 {
-    const UtMoment m = UtMomentOf(jd);
+    const CalendarMoment m = UtMomentOf(jd);
     char text[32];
     std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", m.year, m.month, m.day, m.hour, m.minute, m.second);
     return text;

@@ -104,13 +104,11 @@ std::string FormatNumber(double value, int width, int decimals)
     return text;
 }
 
-UtMoment UtMomentOf(double jd)
+CalendarMoment UtMomentOf(double jd)
 {
     wxAstroTime time;
     time.SetJD(jd);
-    UtMoment moment;
-    time.GetUT(moment.year, moment.month, moment.day, moment.hour, moment.minute, moment.second);
-    return moment;
+    return time.UTMoment();
 }
 
 wxString Trimmed(const wxString& text)

@@ -2,6 +2,8 @@
 // field, numbers without the locale, and the names of fields in messages.
 #pragma once
 
+#include "astro/wxAstroTime.h"
+
 #include <wx/string.h>
 
 #include <initializer_list>
@@ -55,16 +57,7 @@ bool SpellFields(std::initializer_list<AsciiField> fields, wxString& problem);
 // printf's "%*.*f" without leading blanks, with a decimal point whatever the locale.
 std::string FormatNumber(double value, int width, int decimals);
 // The UT calendar date and time of a JD.
-struct UtMoment
-{
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
-UtMoment UtMomentOf(double jd);
+CalendarMoment UtMomentOf(double jd);
 
 // The text without blanks at its end.
 wxString Trimmed(const wxString& text);

@@ -169,7 +169,7 @@ std::string VsnetDate(double jd)
         thousandths -= 1000;
     }
     // The noon that begins the day number gives its UT date.
-    const UtMoment date = UtMomentOf(static_cast<double>(dayNumber));
+    const CalendarMoment date = UtMomentOf(static_cast<double>(dayNumber));
     char text[32];
     std::snprintf(text, sizeof text, "%04d%02d%02d.%03ld", date.year, date.month, date.day, thousandths);
     return text;

@@ -66,14 +66,9 @@ wxString Joined(const wxString& message, const wxString& note)
 
 wxDateTime LocalDate(const wxAstroTime& time)
 {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    time.GetLocal(year, month, day, hour, minute, second);
-    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month - 1), year);
+    const CalendarMoment local = time.LocalMoment();
+    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(local.day), static_cast<wxDateTime::Month>(local.month - 1),
+                      local.year);
 }
 }  // namespace
 
@@ -203,15 +198,8 @@ void wxReport::FillDurations()
 
 void wxReport::FillMonths()
 {
-    wxAstroTime now;
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    now.GetLocal(year, month, day, hour, minute, second);
-    m_months = ReportMonths(year, month);
+    const CalendarMoment now = wxAstroTime().LocalMoment();
+    m_months = ReportMonths(now.year, now.month);
     const wxArrayString names = SplitList(_("January|February|March|April|May|June|July|August|September|October|"
                                             "November|December|"));
     m_month->Clear();

@@ -91,7 +91,7 @@ bool TesselApp::OnInit()
     m_forwarded = std::make_unique<FileForwardServer>([this](const wxArrayString& files) { OpenFiles(files); });
 
     InstallNightMode();
-    auto* frame = new TesselFrame(MainTitle(wxEmptyString), wxDefaultPosition, wxSize(560, 360));
+    auto* frame = new TesselFrame(MainTitle(wxEmptyString), wxDefaultPosition, wxWindow::FromDIP(wxSize(560, 360), nullptr));
     SetTopWindow(frame);
     frame->UpdateTitle();
     frame->Show();

@@ -1,6 +1,7 @@
 // The flat files of the releases before the database: reading records within
 // their slots, and the conversions of their values.
 #include "db/LegacyRecords.h"
+#include "db/Observation.h"
 #include "db/wxMemDb.h"
 #include "support/LegacyFiles.h"
 #include "support/TestEnv.h"

@@ -81,8 +81,8 @@ TEST(ObservationParserTest, VisualRecordFieldsCodesAndPlaceholders)
     EXPECT_EQ(parser.observer, "ABC");
     EXPECT_EQ(parser.scope, 42);
 
-    EXPECT_EQ(ConvertRemarksCodes("na"), "");
-    EXPECT_EQ(ConvertRemarksCodes("KBKZ"), "KBZ");
+    EXPECT_EQ(ConvertVisualFlags("na"), "");
+    EXPECT_EQ(ConvertVisualFlags("KBKZ"), "KBZ");
 }
 
 TEST(ObservationParserTest, FieldCountsAndTrailingDelimiters)
