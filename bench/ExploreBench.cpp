@@ -140,8 +140,9 @@ Comparison CompareCsvExport(int rows, int rounds)
         o.starName = i % 2 == 0 ? "SS CYG" : "BET PER";
         o.remarks = i % 5 == 0 ? "hazy, moon" : "";
         list.push_back(o);
-        plain.push_back({o.jd, o.starName.ToStdString(), MagnitudeWithMarks(o).ToStdString(), "Vis.", o.comparison.ToStdString(),
-                         o.check.ToStdString(), o.chart.ToStdString(), "", o.remarks.ToStdString()});
+        plain.push_back({o.jd, o.starName.ToStdString(), MagnitudeWithMarks(o).ToStdString(), "Vis.",
+                         o.comparison.ToStdString(), o.check.ToStdString(), o.chart.ToStdString(), "",
+                         o.remarks.ToStdString()});
     }
     for (int round = 0; round < rounds; ++round)
     {

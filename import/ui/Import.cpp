@@ -85,10 +85,10 @@ Import::Import(wxWindow* parent) : TesselDialog(parent, _("Import Observations")
     encodingRow->Add(m_encoding, 1, wxALIGN_CENTER_VERTICAL);
     body->Add(encodingRow, 0, wxEXPAND | wxBOTTOM, gap);
     // Wide enough for a record with its remarks, where the letters of the encoding show.
-    m_preview = new wxTextCtrl(this, ID_PREVIEW, wxEmptyString, wxDefaultPosition,
-                               wxSize(PreviewWidth * GetCharWidth(), static_cast<int>(PreviewLines) * GetCharHeight() +
-                                                                         FromDIP(8)),
-                               wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
+    m_preview = new wxTextCtrl(
+        this, ID_PREVIEW, wxEmptyString, wxDefaultPosition,
+        wxSize(PreviewWidth * GetCharWidth(), static_cast<int>(PreviewLines) * GetCharHeight() + FromDIP(8)),
+        wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
     body->Add(m_preview, 0, wxEXPAND | wxBOTTOM, Margin());
 
     body->Add(new wxStaticText(this, ID_LABEL, _("&Observers")), 0, wxBOTTOM, gap);

@@ -996,8 +996,8 @@ TEST_F(ExploreTest, OverlayAndExports)
     wxFFile(folder + "/list.csv").ReadAll(&csv, wxConvUTF8);
     const wxArrayString lines = wxSplit(csv.BeforeLast('\n'), '\n');
     ASSERT_EQ(lines.size(), m_dialog->GetObservations().size() + 1);
-    EXPECT_TRUE(
-        lines[0].StartsWith("JD,Star,Magnitude,Band,Instrument,Comparison star,Check star,Chart,Remarks codes,Remarks"));
+    EXPECT_TRUE(lines[0].StartsWith(
+        "JD,Star,Magnitude,Band,Instrument,Comparison star,Check star,Chart,Remarks codes,Remarks"));
     EXPECT_TRUE(lines[1].Contains(",Vis.,")) << lines[1];
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
