@@ -610,6 +610,13 @@ TEST_F(BrowserTest, ColumnsSizeAndSortingAsTheObserverLeftThem)
     for (int i = 0; i < list->GetColumnCount(); ++i)
         columns += list->GetColumnWidth(i);
     EXPECT_GE(list->GetClientSize().x, columns);
+    for (int i = 0; i < list->GetColumnCount(); ++i)
+    {
+        wxListItem heading;
+        heading.SetMask(wxLIST_MASK_TEXT);
+        ASSERT_TRUE(list->GetColumn(i, heading));
+        EXPECT_GT(list->GetColumnWidth(i), list->GetTextExtent(heading.GetText()).x + 12) << heading.GetText();
+    }
     Screenshot(*m_dialog, "browser-columns");
 
     // Widths above 200 pixels and the window's size come back.
