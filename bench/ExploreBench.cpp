@@ -88,7 +88,7 @@ namespace
 struct PlainRow
 {
     double jd;
-    std::string magnitude, band, comparison, check, chart, codes, remarks;
+    std::string star, magnitude, band, comparison, check, chart, codes, remarks;
 };
 
 void BareField(std::string& out, const std::string& field)
@@ -129,10 +129,12 @@ Comparison CompareCsvExport(int rows, int rounds)
         o.comparison = std::to_string(80 + i % 40);
         o.check = std::to_string(90 + i % 30);
         o.chart = "X" + std::to_string(1000 + i % 100);
+        o.starName = i % 2 == 0 ? "SS CYG" : "BET PER";
         o.remarks = i % 5 == 0 ? "hazy, moon" : "";
         list.push_back(o);
-        plain.push_back({o.jd, MagnitudeWithMarks(o).ToStdString(), "Vis.", o.comparison.ToStdString(),
-                         o.check.ToStdString(), o.chart.ToStdString(), "", o.remarks.ToStdString()});
+        plain.push_back({o.jd, o.starName.ToStdString(), MagnitudeWithMarks(o).ToStdString(), "Vis.",
+                         o.comparison.ToStdString(), o.check.ToStdString(), o.chart.ToStdString(), "",
+                         o.remarks.ToStdString()});
     }
     for (int round = 0; round < rounds; ++round)
     {
@@ -142,13 +144,15 @@ Comparison CompareCsvExport(int rows, int rounds)
             mine = ObservationCsv(list, {}, instruments);
         });
         const Times bare = Measure([&] {
-            theirs = "JD,Magnitude,Band,Instrument,Comparison star,Check star,Chart,Remarks codes,Remarks\r\n";
+            theirs = "JD,Star,Magnitude,Band,Instrument,Comparison star,Check star,Chart,Remarks codes,Remarks\r\n";
             theirs.reserve(plain.size() * 80);
             char jd[32];
             for (const PlainRow& r : plain)
             {
                 std::snprintf(jd, sizeof jd, "%.5f", r.jd);
                 theirs += jd;
+                theirs += ',';
+                BareField(theirs, r.star);
                 theirs += ',';
                 BareField(theirs, r.magnitude);
                 theirs += ',';

@@ -13,7 +13,7 @@
 namespace
 {
 const char* const Header =
-    "JD,Magnitude,Band,Instrument,Comparison star,Check star,Chart,Remarks codes,Remarks\r\n";
+    "JD,Star,Magnitude,Band,Instrument,Comparison star,Check star,Chart,Remarks codes,Remarks\r\n";
 
 wxString BandOf(const Observation& o)
 {
@@ -118,6 +118,8 @@ std::string ObservationCsv(const ObservationList& list, const std::vector<size_t
         const Observation o = list[rows.empty() ? i : rows[i]];
         std::snprintf(jd, sizeof jd, "%.5f", o.jd);
         out += jd;
+        out += ',';
+        Append(out, o.starName, scratch);
         out += ',';
         AppendMagnitude(out, o);
         out += ',';

@@ -20,7 +20,7 @@ std::string CsvField(const std::string& utf8);
 wxString MagnitudeWithMarks(const Observation& o);
 
 // The header and one line per row (every row when `rows` is empty), lines
-// ending in CR LF: full JD, magnitude with its marks, band ("Vis." for a
+// ending in CR LF: full JD, star, magnitude with its marks, band ("Vis." for a
 // visual estimate), instrument, comparison and check stars, chart, remarks
 // codes and remarks.
 std::string ObservationCsv(const ObservationList& list, const std::vector<size_t>& rows,

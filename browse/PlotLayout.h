@@ -1,6 +1,8 @@
 // Where the parts of a plot go: the plot area between the axis bands.
 #pragma once
 
+#include <vector>
+
 struct PlotRect
 {
     int x = 0;
@@ -47,3 +49,10 @@ enum PlotSide
 // marks, each a gap away; the other sides, and a band left empty, are the
 // gap alone.
 int AxisBandSize(int side, bool labels, bool ticks, int labelExtent, int gap, int tickLength);
+
+// The left ends of the labels of a horizontal axis, each centred on its tick
+// (`centres`) with its width, a label at the right end kept inside the band
+// that ends at `right`; -1 for a label that would come closer than `gap` to
+// the one drawn before it (the date of a tick near the end, shifted in).
+std::vector<int> HorizontalLabelLefts(const std::vector<int>& centres, const std::vector<int>& widths, int right,
+                                      int gap);

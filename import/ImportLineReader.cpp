@@ -218,8 +218,12 @@ std::vector<wxString> FirstLines(const wxString& path, TextEncoding encoding, si
     refusal = reader.GetRefusal();
     wxString line;
     wxString problem;
+    bool leading = true;
     while (lines.size() < count && reader.Next(line, problem))
-        if (problem.empty())
+    {
+        leading = leading && line.StartsWith("#");
+        if (problem.empty() && !leading)
             lines.push_back(line);
+    }
     return lines;
 }

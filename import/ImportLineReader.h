@@ -72,7 +72,9 @@ private:
     size_t m_chunkSize = 0;
 };
 
-// The first `count` lines of the file as the import reads them in the
-// encoding (lines it cannot read are left out); empty when the file cannot be
-// opened, and the refusal in `refusal` when the file cannot be read at all.
+// The first `count` lines of the file after its leading "#" lines as the
+// import reads them in the encoding (lines it cannot read are left out): the
+// records, where the encoding shows, not the parameter lines, which are
+// ASCII and fill an AAVSO file's first six lines. Empty when the file cannot
+// be opened, and the refusal in `refusal` when the file cannot be read at all.
 std::vector<wxString> FirstLines(const wxString& path, TextEncoding encoding, size_t count, wxString& refusal);

@@ -60,12 +60,14 @@ void ImportRun::ImportObserver(int format, const std::vector<wxString>& paths, c
             FailAll(paths, wxString::Format(_("No scope was set up for observer %s."), code));
             return;
         }
-        if (!StoreImportScope(scope, code))
+        const int stored = StoreImportScope(scope, code);
+        if (stored < 0)
         {
             FailAll(paths, _("The new scope could not be stored."));
             return;
         }
-        m_changed = true;
+        // The naked eye, which the import never takes by itself, is found again by its name.
+        m_changed = m_changed || stored > 0;
     }
     bool anyImported = false;
     for (const wxString& path : paths)

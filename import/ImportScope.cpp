@@ -24,16 +24,16 @@ VScope FindImportScope(const wxString& observer)
     return none;
 }
 
-bool StoreImportScope(VScope& scope, const wxString& observer)
+int StoreImportScope(VScope& scope, const wxString& observer)
 {
     VScopeDb& scopes = VScopeDb::Get();
     const VScope same = scopes.FindByName(scope.name, false, observer);
     if (same.id != -1 && !scope.name.empty())
     {
         scope = same;
-        return true;
+        return 0;
     }
     scope.observer = observer;
     scope.status = 1;
-    return scopes.Insert(scope) > 0;
+    return scopes.Insert(scope) > 0 ? 1 : -1;
 }

@@ -9,5 +9,6 @@
 VScope FindImportScope(const wxString& observer);
 // Stores a scope made for the import for the observer, in use, so that the
 // next import finds it; a scope of the observer with that name already is
-// taken instead of a second one. True when stored, and the record has its id.
-bool StoreImportScope(VScope& scope, const wxString& observer);
+// taken instead of a second one. The rows stored: 1, or 0 when one of that
+// name was taken (the record has its id either way); -1 on failure.
+int StoreImportScope(VScope& scope, const wxString& observer);

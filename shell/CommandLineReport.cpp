@@ -2,6 +2,7 @@
 #include "shell/CommandLineRun.h"
 
 #include "app/VConfig.h"
+#include "report/LeftOutStars.h"
 #include "report/ReportChoices.h"
 #include "report/ReportFormat.h"
 #include "report/ReportMaker.h"
@@ -78,12 +79,16 @@ int RunReportLine(const CommandLine& line, wxString& text)
                                                  problem.text);
             return true;
         });
+    // Said after the outcome, as the dialog says it.
+    const wxString leftOut = LeftOutMessage(ObservationsOfImportedStars(request));
     switch (outcome.status)
     {
     case ReportOutcome::Made:
         break;
     case ReportOutcome::NoObservations:
         text = _("No reportable observations in this date range");
+        if (!leftOut.empty())
+            text += "\n\n" + leftOut;
         return COMMAND_FAILED;
     case ReportOutcome::CannotCreate:
         text = _("Report file cannot be created.") + "\n\n" + outcome.problem;
@@ -103,5 +108,7 @@ int RunReportLine(const CommandLine& line, wxString& text)
     for (const wxString& file : outcome.files)
         text += file + "\n";
     text += problems;
+    if (!leftOut.empty())
+        text += "\n" + leftOut + "\n";
     return COMMAND_DONE;
 }

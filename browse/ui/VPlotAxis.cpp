@@ -95,6 +95,18 @@ void VPlotAxis::Draw(wxDC& dc) const
     if (m_labels && m_font.IsOk())
         dc.SetFont(m_font);
     const std::vector<double> ticks = GetTickValues();
+    std::vector<int> lefts;
+    if (m_labels && m_orientation == HORIZONTAL)
+    {
+        std::vector<int> centres;
+        std::vector<int> widths;
+        for (size_t i = 0; i < ticks.size(); ++i)
+        {
+            centres.push_back(b.x + ValueToPixel(ticks[i]));
+            widths.push_back(dc.GetTextExtent(Label(i, ticks[i])).x);
+        }
+        lefts = HorizontalLabelLefts(centres, widths, b.x + b.width, m_gap);
+    }
     for (size_t i = 0; i < ticks.size(); ++i)
     {
         const double value = ticks[i];
@@ -112,9 +124,10 @@ void VPlotAxis::Draw(wxDC& dc) const
             const wxString text = Label(i, value);
             const wxSize size = dc.GetTextExtent(text);
             if (m_orientation == HORIZONTAL)
-                // A label at the right end stays inside the band.
-                dc.DrawText(text, std::min(b.x + p - size.x / 2, b.x + b.width - size.x),
-                            b.y + b.height - m_gap - m_tickLength - size.y - 1);
+            {
+                if (lefts[i] >= 0)
+                    dc.DrawText(text, lefts[i], b.y + b.height - m_gap - m_tickLength - size.y - 1);
+            }
             else
                 dc.DrawText(text, b.x + m_tickLength + m_gap, b.y + b.height - size.y / 2 - p - 1);
         }

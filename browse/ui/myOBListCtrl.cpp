@@ -1,6 +1,7 @@
 // The browser's virtual list of observations.
 #include "browse/ui/myOBListCtrl.h"
 
+#include "app/VConfig.h"
 #include "app/ui/ConfigUi.h"
 #include "app/ui/ListDialog.h"
 #include "app/ui/NightMode.h"
@@ -20,7 +21,9 @@ wxColour OutsideRangeColour()
 {
     return IsNightMode() ? wxColour(255, 150, 110) : wxColour(176, 64, 0);
 }
-} // namespace
+// Room beside a heading's text for the header's own margins.
+const int HeadingPadding = 20;
+}  // namespace
 
 myOBListCtrl::myOBListCtrl(wxWindow* parent, wxWindowID id)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
@@ -50,10 +53,15 @@ myOBListCtrl::~myOBListCtrl() = default;
 
 void myOBListCtrl::CreateColumns(const wxString& prefix)
 {
-    // Widths until the observer sets them: the date and time, with its zone, needs more.
+    // Widths until the observer sets them: the date and time, with its zone,
+    // needs more, and no heading is cut ("Comparison stars", or longer in Hungarian).
+    const wxString headings = BrowserHeadings(m_charts);
+    const wxArrayString titles = SplitList(headings);
     std::vector<int> widths(COLUMN_COMMENT + 1, FromDIP(100));
     widths[COLUMN_DATE] = FromDIP(175);
-    RestoreColumns(this, BrowserHeadings(m_charts), prefix, widths);
+    for (size_t i = 0; i < widths.size() && i < titles.size(); ++i)
+        widths[i] = std::max(widths[i], GetTextExtent(titles[i]).x + FromDIP(HeadingPadding));
+    RestoreColumns(this, headings, prefix, widths);
 }
 
 void myOBListCtrl::SetObservations(const ObservationList* observations)

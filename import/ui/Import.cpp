@@ -44,6 +44,8 @@ const ToolTipEntry ToolTips[] = {
 
 // Lines of the file the preview shows.
 const size_t PreviewLines = 6;
+// Characters of a line the preview shows without scrolling.
+const int PreviewWidth = 72;
 
 wxBitmap Glyph(const ImportFormatSpec& spec)
 {
@@ -82,8 +84,11 @@ Import::Import(wxWindow* parent) : TesselDialog(parent, _("Import Observations")
     m_encoding->SetSelection(m_settings.encoding);
     encodingRow->Add(m_encoding, 1, wxALIGN_CENTER_VERTICAL);
     body->Add(encodingRow, 0, wxEXPAND | wxBOTTOM, gap);
-    m_preview = new wxTextCtrl(this, ID_PREVIEW, wxEmptyString, wxDefaultPosition,
-                               wxSize(-1, 6 * GetCharHeight() + FromDIP(8)), wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
+    // Wide enough for a record with its remarks, where the letters of the encoding show.
+    m_preview = new wxTextCtrl(
+        this, ID_PREVIEW, wxEmptyString, wxDefaultPosition,
+        wxSize(PreviewWidth * GetCharWidth(), static_cast<int>(PreviewLines) * GetCharHeight() + FromDIP(8)),
+        wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
     body->Add(m_preview, 0, wxEXPAND | wxBOTTOM, Margin());
 
     body->Add(new wxStaticText(this, ID_LABEL, _("&Observers")), 0, wxBOTTOM, gap);

@@ -125,6 +125,17 @@ TEST(PlotScaleTest, BrighterIsHigherAndLaterIsFurtherRight)
     EXPECT_EQ(ValueToOffset(5, 3, 3, 100), 0);  // an axis without extent
 }
 
+TEST(PlotScaleTest, AxisLabelsThatWouldOverlapAreLeftOut)
+{
+    // Centred on their ticks; the last, kept inside the band, would cover
+    // the one before, so it is left out, not drawn over it.
+    EXPECT_EQ(HorizontalLabelLefts({100, 180, 260, 290}, {60, 60, 60, 60}, 300, 5),
+              (std::vector<int>{70, 150, 230, -1}));
+    EXPECT_EQ(HorizontalLabelLefts({100, 180, 280}, {60, 60, 60}, 300, 5), (std::vector<int>{70, 150, 240}));
+    EXPECT_EQ(HorizontalLabelLefts({100, 170}, {60, 60}, 300, 5), (std::vector<int>{70, 140}));
+    EXPECT_EQ(HorizontalLabelLefts({100, 164}, {60, 60}, 300, 5), (std::vector<int>{70, -1}));
+}
+
 TEST(PlotScaleTest, LayoutAndBands)
 {
     EXPECT_EQ(AxisBandSize(SIDE_TOP, true, true, 12, 5, 10), 5);

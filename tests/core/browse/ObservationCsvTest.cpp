@@ -40,6 +40,7 @@ TEST_F(ObservationCsvTest, OneHeaderAndALinePerRow)
     visual.chart = "X123";
     visual.visualFlags = "B";
     visual.remarks = "hazy, moon";
+    visual.starName = "R CAR";
     Observation limit = Make(2, 2456301.25, 12.3);
     limit.type = OBS_VISUAL;
     limit.magnitudePrecision = 1;
@@ -50,19 +51,21 @@ TEST_F(ObservationCsvTest, OneHeaderAndALinePerRow)
     ccd.magnitudePrecision = 3;
     ccd.colour = "V";
     ccd.scope = -1;
+    ccd.starName = "SS CYG";
     const ObservationList list(0, 0, {visual, limit, ccd});
     InstrumentNames names;
 
     const wxArrayString lines = wxStringTokenize(wxString::FromUTF8(ObservationCsv(list, {}, names)), "\n");
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "JD,Magnitude,Band,Instrument,Comparison star,Check star,Chart,Remarks codes,Remarks\r");
-    EXPECT_EQ(lines[1], "2456300.51235,9.5:,Vis.,Dob,95,102,X123,B,\"hazy, moon\"\r");
-    EXPECT_EQ(lines[2], "2456301.25000,<12.3,Vis.,,,,,,\r");
-    EXPECT_EQ(lines[3], "2456302.50000,11.234,V,,,,,,\r");
+    // Each row names its star: the list holds the observations of many.
+    EXPECT_EQ(lines[0], "JD,Star,Magnitude,Band,Instrument,Comparison star,Check star,Chart,Remarks codes,Remarks\r");
+    EXPECT_EQ(lines[1], "2456300.51235,R CAR,9.5:,Vis.,Dob,95,102,X123,B,\"hazy, moon\"\r");
+    EXPECT_EQ(lines[2], "2456301.25000,,<12.3,Vis.,,,,,,\r");
+    EXPECT_EQ(lines[3], "2456302.50000,SS CYG,11.234,V,,,,,,\r");
 
     const wxArrayString chosen = wxStringTokenize(wxString::FromUTF8(ObservationCsv(list, {2}, names)), "\n");
     ASSERT_EQ(chosen.size(), 2u);
-    EXPECT_TRUE(chosen[1].StartsWith("2456302.50000,11.234,V"));
+    EXPECT_TRUE(chosen[1].StartsWith("2456302.50000,SS CYG,11.234,V"));
 }
 
 TEST_F(ObservationCsvTest, TheDescriptionOfAPoint)

@@ -192,8 +192,31 @@ TEST_F(ImportRunTest, ANewScopeOfANameTheObserverHasIsNotStoredTwice)
     VScope scope;
     scope.name = "new scope";
     scope.type = 3;
-    ASSERT_TRUE(StoreImportScope(scope, "DEF"));
+    ASSERT_EQ(StoreImportScope(scope, "DEF"), 0);
     EXPECT_EQ(scope.id, kept);
+    EXPECT_EQ(VScopeDb::Get().List(ScopeFilter::All, "DEF").size(), 1u);
+}
+
+TEST_F(ImportRunTest, AScopeFoundAgainByItsNameKeepsNoCopy)
+{
+    // The command line's answer for an observer without a telescope: the
+    // naked eye, which the import asks for again every time.
+    ImportQuestions nakedEye = Answers(false);
+    nakedEye.newScope = [](VScope& scope) {
+        scope = VScope::NakedEye(scope.observer);
+        return true;
+    };
+    VConfig::Get().Write(cfg::Users, "ABCDEF");
+    const wxString path = env.Path("DEF.visual.aavso");
+    importtest::WriteFile(path, "#TYPE=VISUAL\n#OBSCODE=DEF\n#DELIM=,\n#DATE=JD\n"
+                                "R CAR,2456293.5,8.0,na,80,82,na,na\n");
+    for (int import = 0; import < 2; ++import)
+    {
+        ImportRun run(progress, nakedEye);
+        run.Import(IMPORT_FILE, path, {"DEF"});
+        ASSERT_EQ(run.GetFiles().at(0).stored, import == 0 ? 1 : 0);
+    }
+    EXPECT_EQ(ListDatabaseBackups().size(), 1u) << "the second import changed nothing";
     EXPECT_EQ(VScopeDb::Get().List(ScopeFilter::All, "DEF").size(), 1u);
 }
 

@@ -146,6 +146,9 @@ TEST_F(CommandLineRunTest, ReportWritesTheFilesIntoTheFolder)
     EXPECT_TRUE(text.StartsWith("AAVSO monthly report 2013/01 created.\nObservations total: ")) << text;
     EXPECT_TRUE(wxFileExists(out + "/ABCJAN13.visual.txt")) << text;
     EXPECT_TRUE(text.Contains(out + "/ABCJAN13.visual.txt\n")) << text;
+    // The night of 31 December holds the estimate of V9999 CYG, whose star the import created.
+    ASSERT_EQ(Run("--report aavso --month 2012-12 --observer ABC --output " + out, text), COMMAND_DONE) << text;
+    EXPECT_TRUE(text.Contains("\nObservations of this period left out of the report: 1.")) << text;
 
     // Without --output: the report folder of the settings.
     VConfig::Get().Write(cfg::ReportPath, env.Path("reports"));

@@ -611,6 +611,13 @@ TEST_F(BrowserTest, ColumnsSizeAndSortingAsTheObserverLeftThem)
     for (int i = 0; i < list->GetColumnCount(); ++i)
         columns += list->GetColumnWidth(i);
     EXPECT_GE(list->GetClientSize().x, columns);
+    for (int i = 0; i < list->GetColumnCount(); ++i)
+    {
+        wxListItem heading;
+        heading.SetMask(wxLIST_MASK_TEXT);
+        ASSERT_TRUE(list->GetColumn(i, heading));
+        EXPECT_GT(list->GetColumnWidth(i), list->GetTextExtent(heading.GetText()).x + 12) << heading.GetText();
+    }
     Screenshot(*m_dialog, "browser-columns");
 
     // Widths above 200 pixels and the window's size come back.
@@ -997,7 +1004,8 @@ TEST_F(ExploreTest, OverlayAndExports)
     wxFFile(folder + "/list.csv").ReadAll(&csv, wxConvUTF8);
     const wxArrayString lines = wxSplit(csv.BeforeLast('\n'), '\n');
     ASSERT_EQ(lines.size(), m_dialog->GetObservations().size() + 1);
-    EXPECT_TRUE(lines[0].StartsWith("JD,Magnitude,Band,Instrument,Comparison star,Check star,Chart,Remarks codes,Remarks"));
+    EXPECT_TRUE(lines[0].StartsWith(
+        "JD,Star,Magnitude,Band,Instrument,Comparison star,Check star,Chart,Remarks codes,Remarks"));
     EXPECT_TRUE(lines[1].Contains(",Vis.,")) << lines[1];
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }

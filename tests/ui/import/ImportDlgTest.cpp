@@ -138,8 +138,9 @@ TEST_F(ImportDlgTest, PreviewShowsTheFileAsTheChosenEncodingReadsIt)
     // Windows-1250, as the older programs of Central Europe wrote it.
     const wxString path = env.Path("ABC.visual.aavso");
     {
-        const std::string bytes = "#TYPE=VISUAL\n#OBSCODE=ABC\n#DELIM=,\n#DATE=JD\n"
-                                  "R CAR,2456293.5123,8.0,na,80,82,070613,Gy\xF5r\n";
+        // The six parameter lines an AAVSO file starts with fill the first lines.
+        const std::string bytes = "#TYPE=VISUAL\n#OBSCODE=ABC\n#SOFTWARE=Ferox 3.2\n#DELIM=,\n#DATE=JD\n"
+                                  "#OBSTYPE=Visual\nR CAR,2456293.5123,8.0,na,80,82,070613,Gy\xF5r\n";
         wxFFile file(path, "wb");
         file.Write(bytes.data(), bytes.size());
     }
@@ -147,6 +148,11 @@ TEST_F(ImportDlgTest, PreviewShowsTheFileAsTheChosenEncodingReadsIt)
     ASSERT_TRUE(encoding);
     EXPECT_EQ(encoding->GetSelection(), ENCODING_AUTO);
     dialog->ChoosePath(path);
+    EXPECT_TRUE(dialog->GetPreview().StartsWith(wxString::FromUTF8("R CAR,"))) << dialog->GetPreview();
+    wxWindow* preview = dialog->FindWindow(Import::ID_PREVIEW);
+    ASSERT_TRUE(preview);
+    EXPECT_GE(preview->GetClientSize().x, preview->GetTextExtent(dialog->GetPreview()).x)
+        << "the record is seen whole, remarks and all";
     EXPECT_TRUE(dialog->GetPreview().Contains(wxString::FromUTF8("070613,Győr"))) << dialog->GetPreview();
 
     encoding->SetSelection(ENCODING_LATIN1);
