@@ -10,7 +10,6 @@
 namespace
 {
 const double kJ2000 = 2451545;
-const double kTwoPi = 6.28318530717959;
 // Julian Day Number of 1970-01-01, the C library's day zero.
 const long kUnixEpochJDN = 2440588;
 const long kSecondsPerDay = 86400;
@@ -381,25 +380,4 @@ bool IsValidDate(int year, int month, int day)
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     const int length = kDaysInMonth[month - 1] + (month == 2 && leap ? 1 : 0);
     return day <= length;
-}
-
-double NormalizeDegrees(double degrees)
-{
-    double result = std::fmod(degrees, 360.0);
-    if (result < 0)
-        result += 360;
-    return result;
-}
-
-double NormalizeRadians(double radians)
-{
-    double result = std::fmod(radians, kTwoPi);
-    if (result < 0)
-        result += kTwoPi;
-    return result;
-}
-
-double Atan2Positive(double y, double x)
-{
-    return NormalizeRadians(std::atan2(y, x));
 }

@@ -96,7 +96,3 @@ double CalendarToJD(int year, int month, int day, int hour, int minute, int seco
 
 // Years 1600 to 2100 of the Gregorian calendar.
 bool IsValidDate(int year, int month, int day);
-
-double NormalizeDegrees(double degrees);   // into 0 to 360
-double NormalizeRadians(double radians);   // into 0 to 2 pi
-double Atan2Positive(double y, double x);  // atan2 moved into 0 to 2 pi

@@ -32,3 +32,18 @@ std::vector<VPlotData> FoldPoints(const std::vector<VPlotData>& points, const Li
     }
     return folded;
 }
+
+bool IsEclipsingType(const wxString& type)
+{
+    return type.StartsWith("E");
+}
+
+std::vector<double> MinimumPhases(const wxString& type, const PhaseRange& range)
+{
+    std::vector<double> phases;
+    if (!IsEclipsingType(type) || !range.IsValid())
+        return phases;
+    for (double phase = std::ceil(range.from); phase <= range.to; ++phase)
+        phases.push_back(phase);
+    return phases;
+}

@@ -3,6 +3,8 @@
 
 #include "browse/VPlotData.h"
 
+#include <wx/string.h>
+
 #include <vector>
 
 // A star's light elements: the JD of a maximum (of the primary minimum for an
@@ -34,3 +36,12 @@ double PhaseOf(double jd, const LightElements& elements);
 // for elements or a range that are not valid.
 std::vector<VPlotData> FoldPoints(const std::vector<VPlotData>& points, const LightElements& elements,
                                   const PhaseRange& range);
+
+// Whether a star of that GCVS type is eclipsing: its epoch is a minimum.
+bool IsEclipsingType(const wxString& type);
+
+// Where the phase view marks the minima of a star of that GCVS type: phase 0
+// and its repeats within the range, in order; none for a star that is not
+// eclipsing or a range that is not valid. A minimum in tonight's window falls
+// on the same phase.
+std::vector<double> MinimumPhases(const wxString& type, const PhaseRange& range);

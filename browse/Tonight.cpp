@@ -4,6 +4,7 @@
 #include "app/ConfigKeys.h"
 #include "app/VConfig.h"
 #include "astro/wxAstroTime.h"
+#include "browse/PhaseFold.h"
 #include "db/VStarDb.h"
 
 #include <wx/intl.h>
@@ -100,7 +101,7 @@ TonightPlan PlanTonight(const Station& station, const Interval& night, const Ton
         const double faintest = e ? e->Faintest() : NAN;
         if (!std::isnan(reach) && !std::isnan(faintest))
             row.reach = faintest <= reach ? 1 : -1;
-        if (row.observable && e->period > 0 && e->epoch > 0 && star.type.StartsWith("E"))
+        if (row.observable && e->period > 0 && e->epoch > 0 && IsEclipsingType(star.type))
         {
             const ApparentPlace place = dark.Sky().Apparent(e->position);
             for (double jd : MinimaIn(e->epoch, e->period, plan.dark, dark.HeliocentricCorrection(e->position)))

@@ -12,6 +12,7 @@
 #include "browse/ui/VFainterPlotSymbol.h"
 #include "browse/ui/VPlotCtrl.h"
 #include "browse/ui/VPlotOptionsPropPage.h"
+#include "db/VStarDb.h"
 #include "app/ui/wxProperties.h"
 
 #include <wx/artprov.h>
@@ -193,6 +194,7 @@ void LightCurvePanel::ShowStar(const wxString& name, const ObservationList& obse
     if (!sameStar)
     {
         m_elements = FindStarElements(name);
+        m_type = VStarDb::Get().Find(name).type;
         const bool elements = m_elements && m_elements->HasLightElements();
         m_period->ChangeValue(elements ? Number(m_elements->period, 7) : wxString());
         m_epoch->ChangeValue(elements ? Number(m_elements->epoch, 4) : wxString());
@@ -221,12 +223,14 @@ void LightCurvePanel::Rebuild(bool home)
     if (m_phase && ReadFields(elements, range))
     {
         m_shown = FoldPoints(all, elements, range);
+        m_plot->SetMinimumLines(MinimumPhases(m_type, range));
         axes.jd = {range.from, range.to, NiceStep(range.to - range.from, 6)};
         m_plot->SetSmallestTimeSpan(0.001);
     }
     else
     {
         m_shown = std::move(all);
+        m_plot->SetMinimumLines({});
         m_plot->SetSmallestTimeSpan(SmallestTimeSpan);
     }
     m_plot->SetDataSource(this);
@@ -253,6 +257,8 @@ void LightCurvePanel::UpdateLegend()
         rows.push_back({symbol, false, wxGetTranslation(Symbols[symbol].legend)});
     if (uncertain >= 0)
         rows.push_back({uncertain, true, _("Uncertain")});
+    if (m_phase && IsEclipsingType(m_type))
+        rows.push_back({0, false, _("Minimum (phase 0)"), true});
     m_plot->SetLegend(rows);
 }
 

@@ -86,6 +86,7 @@ private:
     std::vector<DownloadedObservation> m_overlaid;
     std::vector<VPlotData> m_shown;  // what the plot draws: folded in the phase view
     wxString m_star;
+    wxString m_type;  // the star's GCVS type
     const StarElements* m_elements = nullptr;  // of the star shown, nullptr when none
     bool m_phase = false;
     int m_markedId = -1;  // the observation whose point is marked

@@ -89,6 +89,7 @@ double ScopeReachOf(const wxString& name)
 TonightDlg::TonightDlg(wxWindow* parent)
     : TesselDialog(parent, _("Tonight"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
+    SetHelpPage("mn_tonight.html");
     m_choices = TonightChoices::Loaded();
     m_stationKnown = ReadStation(GetCurrentObserver(), m_station);
     Build();
@@ -175,6 +176,7 @@ void TonightDlg::Build()
     top->Add(book, 1, wxEXPAND | wxALL, 2 * gap);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(MakeHelpButton());
     buttons->AddStretchSpacer();
     auto* close = new wxButton(this, wxID_CANCEL, _("&Close"));
     buttons->Add(close);

@@ -130,6 +130,7 @@ void VPlot::Draw(wxDC& dc)
             dc.DrawLine(area.x, row, area.x + area.width, row);
         }
     }
+    DrawMinimumLines(dc);
     const int count = m_source->GetCount();
     for (int i = 0; i < count; ++i)
     {
@@ -163,6 +164,32 @@ void VPlot::DrawPoint(wxDC& dc, const VPlotData& point) const
         symbol.Draw(dc, px, py);
 }
 
+namespace
+{
+wxColour MinimumColour()
+{
+    return ForNightMode(wxColour(200, 120, 120));
+}
+}  // namespace
+
+void VPlot::DrawMinimumLines(wxDC& dc) const
+{
+    if (m_minima.empty())
+        return;
+    const PlotRect& area = m_mapping.area;
+    const wxColour colour = MinimumColour();
+    dc.SetPen(wxPen(colour, 1, wxPENSTYLE_LONG_DASH));
+    dc.SetFont(*wxSMALL_FONT);
+    dc.SetTextForeground(colour);
+    const wxString label = _("Min");
+    for (const double x : m_minima)
+    {
+        const int column = m_mapping.ColumnOf(x);
+        dc.DrawLine(column, area.y, column, area.y + area.height);
+        dc.DrawText(label, column + 3, area.y + area.height - dc.GetCharHeight() - 2);
+    }
+}
+
 void VPlot::DrawLegend(wxDC& dc) const
 {
     if (m_legend.empty())
@@ -184,7 +211,12 @@ void VPlot::DrawLegend(wxDC& dc) const
     {
         const int rowY = y + 2 + line * static_cast<int>(i);
         const LegendRow& row = m_legend[i];
-        if (row.open)
+        if (row.minimumLine)
+        {
+            dc.SetPen(wxPen(MinimumColour(), 1, wxPENSTYLE_LONG_DASH));
+            dc.DrawLine(x + 10, rowY + 1, x + 10, rowY + line - 1);
+        }
+        else if (row.open)
             SymbolOf(row.symbolClass).DrawOpen(dc, x + 10, rowY + line / 2);
         else
             SymbolOf(row.symbolClass).Draw(dc, x + 10, rowY + line / 2);

@@ -36,6 +36,10 @@ public:
     // Two faint lines across the plot at these magnitudes (a star's range);
     // equal values draw none.
     void SetRangeLines(double bright, double faint);
+    // Faint vertical lines at these x values, each labelled "Min" (the minima
+    // of the phase view); none when empty.
+    void SetMinimumLines(const std::vector<double>& xs) { m_minima = xs; }
+    const std::vector<double>& GetMinimumLines() const { return m_minima; }
     // A ring around the point at (x, y); without one no point is marked.
     void SetMarkedPoint(double x, double y);
     void ClearMarkedPoint() { m_marked = false; }
@@ -47,6 +51,7 @@ public:
         int symbolClass;
         bool open;  // the symbol's mark of an uncertain value
         wxString text;
+        bool minimumLine = false;  // the mark of the minimum lines instead of a symbol
     };
     void SetLegend(const std::vector<LegendRow>& rows) { m_legend = rows; }
 
@@ -63,6 +68,7 @@ private:
     const VPlotSymbol& SymbolOf(int symbolClass) const;
     void DrawGrid(wxDC& dc, const PlotLayout& layout) const;
     void DrawPoint(wxDC& dc, const VPlotData& point) const;
+    void DrawMinimumLines(wxDC& dc) const;
     void DrawLegend(wxDC& dc) const;
 
     int m_borderWidth = 1;
@@ -81,6 +87,7 @@ private:
     PlotMapping m_mapping;
     double m_rangeBright = 0;
     double m_rangeFaint = 0;
+    std::vector<double> m_minima;
     bool m_marked = false;
     double m_markedX = 0;
     double m_markedY = 0;

@@ -135,17 +135,6 @@ TEST(AstroTimeCalendar, IsValidDate)
         EXPECT_EQ(c.valid, IsValidDate(c.y, c.m, c.d)) << c.y << "-" << c.m << "-" << c.d;
 }
 
-TEST(AstroTimeAngles, NormalizeIntoOneTurn)
-{
-    EXPECT_DOUBLE_EQ(350, NormalizeDegrees(-10));
-    EXPECT_DOUBLE_EQ(10, NormalizeDegrees(730));
-    EXPECT_DOUBLE_EQ(0, NormalizeDegrees(360));
-    EXPECT_NEAR(2 * M_PI - 1, NormalizeRadians(-1), 1e-12);
-    EXPECT_NEAR(1, NormalizeRadians(4 * M_PI + 1), 1e-12);
-    EXPECT_NEAR(1.5 * M_PI, Atan2Positive(-1, 0), 1e-12);
-    EXPECT_NEAR(0.25 * M_PI, Atan2Positive(1, 1), 1e-12);
-}
-
 TEST(AstroTimeSidereal, KnownSiderealTimes)
 {
     wxAstroTime t;

@@ -50,4 +50,25 @@ TEST(PhaseFoldTest, PointsRepeatOverTheRange)
     EXPECT_TRUE(FoldPoints(points, elements, PhaseRange{1, 0}).empty());
     EXPECT_TRUE(FoldPoints(points, elements, PhaseRange{0, 11}).empty());
 }
+
+TEST(PhaseFoldTest, MinimaMarkedForEclipsingStarsOnly)
+{
+    const struct
+    {
+        const char* type;
+        PhaseRange range;
+        std::vector<double> phases;
+    } cases[] = {
+        {"EA/SD", PhaseRange(), {0, 1}},
+        {"EW", {-1.5, 2.5}, {-1, 0, 1, 2}},
+        {"EB", {0.1, 0.9}, {}},
+        {"EA", {-2, -1}, {-2, -1}},
+        {"M", PhaseRange(), {}},
+        {"SR", {-1.5, 2.5}, {}},
+        {"", PhaseRange(), {}},
+        {"EA", {1, 0}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MinimumPhases(c.type, c.range), c.phases) << c.type << " " << c.range.from << ".." << c.range.to;
+}
 }  // namespace

@@ -945,6 +945,8 @@ TEST_F(ExploreTest, PhaseViewPutsTheMinimaAtPhaseZero)
         }
     }
     EXPECT_GT(faint, 10);
+    // The eclipsing star's minima are marked at phase 0 and its repeat.
+    EXPECT_EQ(m_plot->GetMinimumLines(), (std::vector<double>{0, 1}));
     Screenshot(*m_dialog, "explore-phase");
 
     // Another period folds again; one that is no number keeps the view.
@@ -959,6 +961,7 @@ TEST_F(ExploreTest, PhaseViewPutsTheMinimaAtPhaseZero)
     EXPECT_TRUE(m_panel->ShowsPhase());
     ASSERT_TRUE(m_panel->ShowPhase(false));
     EXPECT_EQ(m_panel->GetCount(), 400);
+    EXPECT_TRUE(m_plot->GetMinimumLines().empty());
 }
 
 TEST_F(ExploreTest, OverlayAndExports)

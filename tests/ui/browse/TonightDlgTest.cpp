@@ -135,3 +135,13 @@ TEST_F(TonightDlgTest, SizeAndChoicesAreKeptForTheNextShowing)
     EXPECT_EQ(m_dialog->FromDIP(wxSize(1111, 777)), m_dialog->GetSize());
     EXPECT_EQ(33, dynamic_cast<wxSpinCtrl*>(m_dialog->FindWindow(TonightDlg::ID_ALTITUDE))->GetValue());
 }
+
+// Outside the fixture: its small data archive holds no help book.
+TEST_F(MainFrameTest, TonightF1OpensItsHelp)
+{
+    auto* dialog = new TonightDlg(m_frame);
+    dialog->Show();
+    Settle();
+    EXPECT_EQ(HelpPageOfF1(dialog->FindWindow(TonightDlg::ID_SET)), "mn_tonight.html");
+    dialog->Destroy();
+}
