@@ -104,7 +104,7 @@ void Calendar(FuzzedDataProvider& input)
     IsSummerTimeChangeNight(time.GetJD());
 }
 
-void Station(FuzzedDataProvider& input)
+void StationText(FuzzedDataProvider& input)
 {
     const wxUniChar separator = input.ConsumeBool() ? '.' : ',';
     const wxString longitude = wxString::FromUTF8(input.ConsumeRandomLengthString(24));
@@ -130,6 +130,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TypeJd(input);
     TypeTime(input);
     Calendar(input);
-    Station(input);
+    StationText(input);
     return 0;
 }
