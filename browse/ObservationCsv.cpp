@@ -6,7 +6,7 @@
 
 #include <wx/intl.h>
 
-#include <cstdio>
+#include <charconv>
 #include <map>
 #include <utility>
 
@@ -20,42 +20,43 @@ wxString BandOf(const Observation& o)
     return o.type == OBS_VISUAL ? wxString("Vis.") : o.colour;
 }
 
-// The UTF-8 of a text; plain ASCII (nearly every field) without a converter.
-void AppendUtf8(std::string& out, const wxString& text)
+// A field as CsvField writes it.
+void AppendField(std::string& out, std::string_view field)
 {
-    const size_t start = out.size();
-    for (const wxUniChar c : text)
+    const bool padded = !field.empty() && (field.front() == ' ' || field.back() == ' ');
+    if (!padded && field.find_first_of(",\"\r\n") == std::string_view::npos)
     {
-        if (!c.IsAscii())
-        {
-            out.resize(start);
-            out += text.utf8_string();
-            return;
-        }
-        out += static_cast<char>(c.GetValue());
+        out += field;
+        return;
     }
+    out += '"';
+    for (const char c : field)
+    {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
 }
 
-// A field as CsvField writes it, through a buffer kept from field to field.
-void Append(std::string& out, const wxString& field, std::string& scratch)
+// A number with that many decimals, always with a '.' (to_chars ignores the
+// locale).
+void AppendFixed(std::string& out, double value, int decimals)
 {
-    scratch.clear();
-    AppendUtf8(scratch, field);
-    const bool padded = !scratch.empty() && (scratch.front() == ' ' || scratch.back() == ' ');
-    if (!padded && scratch.find_first_of(",\"\r\n") == std::string::npos)
-        out += scratch;
-    else
-        out += CsvField(scratch);
+    char text[64];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    if (error == std::errc())
+        out.append(text, end);
 }
 
-// The magnitude with its marks, always with a '.'.
-void AppendMagnitude(std::string& out, const Observation& o)
+// The magnitude with its marks.
+void AppendMagnitude(std::string& out, bool fainter, double magnitude, int decimals, bool uncertain)
 {
-    char text[48];
-    const int length = std::snprintf(text, sizeof text, "%s%.*f%s", o.fainter ? "<" : "", o.magnitudePrecision,
-                                     o.magnitude, o.uncertain ? ":" : "");
-    for (int i = 0; i < length && i < static_cast<int>(sizeof text); ++i)
-        out += text[i] == ',' ? '.' : text[i];
+    if (fainter)
+        out += '<';
+    AppendFixed(out, magnitude, decimals);
+    if (uncertain)
+        out += ':';
 }
 
 // The instrument column's text of each pair of instruments, once.
@@ -63,15 +64,19 @@ class InstrumentTexts
 {
 public:
     explicit InstrumentTexts(InstrumentNames& names) : m_names(names) {}
-    const std::string& Of(const Observation& o)
+    const std::string& Of(int type, int scope, int imager)
     {
-        const auto key = std::make_pair(o.scope, o.type == OBS_CCD ? o.imager : -1);
+        const auto key = std::make_pair(scope, type == OBS_CCD ? imager : -1);
         auto found = m_texts.find(key);
         if (found == m_texts.end())
         {
+            Observation o;
+            o.type = type;
+            o.scope = scope;
+            o.imager = imager;
             std::string text;
-            AppendUtf8(text, BrowserCellText(o, COLUMN_SCOPE, m_names));
-            found = m_texts.emplace(key, CsvField(text)).first;
+            AppendField(text, BrowserCellText(o, COLUMN_SCOPE, m_names).utf8_string());
+            found = m_texts.emplace(key, std::move(text)).first;
         }
         return found->second;
     }
@@ -82,25 +87,17 @@ private:
 };
 }  // namespace
 
-std::string CsvField(const std::string& utf8)
+std::string CsvField(std::string_view utf8)
 {
-    const bool padded = !utf8.empty() && (utf8.front() == ' ' || utf8.back() == ' ');
-    if (!padded && utf8.find_first_of(",\"\r\n") == std::string::npos)
-        return utf8;
-    std::string quoted = "\"";
-    for (const char c : utf8)
-    {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
+    std::string field;
+    AppendField(field, utf8);
+    return field;
 }
 
 wxString MagnitudeWithMarks(const Observation& o)
 {
     std::string text;
-    AppendMagnitude(text, o);
+    AppendMagnitude(text, o.fainter, o.magnitude, o.magnitudePrecision, o.uncertain);
     return wxString(text);
 }
 
@@ -111,34 +108,29 @@ std::string ObservationCsv(const ObservationList& list, const std::vector<size_t
     const size_t count = rows.empty() ? list.size() : rows.size();
     out.reserve(out.size() + count * 80);
     InstrumentTexts instrumentTexts(instruments);
-    std::string scratch;
-    char jd[32];
     for (size_t i = 0; i < count; ++i)
     {
-        const Observation o = list[rows.empty() ? i : rows[i]];
-        std::snprintf(jd, sizeof jd, "%.5f", o.jd);
-        out += jd;
+        const size_t at = rows.empty() ? i : rows[i];
+        const ObservationList::Row& row = list.RowAt(at);
+        const auto text = [&](ObservationList::Text which) {
+            out += ',';
+            AppendField(out, list.TextAt(at, which));
+        };
+        AppendFixed(out, row.jd, 5);
+        text(ObservationList::TEXT_STAR_NAME);
         out += ',';
-        Append(out, o.starName, scratch);
-        out += ',';
-        AppendMagnitude(out, o);
-        out += ',';
-        if (o.type == OBS_VISUAL)
-            out += "Vis.";
+        AppendMagnitude(out, row.fainter, row.magnitude, row.magnitudePrecision, row.uncertain);
+        if (row.type == OBS_VISUAL)
+            out += ",Vis.";
         else
-            Append(out, o.colour, scratch);
+            text(ObservationList::TEXT_COLOUR);
         out += ',';
-        out += instrumentTexts.Of(o);
-        out += ',';
-        Append(out, o.comparison, scratch);
-        out += ',';
-        Append(out, o.check, scratch);
-        out += ',';
-        Append(out, o.chart, scratch);
-        out += ',';
-        Append(out, o.visualFlags, scratch);
-        out += ',';
-        Append(out, o.remarks, scratch);
+        out += instrumentTexts.Of(row.type, row.scope, row.imager);
+        text(ObservationList::TEXT_COMPARISON);
+        text(ObservationList::TEXT_CHECK);
+        text(ObservationList::TEXT_CHART);
+        text(ObservationList::TEXT_VISUAL_FLAGS);
+        text(ObservationList::TEXT_REMARKS);
         out += "\r\n";
     }
     return out;

@@ -7,13 +7,14 @@
 #include <wx/string.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class InstrumentNames;
 
 // A field as RFC 4180 writes it: quoted when it holds a comma, a quote, a
 // line break or blanks at either end, with quotes doubled.
-std::string CsvField(const std::string& utf8);
+std::string CsvField(std::string_view utf8);
 
 // The magnitude with its marks: "<" before a fainter-than limit, ":" after an
 // uncertain estimate ("<12.3", "9.8:").

@@ -277,6 +277,11 @@ wxString ObservationList::TextOf(const Row& row, Text text) const
     return (*m_texts)[row.text[text]];
 }
 
+std::string_view ObservationList::TextAt(size_t i, Text text) const
+{
+    return m_texts->Bytes(m_rows[i].text[text]);
+}
+
 wxString ObservationList::StarNameAt(size_t i) const
 {
     return TextOf(m_rows[i], TEXT_STAR_NAME);

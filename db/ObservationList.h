@@ -121,23 +121,7 @@ public:
     // and gives back the room kept for more rows.
     void OrderById();
 
-    // Parts of a row that need no record.
-    int IdAt(size_t i) const { return m_rows[i].id; }
-    double JdAt(size_t i) const { return m_rows[i].jd; }
-    wxString StarNameAt(size_t i) const;
-
-    // The index of the observation with that id, or -1.
-    int IndexOfId(int id) const;
-
-    int SortKey() const { return m_sortKey; }
-    int SortDirection() const { return m_direction; }
-    // Puts the list in the order of `key` (SORT_BY_ID, SORT_BY_HARVARD,
-    // SORT_BY_NAME, SORT_BY_JD or SORT_BY_MAGNITUDE), ascending for direction +1 and descending
-    // for -1 (any other direction counts as +1). Other keys, and the order the
-    // list already has, change nothing. Ties keep their order.
-    void Sort(int key, int direction = 1);
-
-private:
+    // A row as the list keeps it: its numbers, and ids of its texts.
     struct Row
     {
         int id;
@@ -159,6 +143,26 @@ private:
         bool uncertain;
     };
 
+    // Parts of a row that need no record, for readers of every row (the CSV
+    // export): its numbers, and a text as its UTF-8 bytes.
+    const Row& RowAt(size_t i) const { return m_rows[i]; }
+    std::string_view TextAt(size_t i, Text text) const;
+    int IdAt(size_t i) const { return m_rows[i].id; }
+    double JdAt(size_t i) const { return m_rows[i].jd; }
+    wxString StarNameAt(size_t i) const;
+
+    // The index of the observation with that id, or -1.
+    int IndexOfId(int id) const;
+
+    int SortKey() const { return m_sortKey; }
+    int SortDirection() const { return m_direction; }
+    // Puts the list in the order of `key` (SORT_BY_ID, SORT_BY_HARVARD,
+    // SORT_BY_NAME, SORT_BY_JD or SORT_BY_MAGNITUDE), ascending for direction +1 and descending
+    // for -1 (any other direction counts as +1). Other keys, and the order the
+    // list already has, change nothing. Ties keep their order.
+    void Sort(int key, int direction = 1);
+
+private:
     class TextPool;
 
     static Row MakeRow(const Observation& o);
