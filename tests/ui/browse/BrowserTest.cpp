@@ -21,8 +21,12 @@
 #include "db/ObservationDb.h"
 #include "db/VStarDb.h"
 #include "entry/ui/ObservationDlg.h"
+#include "entry/ui/myTimeEvent.h"
+#include "entry/ui/wxTimeCtrl.h"
 
 #include <wx/choice.h>
+#include <wx/datectrl.h>
+#include <wx/dateevt.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -588,6 +592,17 @@ TEST_F(BrowserTest, AddShowsAndSelectsTheNewObservationInEveryInterval)
         int added = -1;
         wxTEST_DIALOG(Click(*m_dialog, VBrowserDlg::ID_ADD), ExpectDialog<ObservationDlg>([&](ObservationDlg* entry) {
                           entry->InitDialog();
+                          // A night after the log and far from a clock change, whose
+                          // question would come between on the night of one.
+                          auto* picker = dynamic_cast<wxDatePickerCtrl*>(entry->FindWindow(ObservationDlg::ID_DATE));
+                          const wxDateTime day(10, wxDateTime::Jun, 2024);
+                          picker->SetValue(day);
+                          wxDateEvent dayChanged(picker, day, wxEVT_DATE_CHANGED);
+                          picker->ProcessWindowEvent(dayChanged);
+                          auto* time = dynamic_cast<wxTimeCtrl*>(entry->FindWindow(ObservationDlg::ID_TIME));
+                          time->SetTime(22, 0, 0);
+                          myTimeEvent timeChanged(wxEVT_MYTIME_CHANGED, ObservationDlg::ID_TIME, true);
+                          time->ProcessWindowEvent(timeChanged);
                           Text(*entry, ObservationDlg::ID_STAR)->ChangeValue(star);
                           Text(*entry, ObservationDlg::ID_MAGNITUDE)->ChangeValue("13.9");
                           Click(*entry, wxID_OK);
