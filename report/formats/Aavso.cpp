@@ -2,6 +2,7 @@
 // records, field rules and line checker.
 #include "report/formats/Aavso.h"
 
+#include "app/VConfig.h"
 #include "db/Observation.h"
 #include "db/ObservationList.h"
 #include "db/VScope.h"
@@ -27,7 +28,7 @@ namespace
 void WarnOutsideRange(int number, const std::string& name, const std::string& magnitude, ReportProblems& problems)
 {
     const bool fainter = magnitude[0] == '<';
-    const RangeCheck range = CheckRange(std::atof(magnitude.c_str() + (fainter ? 1 : 0)), fainter, wxString(name));
+    const RangeCheck range = CheckRange(ParseNumber(wxString(magnitude.substr(fainter ? 1 : 0))), fainter, wxString(name));
     if (!range.Fits())
         problems.Add(number, _("Warning: ") + RangeWarning(wxString(name), wxString(magnitude), range));
 }
@@ -296,7 +297,7 @@ private:
             m_problems.Add(number, wxString::Format(_("DATE \"%s\" is no Julian Date"), date));
             return;
         }
-        const double jd = std::atof(date.c_str());
+        const double jd = ParseNumber(wxString(date));
         if (jd < EarliestJd || jd >= LatestJd)
             m_problems.Add(number, wxString::Format(_("DATE %s lies outside the years 1800 to 2099"), date));
         else if (m_now > 0 && jd > m_now + 1)
@@ -327,7 +328,7 @@ private:
     void CheckExtended(int number, const std::vector<std::string>& fields)
     {
         NumberOrNa(number, "MERR", fields[3]);
-        if (IsNumber(fields[3]) && std::atof(fields[3].c_str()) >= 1)
+        if (IsNumber(fields[3]) && ParseNumber(wxString(fields[3])) >= 1)
             m_problems.Add(number, wxString::Format(_("MERR %s is 1 or more: is it the measured error?"), fields[3]));
         if (!fields[4].empty() &&
             std::none_of(std::begin(FilterCodes), std::end(FilterCodes), [&](const char* f) { return fields[4] == f; }))

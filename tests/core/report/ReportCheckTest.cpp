@@ -1,5 +1,6 @@
 // The check of report files before they are sent.
 #include "report/ReportCheck.h"
+#include "support/CommaLocale.h"
 #include "support/DataArchiveFixture.h"
 #include "support/TestEnv.h"
 
@@ -158,4 +159,9 @@ TEST_F(ReportRangeCheckTest, MagnitudesFarOutsideTheCataloguedRangeAreWarnedAbou
     EXPECT_EQ(ProblemsOf(ReportFileKind::AavsoVisual, "R CAR,2456660.3,<3.0,na,95,na,999999,na"),
               "7: Warning: R CAR <3.0 is brighter than its catalogued maximum 3.9.\n");
     EXPECT_EQ(ProblemsOf(ReportFileKind::AavsoVisual, "R CAR,2456660.3,9.5,na,95,na,999999,na"), "");
+    // The file's numbers are read with their '.' whatever the program's
+    // locale: 2.95 read as 2 would be a magnitude too bright.
+    const CommaLocale comma;
+    if (comma.Active())
+        EXPECT_EQ(ProblemsOf(ReportFileKind::AavsoVisual, "R CAR,2456660.3,2.95,na,95,na,999999,na"), "");
 }
